@@ -1,0 +1,318 @@
+#include "data/Recordset.h"
+
+#include "data/Schema.h"
+#include "data/Verbinding.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString RijIdKolom = QStringLiteral("__rijid");
+
+// The table a row is written back to: the first one after FROM, with its alias if any.
+// Empty when the statement cannot be written back (DISTINCT, GROUP BY, UNION, a sub-select).
+struct Basis {
+    QString tabel;
+    QString naamInStatement;
+};
+
+Basis BasisTabel(const QString& sql)
+{
+    static const QRegularExpression select(R"(^\s*SELECT\s+(?!DISTINCT\b))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nietTerug(R"(\b(GROUP\s+BY|UNION|DISTINCT)\b)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression from(R"(\bFROM\s+([A-Za-z_]\w*)(?:\s+(?:AS\s+)?([A-Za-z_]\w*))?)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QStringList geenAlias{"WHERE", "ORDER", "GROUP", "INNER", "LEFT", "JOIN", "LIMIT", "ON", "CROSS"};
+    if (!select.match(sql).hasMatch() || nietTerug.match(sql).hasMatch())
+        return {};
+    const QRegularExpressionMatch m = from.match(sql);
+    if (!m.hasMatch())
+        return {};
+    Basis basis{m.captured(1), m.captured(1)};
+    const QString alias = m.captured(2);
+    if (!alias.isEmpty() && !geenAlias.contains(alias.toUpper()))
+        basis.naamInStatement = alias;
+    return basis;
+}
+
+QVariant AlsWaarde(const QString& kolom, const QVariant& waarde)
+{
+    if (waarde.isNull() || !Schema::IsDatumTijdVeld(kolom))
+        return waarde;
+    const QDateTime tijd = QDateTime::fromString(waarde.toString(), "yyyy-MM-dd HH:mm:ss");
+    return tijd.isValid() ? QVariant(tijd) : waarde;
+}
+
+bool Gelijk(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString) {
+        bool okA = false;
+        bool okB = false;
+        const double getalA = a.toDouble(&okA);
+        const double getalB = b.toDouble(&okB);
+        if (okA && okB && a.typeId() != b.typeId())
+            return getalA == getalB;
+        return a.toString().toCaseFolded() == b.toString().toCaseFolded();
+    }
+    if (a.typeId() == QMetaType::QDateTime || b.typeId() == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime();
+    return a.toDouble() == b.toDouble();
+}
+
+}  // namespace
+
+void Recordset::Openen(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters, bool bijwerkbaar)
+{
+    Sluiten();
+    db_ = db;
+    sql_ = sql;
+    parameters_ = parameters;
+    bijwerkbaar_ = bijwerkbaar;
+    OpnieuwUitvoeren();
+}
+
+void Recordset::OpnieuwUitvoeren()
+{
+    open_ = false;
+    rijen_.clear();
+    kolommen_.clear();
+    basisTabel_.clear();
+    positie_ = 0;
+
+    const Basis basis = bijwerkbaar_ ? BasisTabel(sql_) : Basis{};
+    if (!basis.tabel.isEmpty()) {
+        static const QRegularExpression select(R"(^\s*SELECT\s+)", QRegularExpression::CaseInsensitiveOption);
+        QString metRijId = sql_;
+        const QRegularExpressionMatch m = select.match(metRijId);
+        metRijId.insert(m.capturedEnd(), QString("%1.rowid AS %2, ").arg(basis.naamInStatement, RijIdKolom));
+        try {
+            Inlezen(metRijId, true);
+            basisTabel_ = basis.tabel;
+            return;
+        } catch (const DatabaseFout&) {
+            // Not a statement the row identity can be added to: read it as it stands.
+        }
+    }
+    Inlezen(sql_, false);
+}
+
+void Recordset::Inlezen(const QString& sql, bool metRijId)
+{
+    QSqlQuery query(db_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseFout(query.lastError().text());
+    for (const QVariant& p : parameters_)
+        query.addBindValue(Verbinding::AlsParameter(p));
+    if (!query.exec())
+        throw DatabaseFout(query.lastError().text());
+    if (!query.isSelect())
+        return;
+
+    const QSqlRecord record = query.record();
+    const int eerste = metRijId ? 1 : 0;
+    for (int i = eerste; i < record.count(); ++i)
+        kolommen_.append(record.fieldName(i));
+    while (query.next()) {
+        Rij rij;
+        rij.waarden.reserve(kolommen_.size());
+        for (int i = eerste; i < record.count(); ++i)
+            rij.waarden.append(AlsWaarde(kolommen_.at(i - eerste), query.value(i)));
+        if (metRijId)
+            rij.rijId = query.value(0).toLongLong();
+        rij.origineel = rij.waarden;
+        rij.gewijzigd.fill(false, kolommen_.size());
+        rijen_.append(std::move(rij));
+    }
+    if (query.lastError().isValid())
+        throw DatabaseFout(query.lastError().text());
+    open_ = true;
+}
+
+void Recordset::Sluiten()
+{
+    open_ = false;
+    rijen_.clear();
+    kolommen_.clear();
+    positie_ = 0;
+}
+
+void Recordset::NaarEerste() { positie_ = 0; }
+void Recordset::NaarLaatste() { positie_ = rijen_.isEmpty() ? 0 : rijen_.size() - 1; }
+void Recordset::NaarVolgende() { positie_ = std::min(positie_ + 1, rijen_.size()); }
+void Recordset::NaarVorige() { positie_ = std::max<qsizetype>(positie_ - 1, -1); }
+
+int Recordset::Positie() const
+{
+    return IsBOF() || IsEOF() ? 0 : static_cast<int>(positie_ + 1);
+}
+
+void Recordset::ZetPositie(int positie)
+{
+    positie_ = std::clamp<qsizetype>(positie - 1, -1, rijen_.size());
+}
+
+bool Recordset::Zoeken(const QString& veld, const QVariant& waarde)
+{
+    const int kolom = KolomOfFout(veld);
+    for (positie_ = std::max<qsizetype>(positie_, 0); positie_ < rijen_.size(); ++positie_) {
+        if (Gelijk(rijen_.at(positie_).waarden.at(kolom), waarde))
+            return true;
+    }
+    return false;
+}
+
+int Recordset::Kolom(const QString& veld) const
+{
+    for (int i = 0; i < kolommen_.size(); ++i) {
+        if (kolommen_.at(i).compare(veld, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int Recordset::KolomOfFout(const QString& veld) const
+{
+    const int kolom = Kolom(veld);
+    if (kolom < 0)
+        throw DatabaseFout(QString("Veld '%1' komt niet voor in deze gegevens.").arg(veld));
+    return kolom;
+}
+
+Recordset::Rij& Recordset::HuidigeRij()
+{
+    if (IsBOF() || IsEOF())
+        throw DatabaseFout("Er is geen huidige rij.");
+    return rijen_[positie_];
+}
+
+const Recordset::Rij& Recordset::HuidigeRij() const
+{
+    if (IsBOF() || IsEOF())
+        throw DatabaseFout("Er is geen huidige rij.");
+    return rijen_.at(positie_);
+}
+
+QVariant Recordset::Veld(const QString& veld) const
+{
+    return HuidigeRij().waarden.at(KolomOfFout(veld));
+}
+
+QVariant Recordset::Veld(int kolom) const
+{
+    const Rij& rij = HuidigeRij();
+    if (kolom < 0 || kolom >= rij.waarden.size())
+        throw DatabaseFout(QString("Veld %1 komt niet voor in deze gegevens.").arg(kolom));
+    return rij.waarden.at(kolom);
+}
+
+void Recordset::ZetVeld(const QString& veld, const QVariant& waarde)
+{
+    const int kolom = KolomOfFout(veld);
+    Rij& rij = HuidigeRij();
+    rij.waarden[kolom] = waarde;
+    rij.gewijzigd[kolom] = true;
+    if (rij.staat == Staat::Ongewijzigd)
+        rij.staat = Staat::Gewijzigd;
+}
+
+void Recordset::Toevoegen()
+{
+    if (basisTabel_.isEmpty())
+        throw DatabaseFout("Aan deze gegevens kunnen geen rijen worden toegevoegd.");
+    Rij rij;
+    rij.waarden.resize(kolommen_.size());
+    rij.origineel = rij.waarden;
+    rij.gewijzigd.fill(false, kolommen_.size());
+    rij.staat = Staat::Nieuw;
+    vorigePositie_ = positie_;
+    rijen_.append(std::move(rij));
+    positie_ = rijen_.size() - 1;
+}
+
+void Recordset::Bijwerken()
+{
+    Schrijven(HuidigeRij());
+}
+
+void Recordset::AllesBijwerken()
+{
+    for (Rij& rij : rijen_)
+        Schrijven(rij);
+}
+
+void Recordset::Annuleren()
+{
+    Rij& rij = HuidigeRij();
+    if (rij.staat == Staat::Nieuw) {
+        rijen_.remove(positie_);
+        positie_ = std::min(vorigePositie_, rijen_.size());
+        return;
+    }
+    rij.waarden = rij.origineel;
+    rij.gewijzigd.fill(false);
+    rij.staat = Staat::Ongewijzigd;
+}
+
+void Recordset::Schrijven(Rij& rij)
+{
+    if (rij.staat == Staat::Ongewijzigd)
+        return;
+    if (basisTabel_.isEmpty())
+        throw DatabaseFout("Deze gegevens kunnen niet worden bijgewerkt.");
+
+    QStringList velden;
+    QVariantList waarden;
+    for (int i = 0; i < kolommen_.size(); ++i) {
+        if (rij.gewijzigd.at(i)) {
+            velden.append(kolommen_.at(i));
+            waarden.append(rij.waarden.at(i));
+        }
+    }
+
+    if (rij.staat == Staat::Nieuw) {
+        const QString sql = velden.isEmpty()
+                                ? QString("INSERT INTO %1 DEFAULT VALUES").arg(basisTabel_)
+                                : QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(basisTabel_, velden.join(", "),
+                                           QStringList(velden.size(), "?").join(", "));
+        QSqlQuery query(db_);
+        if (!query.prepare(sql))
+            throw DatabaseFout(query.lastError().text());
+        for (const QVariant& w : waarden)
+            query.addBindValue(Verbinding::AlsParameter(w));
+        if (!query.exec())
+            throw DatabaseFout(query.lastError().text());
+        rij.rijId = query.lastInsertId().toLongLong();
+        // Read back what the database filled in itself (a counter, defaults).
+        QSqlQuery terug(db_);
+        terug.prepare(QString("SELECT * FROM %1 WHERE rowid = ?").arg(basisTabel_));
+        terug.addBindValue(rij.rijId);
+        if (terug.exec() && terug.next()) {
+            const QSqlRecord record = terug.record();
+            for (int i = 0; i < kolommen_.size(); ++i) {
+                const int j = record.indexOf(kolommen_.at(i));
+                if (j >= 0 && !rij.gewijzigd.at(i))
+                    rij.waarden[i] = AlsWaarde(kolommen_.at(i), terug.value(j));
+            }
+        }
+    } else {
+        QStringList toewijzingen;
+        for (const QString& v : velden)
+            toewijzingen.append(v + " = ?");
+        waarden.append(rij.rijId);
+        Verbinding::Uitvoeren(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
+                              waarden);
+    }
+    rij.origineel = rij.waarden;
+    rij.gewijzigd.fill(false);
+    rij.staat = Staat::Ongewijzigd;
+}

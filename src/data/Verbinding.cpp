@@ -1,0 +1,203 @@
+#include "data/Verbinding.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+#include <sqlite3.h>
+
+DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
+
+namespace {
+
+const QString DatumTijdFormaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString Gevouwen(const void* tekst, int bytes)
+{
+    return QString::fromUtf16(static_cast<const char16_t*>(tekst), bytes / 2).toCaseFolded();
+}
+
+int VergelijkZonderHoofdletters(void*, int lengte1, const void* tekst1, int lengte2, const void* tekst2)
+{
+    const auto gevouwen = [](const void* tekst, int lengte) {
+        return QString::fromUtf8(static_cast<const char*>(tekst), lengte).toCaseFolded();
+    };
+    return gevouwen(tekst1, lengte1).compare(gevouwen(tekst2, lengte2));
+}
+
+// "%" matches any run of characters, "_" one character, the escape character makes the
+// next one literal. Both texts are already case-folded.
+bool PastOpPatroon(QStringView tekst, QStringView patroon, QChar escape)
+{
+    qsizetype t = 0;
+    qsizetype p = 0;
+    qsizetype terugP = -1;
+    qsizetype terugT = 0;
+    while (t < tekst.size()) {
+        if (p < patroon.size()) {
+            const QChar c = patroon[p];
+            if (c == '%') {
+                terugP = ++p;
+                terugT = t;
+                continue;
+            }
+            if (c == escape && p + 1 < patroon.size()) {
+                if (patroon[p + 1] == tekst[t]) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (c == '_' || c == tekst[t]) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (terugP < 0)
+            return false;
+        p = terugP;
+        t = ++terugT;
+    }
+    while (p < patroon.size() && patroon[p] == '%')
+        ++p;
+    return p == patroon.size();
+}
+
+void Like(sqlite3_context* context, int aantal, sqlite3_value** waarden)
+{
+    // LIKE(x, y) arrives here as like(y, x): the pattern first.
+    const auto* patroonData = sqlite3_value_text16(waarden[0]);
+    const auto* tekstData = sqlite3_value_text16(waarden[1]);
+    if (!patroonData || !tekstData) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString patroon = Gevouwen(patroonData, sqlite3_value_bytes16(waarden[0]));
+    const QString tekst = Gevouwen(tekstData, sqlite3_value_bytes16(waarden[1]));
+    QChar escape;
+    if (aantal == 3) {
+        const auto* escData = sqlite3_value_text16(waarden[2]);
+        const QString esc = escData ? QString::fromUtf16(static_cast<const char16_t*>(escData),
+                                                         sqlite3_value_bytes16(waarden[2]) / 2)
+                                    : QString();
+        if (esc.size() != 1) {
+            sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = esc.at(0);
+    }
+    sqlite3_result_int(context, PastOpPatroon(tekst, patroon, escape) ? 1 : 0);
+}
+
+sqlite3* Handle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+void Leer(const QSqlDatabase& db)
+{
+    sqlite3* handle = Handle(db);
+    if (!handle)
+        throw DatabaseFout("Geen SQLite-verbinding.");
+    const int vlaggen = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    // Registered for UTF-8, the encoding of the database, so that it replaces the built-in one.
+    if (sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, VergelijkZonderHoofdletters) != SQLITE_OK
+        || sqlite3_create_function(handle, "like", 2, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_function(handle, "like", 3, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+}  // namespace
+
+namespace Verbinding {
+
+QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool alleenLezen)
+{
+    Sluiten(verbindingsNaam);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", verbindingsNaam);
+    db.setDatabaseName(pad);
+    if (alleenLezen)
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+    if (!db.open()) {
+        const QString tekst = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(verbindingsNaam);
+        throw DatabaseFout(tekst);
+    }
+    Leer(db);
+    return db;
+}
+
+void Sluiten(const QString& verbindingsNaam)
+{
+    if (!QSqlDatabase::contains(verbindingsNaam))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(verbindingsNaam, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(verbindingsNaam);
+}
+
+QVariant AlsParameter(const QVariant& waarde)
+{
+    switch (waarde.typeId()) {
+    case QMetaType::QDateTime: return waarde.toDateTime().toString(DatumTijdFormaat);
+    case QMetaType::QDate: return QDateTime(waarde.toDate(), QTime(0, 0)).toString(DatumTijdFormaat);
+    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), waarde.toTime()).toString(DatumTijdFormaat);
+    case QMetaType::Float: return static_cast<double>(waarde.toFloat());
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar: return waarde.toInt();
+    default: return waarde;
+    }
+}
+
+void Uitvoeren(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        throw DatabaseFout(query.lastError().text());
+    for (const QVariant& p : parameters)
+        query.addBindValue(AlsParameter(p));
+    if (!query.exec())
+        throw DatabaseFout(query.lastError().text());
+}
+
+QString LikeLetterlijk(const QString& tekst)
+{
+    QString uit;
+    for (const QChar c : tekst) {
+        if (c == '%' || c == '_' || c == '\\')
+            uit.append('\\');
+        uit.append(c);
+    }
+    return uit;
+}
+
+}  // namespace Verbinding
+
+Transactie::Transactie(QSqlDatabase db) : db_(std::move(db))
+{
+    if (!db_.transaction())
+        throw DatabaseFout(db_.lastError().text());
+}
+
+Transactie::~Transactie()
+{
+    if (!klaar_)
+        db_.rollback();
+}
+
+void Transactie::Bevestigen()
+{
+    if (!db_.commit())
+        throw DatabaseFout(db_.lastError().text());
+    klaar_ = true;
+}

@@ -1,0 +1,204 @@
+#include "platform/Dialogen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+Dialogen* geinstalleerd = nullptr;
+
+QMessageBox::Icon NaarQt(Dialogen::Icoon icoon)
+{
+    switch (icoon) {
+    case Dialogen::Icoon::Informatie: return QMessageBox::Information;
+    case Dialogen::Icoon::Waarschuwing: return QMessageBox::Warning;
+    case Dialogen::Icoon::Kritiek: return QMessageBox::Critical;
+    case Dialogen::Icoon::Vraag: return QMessageBox::Question;
+    case Dialogen::Icoon::Geen: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString TitelOfProgramma(const QString& titel)
+{
+    return titel.isEmpty() ? Dialogen::ProgrammaTitel() : titel;
+}
+
+QMessageBox::StandardButton Vraag(const QString& tekst, Dialogen::Icoon icoon, const QString& titel,
+                                  QMessageBox::StandardButtons knoppen)
+{
+    QMessageBox box(NaarQt(icoon), TitelOfProgramma(titel), tekst, knoppen, QApplication::activeWindow());
+    box.setButtonText(QMessageBox::Yes, "Ja");
+    box.setButtonText(QMessageBox::No, "Nee");
+    box.setButtonText(QMessageBox::Cancel, "Annuleren");
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+Dialogen& Dialogen::Huidig()
+{
+    static SchermDialogen scherm;
+    return geinstalleerd ? *geinstalleerd : scherm;
+}
+
+void Dialogen::Installeer(Dialogen* dialogen)
+{
+    geinstalleerd = dialogen;
+}
+
+QString Dialogen::ProgrammaTitel()
+{
+    return QStringLiteral("Torl");
+}
+
+void SchermDialogen::Melding(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    QMessageBox box(NaarQt(icoon), TitelOfProgramma(titel), tekst, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+Dialogen::Antwoord SchermDialogen::VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    return Vraag(tekst, icoon, titel, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Antwoord::Ja
+                                                                                               : Antwoord::Nee;
+}
+
+Dialogen::Antwoord SchermDialogen::VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    switch (Vraag(tekst, icoon, titel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Antwoord::Ja;
+    case QMessageBox::No: return Antwoord::Nee;
+    default: return Antwoord::Annuleren;
+    }
+}
+
+std::optional<QString> SchermDialogen::Invoer(const QString& vraag, const QString& titel, const QString& standaard)
+{
+    bool ok = false;
+    const QString tekst = QInputDialog::getText(QApplication::activeWindow(), TitelOfProgramma(titel), vraag,
+                                                QLineEdit::Normal, standaard, &ok);
+    if (!ok)
+        return std::nullopt;
+    return tekst;
+}
+
+QString SchermDialogen::OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, map, filter);
+}
+
+QString SchermDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter);
+}
+
+QString SchermDialogen::MapKiezen(const QString& titel, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
+}
+
+int SchermDialogen::ToonModaal(QDialog& dialoog)
+{
+    return dialoog.exec();
+}
+
+GescripteDialogen::Bericht& GescripteDialogen::Noteer(Soort soort, const QString& tekst, Icoon icoon,
+                                                      const QString& titel)
+{
+    berichten.append({soort, tekst, icoon, TitelOfProgramma(titel)});
+    return berichten.last();
+}
+
+void GescripteDialogen::Melding(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    Noteer(Soort::Melding, tekst, icoon, titel);
+}
+
+Dialogen::Antwoord GescripteDialogen::VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    Noteer(Soort::JaNee, tekst, icoon, titel);
+    return antwoorden_.isEmpty() ? Antwoord::Nee : antwoorden_.takeFirst();
+}
+
+Dialogen::Antwoord GescripteDialogen::VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel)
+{
+    Noteer(Soort::JaNeeAnnuleren, tekst, icoon, titel);
+    return antwoorden_.isEmpty() ? Antwoord::Annuleren : antwoorden_.takeFirst();
+}
+
+std::optional<QString> GescripteDialogen::Invoer(const QString& vraag, const QString& titel, const QString&)
+{
+    Noteer(Soort::Invoer, vraag, Icoon::Geen, titel);
+    return invoer_.isEmpty() ? std::nullopt : invoer_.takeFirst();
+}
+
+QString GescripteDialogen::OpenBestandKiezen(const QString& titel, const QString&, const QString&)
+{
+    Noteer(Soort::OpenBestand, QString(), Icoon::Geen, titel);
+    return paden_.isEmpty() ? QString() : paden_.takeFirst();
+}
+
+QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QString&, const QString&)
+{
+    Noteer(Soort::OpslaanBestand, QString(), Icoon::Geen, titel);
+    return paden_.isEmpty() ? QString() : paden_.takeFirst();
+}
+
+QString GescripteDialogen::MapKiezen(const QString& titel, const QString&)
+{
+    Noteer(Soort::Map, QString(), Icoon::Geen, titel);
+    return paden_.isEmpty() ? QString() : paden_.takeFirst();
+}
+
+int GescripteDialogen::ToonModaal(QDialog& dialoog)
+{
+    dialoogNamen.append(dialoog.objectName());
+    if (handelingen_.isEmpty())
+        return QDialog::Rejected;
+    return handelingen_.takeFirst()(dialoog);
+}
+
+void GescripteDialogen::Antwoorden(std::initializer_list<Antwoord> antwoorden)
+{
+    for (const Antwoord a : antwoorden)
+        antwoorden_.append(a);
+}
+
+void GescripteDialogen::Invoeren(std::initializer_list<std::optional<QString>> invoer)
+{
+    for (const auto& i : invoer)
+        invoer_.append(i);
+}
+
+void GescripteDialogen::Paden(std::initializer_list<QString> paden)
+{
+    for (const QString& p : paden)
+        paden_.append(p);
+}
+
+void GescripteDialogen::BijDialoog(std::function<int(QDialog&)> handeling)
+{
+    handelingen_.append(std::move(handeling));
+}
+
+QStringList GescripteDialogen::Teksten() const
+{
+    QStringList teksten;
+    for (const Bericht& b : berichten)
+        teksten.append(b.tekst);
+    return teksten;
+}
+
+QList<GescripteDialogen::Bericht> GescripteDialogen::Meldingen() const
+{
+    QList<Bericht> meldingen;
+    for (const Bericht& b : berichten) {
+        if (b.soort == Soort::Melding)
+            meldingen.append(b);
+    }
+    return meldingen;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Every message box, question, input box, file and folder choice and modal dialog of the
+// program goes through this one interface, so tests can answer them.
+class Dialogen {
+public:
+    enum class Icoon { Geen, Informatie, Waarschuwing, Kritiek, Vraag };
+    enum class Antwoord { OK, Ja, Nee, Annuleren };
+
+    virtual ~Dialogen() = default;
+
+    // An empty title shows the program's title.
+    virtual void Melding(const QString& tekst, Icoon icoon = Icoon::Geen, const QString& titel = QString()) = 0;
+    virtual Antwoord VraagJaNee(const QString& tekst, Icoon icoon = Icoon::Vraag, const QString& titel = QString()) = 0;
+    virtual Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon = Icoon::Vraag,
+                                         const QString& titel = QString()) = 0;
+    // Returns nullopt when the user cancels.
+    virtual std::optional<QString> Invoer(const QString& vraag, const QString& titel = QString(),
+                                          const QString& standaard = QString()) = 0;
+    // File and folder choices return an empty text when the user cancels.
+    virtual QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) = 0;
+    virtual QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) = 0;
+    virtual QString MapKiezen(const QString& titel, const QString& start) = 0;
+    // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int ToonModaal(QDialog& dialoog) = 0;
+
+    static Dialogen& Huidig();
+    // Installs the implementation to use; nullptr returns to the real one. Not owned.
+    static void Installeer(Dialogen* dialogen);
+
+    static QString ProgrammaTitel();
+};
+
+// The real dialogs on screen.
+class SchermDialogen : public Dialogen {
+public:
+    void Melding(const QString& tekst, Icoon icoon, const QString& titel) override;
+    Antwoord VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel) override;
+    Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel) override;
+    std::optional<QString> Invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
+    QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) override;
+    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
+    QString MapKiezen(const QString& titel, const QString& start) override;
+    int ToonModaal(QDialog& dialoog) override;
+};
+
+// For tests: records every message and question and gives the answers scripted beforehand.
+// A question without a scripted answer gets "Nee" (or "Annuleren" in the three-way form),
+// an input box nullopt, a file or folder choice "", and a modal dialog Rejected.
+class GescripteDialogen : public Dialogen {
+public:
+    enum class Soort { Melding, JaNee, JaNeeAnnuleren, Invoer, OpenBestand, OpslaanBestand, Map, Dialoog };
+
+    struct Bericht {
+        Soort soort;
+        QString tekst;
+        Icoon icoon;
+        QString titel;
+    };
+
+    void Melding(const QString& tekst, Icoon icoon, const QString& titel) override;
+    Antwoord VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel) override;
+    Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel) override;
+    std::optional<QString> Invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
+    QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) override;
+    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
+    QString MapKiezen(const QString& titel, const QString& start) override;
+    int ToonModaal(QDialog& dialoog) override;
+
+    // Scripted answers, used in order.
+    void Antwoorden(std::initializer_list<Antwoord> antwoorden);
+    void Invoeren(std::initializer_list<std::optional<QString>> invoer);
+    void Paden(std::initializer_list<QString> paden);
+    // Called with the dialog instead of showing it; returns the dialog's result.
+    void BijDialoog(std::function<int(QDialog&)> handeling);
+
+    QList<Bericht> berichten;
+    QStringList dialoogNamen;  // objectName of every modal dialog shown
+
+    QStringList Teksten() const;
+    // Only the messages (no questions).
+    QList<Bericht> Meldingen() const;
+
+private:
+    Bericht& Noteer(Soort soort, const QString& tekst, Icoon icoon, const QString& titel);
+
+    QList<Antwoord> antwoorden_;
+    QList<std::optional<QString>> invoer_;
+    QStringList paden_;
+    QList<std::function<int(QDialog&)>> handelingen_;
+};

@@ -1,0 +1,69 @@
+#include "platform/TekstBestand.h"
+
+#include <QSaveFile>
+
+namespace TekstBestand {
+
+namespace {
+
+// Windows-1252 positions 0x80 to 0x9F; 0 marks the five unused positions.
+constexpr char16_t Bovenste[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char NaarByte(char16_t teken)
+{
+    if (teken < 0x80 || (teken >= 0xA0 && teken <= 0xFF))
+        return static_cast<char>(teken);
+    for (int i = 0; i < 32; ++i) {
+        if (Bovenste[i] == teken)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+}  // namespace
+
+QByteArray NaarWindows1252(const QString& tekst)
+{
+    QByteArray bytes;
+    bytes.reserve(tekst.size());
+    for (const QChar c : tekst)
+        bytes.append(NaarByte(c.unicode()));
+    return bytes;
+}
+
+QString VanWindows1252(const QByteArray& bytes)
+{
+    QString tekst;
+    tekst.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto waarde = static_cast<unsigned char>(b);
+        if (waarde >= 0x80 && waarde < 0xA0 && Bovenste[waarde - 0x80] != 0)
+            tekst.append(QChar(Bovenste[waarde - 0x80]));
+        else
+            tekst.append(QChar(waarde));
+    }
+    return tekst;
+}
+
+QString Schrijven(const QString& pad, const QString& inhoud)
+{
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return bestand.errorString();
+    const QByteArray bytes = NaarWindows1252(inhoud);
+    if (bestand.write(bytes) != bytes.size()) {
+        const QString reden = bestand.errorString();
+        bestand.cancelWriting();
+        return reden;
+    }
+    if (!bestand.commit())
+        return bestand.errorString();
+    return QString();
+}
+
+}  // namespace TekstBestand

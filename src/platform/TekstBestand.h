@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text files that users and other programs read: Windows-1252, written atomically.
+namespace TekstBestand {
+
+// Encodes to Windows-1252; a character that has no place in it becomes "?".
+QByteArray NaarWindows1252(const QString& tekst);
+QString VanWindows1252(const QByteArray& bytes);
+
+// Writes the text as Windows-1252 through a temporary file that replaces the old one only
+// when everything was written, so a failed write leaves the old file intact.
+// Returns an empty text on success, otherwise the reason of the failure.
+QString Schrijven(const QString& pad, const QString& inhoud);
+
+}  // namespace TekstBestand

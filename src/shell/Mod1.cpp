@@ -1,0 +1,183 @@
+#include "shell/Mod1.h"
+
+#include "data/DE1.h"
+#include "platform/Getallen.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace Mod1 {
+
+void Reset()
+{
+    WerkLeagueNummer = 0;
+    WerkLeagueNaam.clear();
+    WerkSeizoen = 0;
+    HoogsteSeizoen = 0;
+    AantalBanen = 0;
+    OrganisatieNaam.clear();
+    WwwMap.clear();
+    FtpUrl.clear();
+    FtpMap.clear();
+    FtpGebruikersnaam.clear();
+    FtpWachtwoord.clear();
+    FtpGeannuleerd = false;
+    for (bool* vlag : {&BaanSchemasGeopend, &UitslagenGeopend, &StandenlijstGeopend, &LeaguesGeopend, &TeamsGeopend,
+                       &SpelersGeopend, &HoogsteGamesGeopend, &InstellingenGeopend, &LeagueKeuzeGeopend,
+                       &SpelerZoekenGeopend, &TeamZoekenGeopend, &LeagueZoekenGeopend})
+        *vlag = false;
+}
+
+QString DataPad(const QString& bestand)
+{
+    const QString map = QDir(ProgrammaMap).filePath("Data");
+    return bestand.isEmpty() ? map : QDir(map).filePath(bestand);
+}
+
+// --- Settings -------------------------------------------------------------------------
+
+namespace {
+
+std::optional<QString> InstellingLezen(const QString& sleutel)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comInstellingen");
+    if (rs->AantalRijen() == 0)
+        return std::nullopt;
+    rs->NaarEerste();
+    if (!rs->Zoeken("Sleutel", sleutel))
+        return std::nullopt;
+    return rs->Veld("Waarde").toString();
+}
+
+int NumeriekeInstelling(const QString& sleutel)
+{
+    const QString waarde = InstellingLezen(sleutel).value_or(QString());
+    if (!Getallen::IsGetal(waarde))
+        return 0;
+    return Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(waarde));
+}
+
+void InstellingOpslaan(const QString& sleutel, const QString& waarde)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comInstellingen");
+    rs->NaarEerste();
+    if (rs->AantalRijen() == 0 || !rs->Zoeken("Sleutel", sleutel)) {
+        rs->Toevoegen();
+        rs->ZetVeld("Sleutel", sleutel);
+    }
+    rs->ZetVeld("Waarde", waarde);
+    rs->Bijwerken();
+}
+
+}  // namespace
+
+int InkomendSeizoenLezen() { return NumeriekeInstelling("InkomendSeizoen"); }
+int VerenigingLezen() { return NumeriekeInstelling("Vereniging"); }
+QString ScoreSysteemLezen() { return InstellingLezen("ScoreSysteem").value_or(QString()); }
+QString DataMapLezen() { return InstellingLezen("DataMap").value_or(QString()); }
+
+void InkomendSeizoenOpslaan(int seizoen) { InstellingOpslaan("InkomendSeizoen", QString::number(seizoen)); }
+void VerenigingOpslaan(int vereniging) { InstellingOpslaan("Vereniging", QString::number(vereniging)); }
+void ScoreSysteemOpslaan(const QString& scoreSysteem) { InstellingOpslaan("ScoreSysteem", scoreSysteem); }
+void DataMapOpslaan(const QString& map) { InstellingOpslaan("DataMap", map); }
+
+std::optional<QString> SetupLezen(const QString& sleutel)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comSetup");
+    if (rs->AantalRijen() == 0)
+        return std::nullopt;
+    rs->NaarEerste();
+    if (!rs->Zoeken("Sleutel", sleutel))
+        return std::nullopt;
+    return rs->Veld("Waarde").toString();
+}
+
+// --- Lookups --------------------------------------------------------------------------
+
+namespace {
+
+bool EersteSpeler(const QString& sql, const QVariantList& parameters, Speler* conflict)
+{
+    auto rs = DE1::PrivaatOpenen(sql, parameters);
+    if (rs->AantalRijen() == 0)
+        return false;
+    if (conflict) {
+        rs->NaarEerste();
+        *conflict = {rs->Veld("SpelerNummer").toInt(), rs->Veld("VoorNaam").toString(), rs->Veld("Naam").toString()};
+    }
+    return true;
+}
+
+}  // namespace
+
+QString TeamNaamBijNummer(int teamNummer)
+{
+    auto rs = DE1::PrivaatOpenen(
+        "SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? LIMIT 1",
+        {WerkLeagueNummer, WerkSeizoen, teamNummer});
+    return rs->AantalRijen() == 0 ? QString() : rs->Veld("TeamNaam").toString();
+}
+
+QString SpelerNaamBijNummer(int spelerNummer)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comSpelerNaamBijNummerZoeken",
+                                     "SELECT * FROM Spelers WHERE SpelerNummer = ?", {spelerNummer});
+    if (rs->AantalRijen() == 0)
+        return QString();
+    return rs->Veld("VoorNaam").toString() + ' ' + rs->Veld("Naam").toString();
+}
+
+QString GeslachtBijSpelerNummer(int spelerNummer)
+{
+    auto rs = DE1::PrivaatOpenen("SELECT MV FROM Spelers WHERE SpelerNummer = ? LIMIT 1", {spelerNummer});
+    return rs->AantalRijen() == 0 ? QString() : rs->Veld("MV").toString();
+}
+
+bool NBFnummerInGebruik(int nbfNummer, int spelerNummer, Speler* conflict)
+{
+    if (spelerNummer > 0)
+        return EersteSpeler("SELECT SpelerNummer, VoorNaam, Naam FROM Spelers "
+                            "WHERE NBFNummer = ? AND SpelerNummer <> ? LIMIT 1",
+                            {nbfNummer, spelerNummer}, conflict);
+    return EersteSpeler("SELECT SpelerNummer, VoorNaam, Naam FROM Spelers WHERE NBFNummer = ? LIMIT 1", {nbfNummer},
+                        conflict);
+}
+
+bool NaamInGebruik(const QString& naam, const QString& voorNaam, int nbfNummer, int spelerNummer, Speler* conflict)
+{
+    return EersteSpeler("SELECT SpelerNummer, VoorNaam, Naam FROM Spelers "
+                        "WHERE Naam = ? AND VoorNaam = ? AND NBFNummer <> ? AND SpelerNummer <> ? LIMIT 1",
+                        {naam, voorNaam, nbfNummer, spelerNummer}, conflict);
+}
+
+int EersteVrijeSpelerNummer()
+{
+    // The number after the lowest taken number whose successor is free, unless 1 itself is
+    // free; each step is a lookup in the index on SpelerNummer.
+    auto rs = DE1::PrivaatOpenen(
+        "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM Spelers WHERE SpelerNummer = 1) THEN 1 "
+        "ELSE COALESCE((SELECT MIN(s.SpelerNummer) + 1 FROM Spelers s "
+        "WHERE s.SpelerNummer >= 1 AND s.SpelerNummer < 99999 "
+        "AND NOT EXISTS (SELECT 1 FROM Spelers t WHERE t.SpelerNummer = s.SpelerNummer + 1)), 0) END AS Vrij");
+    return rs->Veld("Vrij").toInt();
+}
+
+int BestandOpenen(const QString& padOfAdres)
+{
+    static const QRegularExpression schema(R"(^([A-Za-z][A-Za-z0-9+.\-]+):)");
+    const QRegularExpressionMatch m = schema.match(padOfAdres);
+    QUrl url;
+    if (m.hasMatch()) {
+        const QString soort = m.captured(1).toLower();
+        if (soort != "http" && soort != "https")
+            return 0;
+        url = QUrl(padOfAdres);
+    } else {
+        url = QUrl::fromLocalFile(padOfAdres);
+    }
+    return url.isValid() && QDesktopServices::openUrl(url) ? 33 : 0;
+}
+
+}  // namespace Mod1

@@ -1,0 +1,233 @@
+#include "TestOmgeving.h"
+
+#include "data/BaanDatum.h"
+
+class DE1Test : public TestOmgeving {};
+
+TEST_F(DE1Test, SelectZonderRijenHeeftGeenRijenEnStaatOpEOF)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comSpelers", "SELECT * FROM Spelers WHERE SpelerNummer = ?", {42});
+    EXPECT_TRUE(rs->IsOpen());
+    EXPECT_EQ(rs->AantalRijen(), 0);
+    EXPECT_TRUE(rs->IsEOF());
+    EXPECT_TRUE(rs->IsBOF());
+    rs->NaarEerste();
+    EXPECT_FALSE(rs->Zoeken("SpelerNummer", 42));
+    EXPECT_TRUE(rs->IsEOF());
+}
+
+TEST_F(DE1Test, ZoekenZonderTrefferEindigtOpEOF)
+{
+    SpelerToevoegen(1, "Piet", "Jansen");
+    SpelerToevoegen(2, "Klaas", "de Vries");
+    auto rs = DE1::OpdrachtUitvoeren("comSpelers");
+    ASSERT_EQ(rs->AantalRijen(), 2);
+    EXPECT_FALSE(rs->Zoeken("SpelerNummer", 3));
+    EXPECT_TRUE(rs->IsEOF());
+    rs->NaarEerste();
+    EXPECT_TRUE(rs->Zoeken("naam", "DE VRIES"));
+    EXPECT_EQ(rs->Positie(), 1);  // ordered by Naam: "de Vries" before "Jansen"
+    EXPECT_EQ(rs->Veld("Voornaam").toString(), "Klaas");
+}
+
+TEST_F(DE1Test, NaDeleteIsResultaatGeslotenEnWerktDeVolgendeRun)
+{
+    SpelerToevoegen(1, "Piet", "Jansen");
+    auto verwijderd = DE1::OpdrachtUitvoeren("comQuery", "DELETE FROM Spelers WHERE SpelerNummer = ?", {1});
+    EXPECT_FALSE(verwijderd->IsOpen());
+    EXPECT_FALSE(DE1::rs("comquery")->IsOpen());
+    auto rs = DE1::OpdrachtUitvoeren("COMQUERY", "SELECT COUNT(*) AS Aantal FROM Spelers");
+    EXPECT_TRUE(rs->IsOpen());
+    EXPECT_EQ(rs->Veld("Aantal").toInt(), 0);
+}
+
+TEST_F(DE1Test, OpgeslagenTekstenEnNamenZonderHoofdletters)
+{
+    EXPECT_EQ(DE1::CommandoTekst("comTeamZoeken"),
+              "SELECT LeagueNummer, Seizoen, Teamnummer, TeamNaam  FROM Teams ORDER BY TeamNaam");
+    EXPECT_EQ(DE1::CommandoTekst("comSpelerTotalen"), "SELECT * FROM SpelerTotalen ");
+    EXPECT_EQ(DE1::CommandoTekst("comStandenLijstdames"), DE1::CommandoTekst("comStandenLijstDames"));
+    EXPECT_THROW(DE1::OpdrachtUitvoeren("comBestaatNiet"), DatabaseFout);
+    // A command keeps the last text set into it.
+    DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM Leagues");
+    EXPECT_EQ(DE1::CommandoTekst("comQuery"), "SELECT * FROM Leagues");
+}
+
+TEST_F(DE1Test, ToevoegenEnBijwerkenSchrijvenTerug)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comLeagues");
+    rs->Toevoegen();
+    rs->ZetVeld("Seizoen", 2012);
+    rs->ZetVeld("LeagueNummer", 7);
+    rs->ZetVeld("LeagueNaam", "Dinsdag");
+    rs->ZetVeld("PuntenPerGameTeam", 2.5f);
+    rs->ZetVeld("Tijd", QTime(19, 30));
+    rs->Bijwerken();
+    EXPECT_GT(rs->Veld("Id").toInt(), 0);
+
+    auto terug = DE1::OpdrachtUitvoeren("comLeagues");
+    ASSERT_EQ(terug->AantalRijen(), 1);
+    EXPECT_EQ(terug->Veld("LEAGUENAAM").toString(), "Dinsdag");
+    EXPECT_EQ(terug->Veld("PuntenPerGameTeam").toFloat(), 2.5f);
+    EXPECT_EQ(terug->Veld("Tijd").toDateTime().time(), QTime(19, 30));
+    terug->ZetVeld("LeagueNaam", "Woensdag");
+    terug->Annuleren();
+    EXPECT_EQ(terug->Veld("LeagueNaam").toString(), "Dinsdag");
+    terug->ZetVeld("LeagueNaam", "Woensdag");
+    terug->Bijwerken();
+    EXPECT_EQ(Waarde("SELECT LeagueNaam FROM Leagues").toString(), "Woensdag");
+}
+
+TEST_F(DE1Test, AllesBijwerkenSchrijftElkeGewijzigdeRij)
+{
+    for (int ronde = 1; ronde <= 3; ++ronde)
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde) VALUES (2012, 1, ?)", {ronde});
+    auto rs = DE1::OpdrachtUitvoeren("comBaanSchemas", "SELECT * FROM Baanschemas ORDER BY SpeelRonde");
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+        rs->ZetVeld("B1", QString::number(rs->Veld("Speelronde").toInt() * 10));
+    rs->Toevoegen();
+    rs->ZetVeld("Speelronde", 4);
+    rs->AllesBijwerken();
+    EXPECT_EQ(Waarde("SELECT group_concat(B1) FROM (SELECT B1 FROM BaanSchemas ORDER BY Speelronde)").toString(),
+              "10,20,30");
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM BaanSchemas").toInt(), 4);
+}
+
+TEST_F(DE1Test, EenVolgendeRunVeranderdtDeRijenVanEenLezerNiet)
+{
+    SpelerToevoegen(1, "Piet", "Jansen");
+    SpelerToevoegen(2, "Klaas", "Bakker");
+    auto lezer = DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM Spelers ORDER BY SpelerNummer");
+    lezer->NaarEerste();
+    // A timer handler runs its own query on the same command between two rows.
+    DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM Teams");
+    lezer->NaarVolgende();
+    EXPECT_EQ(lezer->Veld("Naam").toString(), "Bakker");
+    EXPECT_TRUE(DE1::rs("comQuery")->IsOpen());
+    EXPECT_EQ(DE1::rs("comQuery")->AantalRijen(), 0);
+}
+
+TEST_F(DE1Test, NamenInAndereSchrijfwijzeWijzenHetzelfdeAan)
+{
+    Sql("INSERT INTO SPELERS (Spelernummer, Voornaam, Naam, NBFnummer, vereniging, Postcode, email) "
+        "VALUES (5, 'An', 'Smit', 1, 2, '1234AB', 'a@b.nl')");
+    Sql("INSERT INTO Teamtotalen (Leaguenummer, Seizoen, SpeelRonde, Teamnummer) VALUES (1, 2012, 0, 3)");
+    auto rs = DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM spelers WHERE SPELERNUMMER = 5");
+    ASSERT_EQ(rs->AantalRijen(), 1);
+    EXPECT_EQ(rs->Veld("VoorNaam").toString(), "An");
+    EXPECT_EQ(rs->Veld("PostCode").toString(), "1234AB");
+    EXPECT_EQ(Waarde("SELECT TeamNummer FROM TeamTotalen WHERE LeagueNummer = 1").toInt(), 3);
+}
+
+TEST_F(DE1Test, GetypteTekstBlijftEenWaarde)
+{
+    const QString naam = "x'); DROP TABLE Spelers;--";
+    SpelerToevoegen(1, "Jan", "D'Hondt");
+    SpelerToevoegen(2, "Jan", naam);
+    SpelerToevoegen(3, "Jan", "100% zeker_niet");
+    SpelerToevoegen(4, "Jan", "100 procent zekerXniet");
+
+    auto rs = DE1::OpdrachtUitvoeren("comSpelers", "SELECT * FROM Spelers WHERE Naam = ?", {"d'hondt"});
+    ASSERT_EQ(rs->AantalRijen(), 1);
+    EXPECT_EQ(rs->Veld("SpelerNummer").toInt(), 1);
+    rs = DE1::OpdrachtUitvoeren("comSpelers", "SELECT * FROM Spelers WHERE Naam = ?", {naam});
+    ASSERT_EQ(rs->AantalRijen(), 1);
+
+    const auto zoek = [](const QString& tekst) {
+        return DE1::OpdrachtUitvoeren("comSpelerZoeken", "SELECT * FROM Spelers WHERE Naam LIKE ? ESCAPE '\\'",
+                                      {'%' + Verbinding::LikeLetterlijk(tekst) + '%'})
+            ->AantalRijen();
+    };
+    EXPECT_EQ(zoek("%'_"), 0);
+    EXPECT_EQ(zoek("% zeker_"), 1);
+    EXPECT_EQ(zoek("'"), 2);
+    EXPECT_EQ(zoek(""), 4);
+}
+
+TEST_F(DE1Test, HoofdlettersVanAlleLettersTellenNiet)
+{
+    SpelerToevoegen(1, "élodie", "Ærø");
+    EXPECT_EQ(Waarde("SELECT SpelerNummer FROM Spelers WHERE VoorNaam = ?", {"ÉLODIE"}).toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT SpelerNummer FROM Spelers WHERE Naam LIKE ?", {"æR%"}).toInt(), 1);
+    EXPECT_FALSE(Waarde("SELECT SpelerNummer FROM Spelers WHERE Naam LIKE ?", {"ær_"}).isNull());
+    EXPECT_TRUE(Waarde("SELECT SpelerNummer FROM Spelers WHERE Naam LIKE ?", {"ær__"}).isNull());
+}
+
+TEST_F(DE1Test, LedennummersBovenDe16BitInElkVeld)
+{
+    const QList<QPair<QString, QString>> velden{
+        {"Spelers", "SpelerNummer"},          {"Teams", "SpelerNummer1"},       {"Teams", "SpelerNummer20"},
+        {"Uitslagen", "SpelerNummer8"},       {"Uitslagen", "Tegenstander1"},   {"SpelerTotalen", "SpelerNummer"},
+        {"StandenLijstHeren", "SpelerNummer"}, {"StandenLijstDames", "SpelerNummer"}, {"HGames", "SpelerNummer"},
+    };
+    for (const auto& [tabel, veld] : velden) {
+        for (const int nummer : {54321, 99999}) {
+            SCOPED_TRACE((tabel + '.' + veld + ' ' + QString::number(nummer)).toStdString());
+            Sql(QString("DELETE FROM %1").arg(tabel));
+            auto rs = DE1::PrivaatOpenen(QString("SELECT * FROM %1").arg(tabel));
+            rs->Toevoegen();
+            rs->ZetVeld(veld, nummer);
+            rs->Bijwerken();
+            EXPECT_EQ(Waarde(QString("SELECT %1 FROM %2").arg(veld, tabel)).toInt(), nummer);
+        }
+    }
+    Sql("INSERT INTO TeamTotalen (PinfallTotaal) VALUES (40000)");
+    EXPECT_EQ(Waarde("SELECT PinfallTotaal FROM TeamTotalen").toInt(), 40000);
+}
+
+TEST_F(DE1Test, EenGeweigerdeOpdrachtGeeftDeTekstVanDeDatabase)
+{
+    try {
+        DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM BestaatNiet");
+        FAIL() << "geen fout";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_TRUE(fout.Tekst().contains("BestaatNiet")) << fout.what();
+    }
+    auto rs = DE1::OpdrachtUitvoeren("comQuery", "SELECT * FROM Teams");
+    EXPECT_THROW(rs->Veld("TeamNaam"), DatabaseFout);  // no current row
+}
+
+TEST_F(DE1Test, EenTransactieZonderBevestigingLaatNietsAchter)
+{
+    {
+        Transactie transactie(DE1::Hoofd());
+        SpelerToevoegen(1, "Piet", "Jansen");
+    }
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), 0);
+}
+
+TEST(BaanDatum, CoderingHeenEnTerug)
+{
+    const QDate dag(2012, 9, 4);
+    struct Geval {
+        std::optional<QTime> getypt;
+        QTime opgeslagen;
+        std::optional<QTime> gelezen;
+    };
+    const Geval gevallen[] = {
+        {QTime(19, 30, 45), QTime(19, 30), QTime(19, 30)},
+        {QTime(0, 0), QTime(0, 0, 1), QTime(0, 0)},
+        {std::nullopt, QTime(0, 0), std::nullopt},
+        {QTime(), QTime(0, 0), std::nullopt},
+    };
+    for (const Geval& g : gevallen) {
+        const QVariant opgeslagen = BaanDatum::Coderen(dag, g.getypt);
+        EXPECT_EQ(opgeslagen.toDateTime(), QDateTime(dag, g.opgeslagen));
+        const BaanDatum::Ronde ronde = BaanDatum::Lezen(opgeslagen);
+        EXPECT_EQ(ronde.datum, dag);
+        EXPECT_EQ(ronde.tijd, g.gelezen);
+    }
+    EXPECT_TRUE(BaanDatum::Coderen(QDate(), QTime(19, 30)).isNull());
+    EXPECT_FALSE(BaanDatum::Lezen(QVariant()).datum.isValid());
+}
+
+TEST_F(DE1Test, BaanDatumOverDeDatabase)
+{
+    Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum) VALUES (2012, 1, 1, ?)",
+        {BaanDatum::Coderen(QDate(2012, 9, 4), QTime(0, 0))});
+    auto rs = DE1::OpdrachtUitvoeren("comBaanSchemas", "SELECT * FROM BaanSchemas");
+    const BaanDatum::Ronde ronde = BaanDatum::Lezen(rs->Veld("Datum"));
+    EXPECT_EQ(ronde.datum, QDate(2012, 9, 4));
+    EXPECT_EQ(ronde.tijd, QTime(0, 0));
+    EXPECT_EQ(Waarde("SELECT Datum FROM BaanSchemas").toDateTime(), QDateTime(QDate(2012, 9, 4), QTime(0, 0, 1)));
+}
