@@ -1,12 +1,17 @@
+#include "shell/Mod1.h"
+#include "shell/mdiMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow venster;
-    venster.setWindowTitle("Torl:");
-    venster.resize(1024, 768);
-    venster.show();
+    app.setApplicationName("Torl");
+    Mod1::ProgrammaMap = QCoreApplication::applicationDirPath();
+    Mod1::ScoringMap = Mod1::StandaardScoringMap();
+
+    mdiMain hoofd;
+    if (!hoofd.Form_Load())
+        return 1;
     return app.exec();
 }

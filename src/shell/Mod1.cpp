@@ -2,6 +2,7 @@
 
 #include "data/DE1.h"
 #include "platform/Getallen.h"
+#include "shell/mdiMain.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -28,6 +29,15 @@ void Reset()
                        &SpelersGeopend, &HoogsteGamesGeopend, &InstellingenGeopend, &LeagueKeuzeGeopend,
                        &SpelerZoekenGeopend, &TeamZoekenGeopend, &LeagueZoekenGeopend})
         *vlag = false;
+}
+
+QString StandaardScoringMap()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:/scoring");
+#else
+    return QDir::home().filePath("scoring");
+#endif
 }
 
 QString DataPad(const QString& bestand)
@@ -80,11 +90,23 @@ QString DataMapLezen() { return InstellingLezen("DataMap").value_or(QString()); 
 
 void InkomendSeizoenOpslaan(int seizoen) { InstellingOpslaan("InkomendSeizoen", QString::number(seizoen)); }
 void VerenigingOpslaan(int vereniging) { InstellingOpslaan("Vereniging", QString::number(vereniging)); }
-void ScoreSysteemOpslaan(const QString& scoreSysteem) { InstellingOpslaan("ScoreSysteem", scoreSysteem); }
+void ScoreSysteemOpslaan(const QString& scoreSysteem)
+{
+    InstellingOpslaan("ScoreSysteem", scoreSysteem);
+    mdiMain* hoofd = mdiMain::Huidig();
+    if (!hoofd)
+        return;
+    if (scoreSysteem == "Qubica")
+        hoofd->QubicaMenuZetten(true);
+    else if (scoreSysteem.isEmpty() || scoreSysteem == "Geen" || scoreSysteem == "Pelko")
+        hoofd->QubicaMenuZetten(false);
+}
 void DataMapOpslaan(const QString& map) { InstellingOpslaan("DataMap", map); }
 
 std::optional<QString> SetupLezen(const QString& sleutel)
 {
+    if (!QSqlDatabase::contains(DE1::conSetup))
+        return std::nullopt;
     auto rs = DE1::OpdrachtUitvoeren("comSetup");
     if (rs->AantalRijen() == 0)
         return std::nullopt;

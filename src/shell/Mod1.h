@@ -40,6 +40,9 @@ inline bool LeagueZoekenGeopend = false;
 inline QString ProgrammaMap;
 inline QString ScoringMap;
 
+// scoring in the home folder, or c:\scoring on Windows.
+QString StandaardScoringMap();
+
 // Back to the values of a new run: nothing chosen, every flag False.
 void Reset();
 
@@ -56,7 +59,8 @@ void VerenigingOpslaan(int vereniging);
 void ScoreSysteemOpslaan(const QString& scoreSysteem);
 void DataMapOpslaan(const QString& map);
 
-// A key of the setup store; nothing when its row is missing (an empty value reads as "").
+// A key of the setup store; nothing when its row or the store itself is missing (an empty
+// value reads as "").
 std::optional<QString> SetupLezen(const QString& sleutel);
 
 struct Speler {

@@ -1,0 +1,62 @@
+#include "shell/Formulieren.h"
+
+#include "shell/Hoofdmenu.h"
+#include "shell/KindFormulier.h"
+#include "shell/Mod1.h"
+#include "shell/frmInstellingen.h"
+#include "shell/mdiMain.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace {
+
+// A screen whose contents are not in this version of the program yet: its window, open flag
+// and menu copy, so the menus lead to it.
+class LeegFormulier : public KindFormulier {
+public:
+    LeegFormulier(const QString& naam, const QString& titel, bool* vlag, std::optional<Hoofdmenu::Soort> menu,
+                  mdiMain& hoofd)
+        : KindFormulier(naam, vlag)
+    {
+        setWindowTitle(titel);
+        auto* indeling = new QVBoxLayout(this);
+        indeling->addWidget(new QLabel(titel));
+        resize(600, 400);
+        if (menu)
+            ZetMenu(Hoofdmenu::Maken(*menu, hoofd));
+    }
+};
+
+}  // namespace
+
+namespace Formulieren {
+
+KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
+{
+    using Hoofdmenu::Soort;
+    if (naam == "frmInstellingen")
+        return new frmInstellingen;
+    if (naam == "frmLeagues")
+        return new LeegFormulier(naam, "Leagues", &Mod1::LeaguesGeopend, Soort::Leagues, hoofd);
+    if (naam == "frmTeams")
+        return new LeegFormulier(naam, "Teams", &Mod1::TeamsGeopend, std::nullopt, hoofd);
+    if (naam == "frmSpelers")
+        return new LeegFormulier(naam, "Spelers", &Mod1::SpelersGeopend, Soort::Spelers, hoofd);
+    if (naam == "frmBaanSchemas")
+        return new LeegFormulier(naam, "Baanschema", &Mod1::BaanSchemasGeopend, Soort::BaanSchemas, hoofd);
+    if (naam == "frmUitslagen")
+        return new LeegFormulier(naam, "Uitslagen", &Mod1::UitslagenGeopend, Soort::Uitslagen, hoofd);
+    if (naam == "frmStandenlijst")
+        return new LeegFormulier(naam, "Standenlijst", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+    if (naam == "frmStandenlijstPerSpeelronde")
+        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+    if (naam == "frmHoogsteGames")
+        return new LeegFormulier(naam, "Hoogste games", &Mod1::HoogsteGamesGeopend, Soort::HoogsteGames, hoofd);
+    if (naam == "frmHoogsteStijger")
+        return new LeegFormulier(naam, "Hoogste stijger", nullptr, Soort::HoogsteStijger, hoofd);
+    return nullptr;
+}
+
+}  // namespace Formulieren

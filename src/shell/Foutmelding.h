@@ -1,0 +1,11 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+// Runs an action of the user; when the database refuses a statement, the action stops and the
+// user sees "De volgende fout is opgetreden: " with the engine's text (title "Fout").
+// Returns false when it stopped on an error.
+bool MetFoutmelding(const std::function<void()>& actie);
+
+void FoutMelden(const std::exception& fout);

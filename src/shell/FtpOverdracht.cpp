@@ -1,0 +1,215 @@
+#include "shell/FtpOverdracht.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+constexpr long VerbindenSeconden = 30;
+constexpr long ServerAntwoordSeconden = 30;
+// A transfer that moves less than one byte a second for a minute is given up.
+constexpr long TraagSeconden = 60;
+
+bool HeeftStuurteken(const QString& tekst)
+{
+    for (const QChar teken : tekst) {
+        if (teken.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+bool IsVeiligDeel(const QString& deel)
+{
+    return !deel.contains("..") && !deel.contains('\\') && !HeeftStuurteken(deel);
+}
+
+QByteArray Utf8(const QString& tekst)
+{
+    return tekst.toUtf8();
+}
+
+}  // namespace
+
+FtpOverdracht::FtpOverdracht()
+{
+    static const bool klaar = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (klaar)
+        multi_ = curl_multi_init();
+}
+
+FtpOverdracht::~FtpOverdracht()
+{
+    Close();
+    if (multi_)
+        curl_multi_cleanup(multi_);
+}
+
+QStringList FtpOverdracht::MapDelen(const QString& map)
+{
+    if (!IsVeiligDeel(map))
+        throw FtpFout(QStringLiteral(
+            "De FTP map wordt geweigerd: een map op de server mag geen \"..\", \"\\\" of stuurtekens bevatten."));
+    return map.split('/', Qt::SkipEmptyParts);
+}
+
+QString FtpOverdracht::Adres(const QString& url, const QString& map, const QString& naam)
+{
+    QString tekst = url.trimmed();
+    if (tekst.isEmpty())
+        throw FtpFout(QStringLiteral("Er is geen FTP url opgegeven."));
+    if (!tekst.contains("://"))
+        tekst.prepend("ftp://");
+    const QUrl server(tekst, QUrl::StrictMode);
+    if (!server.isValid() || server.host().isEmpty())
+        throw FtpFout(QStringLiteral("De FTP url is ongeldig."));
+    const QString schema = server.scheme().toLower();
+    if (schema != "ftp" && schema != "ftps")
+        throw FtpFout(QStringLiteral("De FTP url moet het adres van een FTP server zijn."));
+    if (!server.userInfo().isEmpty())
+        throw FtpFout(
+            QStringLiteral("De FTP url mag geen gebruikersnaam of wachtwoord bevatten; die worden apart ingevuld."));
+
+    const QStringList delen = MapDelen(map);
+    if (naam.isEmpty() || naam.contains('/') || !IsVeiligDeel(naam))
+        throw FtpFout(QStringLiteral("De bestandsnaam \"%1\" is ongeldig.").arg(naam));
+
+    // Only scheme, host and port are taken from the address. "%2F" makes the path absolute
+    // from the server's root instead of from the folder the login lands in.
+    QUrl basis;
+    basis.setScheme(schema);
+    basis.setHost(server.host());
+    basis.setPort(server.port());
+    QStringList pad;
+    for (const QString& deel : delen)
+        pad.append(QString::fromLatin1(QUrl::toPercentEncoding(deel)));
+    pad.append(QString::fromLatin1(QUrl::toPercentEncoding(naam)));
+    return basis.toString(QUrl::FullyEncoded) + "/%2F" + pad.join('/');
+}
+
+void FtpOverdracht::Put(const QString& lokaalPad, const QString& map, const QString& naam)
+{
+    Close();
+    responseCode_ = 0;
+    responseInfo_.clear();
+    laatsteAntwoord_.clear();
+
+    const QString adres = Adres(URL, map, naam);
+    if (HeeftStuurteken(UserName) || HeeftStuurteken(Password))
+        throw FtpFout(QStringLiteral("De FTP gebruikersnaam of het wachtwoord bevat ongeldige tekens."));
+    bestand_.setFileName(lokaalPad);
+    if (!bestand_.exists())
+        throw FtpFout(QStringLiteral("Het bestand \"%1\" bestaat niet.").arg(QDir::toNativeSeparators(lokaalPad)));
+    if (!bestand_.open(QIODevice::ReadOnly))
+        throw FtpFout(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen: %2")
+                          .arg(QDir::toNativeSeparators(lokaalPad), bestand_.errorString()));
+    if (!multi_ || !(easy_ = curl_easy_init())) {
+        bestand_.close();
+        throw FtpFout(QStringLiteral("De FTP verbinding kan niet worden opgezet."));
+    }
+
+    foutBuffer_[0] = '\0';
+    curl_easy_setopt(easy_, CURLOPT_URL, Utf8(adres).constData());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    curl_easy_setopt(easy_, CURLOPT_USERNAME, Utf8(UserName).constData());
+    curl_easy_setopt(easy_, CURLOPT_PASSWORD, Utf8(Password).constData());
+    curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand_.size()));
+    curl_easy_setopt(easy_, CURLOPT_READFUNCTION, &FtpOverdracht::Lezen);
+    curl_easy_setopt(easy_, CURLOPT_READDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &FtpOverdracht::Antwoord);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, foutBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, VerbindenSeconden);
+    curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, ServerAntwoordSeconden);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, TraagSeconden);
+    // The connection ends with the transfer, so closing never has to wait for the server.
+    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+        Close();
+        throw FtpFout(QStringLiteral("De FTP verbinding kan niet worden opgezet."));
+    }
+}
+
+void FtpOverdracht::Verwerken(int maxWachtMs)
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (easy_) {
+        int lopend = 0;
+        const CURLMcode code = curl_multi_perform(multi_, &lopend);
+        if (code != CURLM_OK)
+            throw FtpFout(QString::fromUtf8(curl_multi_strerror(code)));
+        int rest = 0;
+        while (CURLMsg* bericht = curl_multi_info_read(multi_, &rest)) {
+            if (bericht->msg == CURLMSG_DONE && bericht->easy_handle == easy_) {
+                Afronden(bericht->data.result);
+                return;
+            }
+        }
+        const qint64 over = maxWachtMs - klok.elapsed();
+        if (over <= 0)
+            return;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(over), nullptr);
+    }
+}
+
+void FtpOverdracht::Afronden(CURLcode resultaat)
+{
+    responseCode_ = resultaat;
+    if (resultaat == CURLE_OK) {
+        responseInfo_ = laatsteAntwoord_;
+    } else {
+        static const QRegularExpression weigering(R"(^[45]\d\d\b)");
+        if (weigering.match(laatsteAntwoord_).hasMatch())
+            responseInfo_ = laatsteAntwoord_;
+        else if (foutBuffer_[0] != '\0')
+            responseInfo_ = QString::fromUtf8(foutBuffer_);
+        else
+            responseInfo_ = QString::fromUtf8(curl_easy_strerror(resultaat));
+    }
+    Close();
+    if (StateChanged)
+        StateChanged(resultaat == CURLE_OK ? icResponseCompleted : icError);
+}
+
+void FtpOverdracht::Close()
+{
+    if (easy_) {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        easy_ = nullptr;
+    }
+    bestand_.close();
+}
+
+QString FtpOverdracht::ResponseInfo() const
+{
+    // A server may repeat what it was sent; the password is never handed on.
+    QString info = responseInfo_;
+    if (!Password.isEmpty())
+        info.replace(Password, QStringLiteral("****"));
+    return info;
+}
+
+size_t FtpOverdracht::Lezen(char* buffer, size_t grootte, size_t aantal, void* zelf)
+{
+    auto* overdracht = static_cast<FtpOverdracht*>(zelf);
+    const qint64 gelezen = overdracht->bestand_.read(buffer, static_cast<qint64>(grootte * aantal));
+    return gelezen < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(gelezen);
+}
+
+size_t FtpOverdracht::Antwoord(char* buffer, size_t grootte, size_t aantal, void* zelf)
+{
+    auto* overdracht = static_cast<FtpOverdracht*>(zelf);
+    const QString regel = QString::fromUtf8(buffer, static_cast<qsizetype>(grootte * aantal)).trimmed();
+    if (!regel.isEmpty())
+        overdracht->laatsteAntwoord_ = regel;
+    return grootte * aantal;
+}

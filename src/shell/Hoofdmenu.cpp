@@ -1,0 +1,213 @@
+#include "shell/Hoofdmenu.h"
+
+#include "shell/Mod1.h"
+#include "shell/mdiMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace Hoofdmenu {
+
+namespace {
+
+using Handler = void (mdiMain::*)();
+
+struct Item {
+    QString naam;
+    QString caption;
+    Handler handler;
+    bool zichtbaar = true;
+};
+
+class Bouwer {
+public:
+    Bouwer(Soort soort, mdiMain& hoofd, const Eigen& eigen) : soort_(soort), hoofd_(hoofd), eigen_(eigen)
+    {
+        balk_ = new QMenuBar;
+        balk_->setObjectName(soort == Soort::Hoofd ? "mnuHoofd" : "mnuKopie");
+        balk_->setNativeMenuBar(false);
+    }
+
+    QMenuBar* Bouwen()
+    {
+        if (soort_ == Soort::Uitslagen)
+            Opties();
+        Menu("Programma", "mnuProgramma", ProgrammaItems());
+        Actie({"mnuLeagues", "Leagues", &mdiMain::mnuLeagues_Click});
+        Actie({"mnuTeams", "Teams", &mdiMain::mnuTeams_Click});
+        if (soort_ == Soort::Spelers) {
+            QMenu* spelers = balk_->addMenu("Spelers");
+            spelers->setObjectName("mnuSpelers");
+            Toevoegen(spelers, {"mnuSpelersImporteren", "Importeren", nullptr});
+        } else {
+            Actie({"mnuSpelers", "Spelers", &mdiMain::mnuSpelers_Click});
+        }
+        Actie({"mnuBaanSchema", "Baanschema", &mdiMain::mnuBaanschema_Click});
+        Menu("Uitslagen", "mnuUitslagen", UitslagenItems());
+        Venster();
+        if (soort_ == Soort::BaanSchemas)
+            Opties();
+        if (soort_ == Soort::Spelers || soort_ == Soort::BaanSchemas)
+            Actie({"mnuInfo", "Info", &mdiMain::mnuInfo_Click});
+        else
+            Menu("Help", "mnuHelp", {{"mnuInfo", "Info", &mdiMain::mnuInfo_Click}});
+        QubicaItemZetten();
+        return balk_;
+    }
+
+private:
+    QList<Item> ProgrammaItems() const
+    {
+        const Item instellingen{"mnuInstellingen", "Instellingen", &mdiMain::mnuInstellingen_Click};
+        switch (soort_) {
+        case Soort::Spelers:
+            return {{"mnuLeagueKiezen", "League kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+        case Soort::BaanSchemas:
+            return {instellingen, {"mnuLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}};
+        case Soort::Leagues:
+            return {{"mnuWerkLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+        case Soort::Uitslagen:
+        case Soort::HoogsteGames:
+        case Soort::HoogsteStijger:
+            return {{"mnuWerkleagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+        case Soort::Hoofd: break;
+        }
+        return {{"mnuLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+    }
+
+    QList<Item> UitslagenItems() const
+    {
+        const Item gespeeld{"mnuGespeeldeWedstrijden", "Gespeelde wedstrijden", &mdiMain::mnuGespeeldeWedstrijden_Click};
+        const Item perRonde{"mnuStandPerSpeelronde", "Stand per speelronde", &mdiMain::mnuStandPerSpeelronde_Click};
+        const Item games{"mnuHoogsteGames", "Hoogste games", &mdiMain::mnuHoogsteGames_Click};
+        const Item qubica{"mnuQubicabestandenInlezen", "Qubicabestanden inlezen",
+                          &mdiMain::mnuQubicaBestandenInlezen_Click};
+        const auto stijger = [](bool zichtbaar) {
+            return Item{"mnuHoogsteStijger", "Hoogste stijger", &mdiMain::mnuHoogsteStijger_Click, zichtbaar};
+        };
+        const auto standen = [](const QString& naam, const QString& caption) {
+            return Item{naam, caption, &mdiMain::mnuStandenlijsten_Click};
+        };
+        switch (soort_) {
+        case Soort::Hoofd:
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false),
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+        case Soort::Leagues:
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijst"), games, stijger(false),
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+        case Soort::Spelers:
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false), qubica};
+        case Soort::BaanSchemas:
+            return {gespeeld, standen("mnuStandenLijsten", "Standenlijst"), perRonde, games, stijger(false), qubica};
+        case Soort::Uitslagen:
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"),
+                    {"mnuHoogsteGame", "Hoogste game", &mdiMain::mnuHoogsteGames_Click}, stijger(true), qubica};
+        case Soort::HoogsteGames:
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(true),
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+        case Soort::HoogsteStijger:
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(false),
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+        }
+        return {};
+    }
+
+    std::function<void()> HandlerVan(const Item& item) const
+    {
+        const auto eigen = eigen_.handlers.find(item.naam);
+        if (eigen != eigen_.handlers.end())
+            return *eigen;
+        if (!item.handler)
+            return {};
+        mdiMain* hoofd = &hoofd_;
+        const Handler handler = item.handler;
+        return [hoofd, handler] { (hoofd->*handler)(); };
+    }
+
+    QAction* Toevoegen(QWidget* waar, const Item& item)
+    {
+        auto* actie = new QAction(item.caption, waar);
+        actie->setObjectName(item.naam);
+        actie->setVisible(item.zichtbaar);
+        if (auto handler = HandlerVan(item))
+            QObject::connect(actie, &QAction::triggered, actie, [handler] { handler(); });
+        waar->addAction(actie);
+        return actie;
+    }
+
+    void Actie(const Item& item) { Toevoegen(balk_, item); }
+
+    void Menu(const QString& caption, const QString& naam, const QList<Item>& items)
+    {
+        QMenu* menu = balk_->addMenu(caption);
+        menu->setObjectName(naam);
+        menu->menuAction()->setObjectName(naam);
+        for (const Item& item : items)
+            Toevoegen(menu, item);
+    }
+
+    void Venster()
+    {
+        QMenu* venster = balk_->addMenu("Venster");
+        venster->setObjectName("mnuVenster");
+        mdiMain* hoofd = &hoofd_;
+        QObject::connect(venster, &QMenu::aboutToShow, venster, [venster, hoofd] {
+            venster->clear();
+            const QList<QMdiSubWindow*> vensters = hoofd->MdiArea()->subWindowList();
+            for (QMdiSubWindow* kind : vensters) {
+                QAction* actie = venster->addAction(kind->windowTitle());
+                actie->setCheckable(true);
+                actie->setChecked(kind == hoofd->MdiArea()->activeSubWindow());
+                QObject::connect(actie, &QAction::triggered, kind,
+                                 [hoofd, kind] { hoofd->MdiArea()->setActiveSubWindow(kind); });
+            }
+        });
+    }
+
+    void Opties()
+    {
+        if (!eigen_.opties)
+            return;
+        eigen_.opties->setTitle("Opties");
+        balk_->addMenu(eigen_.opties)->setVisible(false);
+    }
+
+    void QubicaItemZetten()
+    {
+        bool zichtbaar = false;
+        if (soort_ != Soort::Hoofd) {
+            try {
+                zichtbaar = Mod1::ScoreSysteemLezen() == "Qubica";
+            } catch (const std::exception&) {
+                zichtbaar = false;
+            }
+        }
+        if (QAction* item = QubicaItem(*balk_))
+            item->setVisible(zichtbaar);
+    }
+
+    Soort soort_;
+    mdiMain& hoofd_;
+    const Eigen& eigen_;
+    QMenuBar* balk_;
+};
+
+}  // namespace
+
+QMenuBar* Maken(Soort soort, mdiMain& hoofd, const Eigen& eigen)
+{
+    return Bouwer(soort, hoofd, eigen).Bouwen();
+}
+
+QAction* QubicaItem(const QMenuBar& menu)
+{
+    for (QAction* actie : menu.findChildren<QAction*>()) {
+        if (actie->objectName().compare("mnuQubicaBestandenInlezen", Qt::CaseInsensitive) == 0)
+            return actie;
+    }
+    return nullptr;
+}
+
+}  // namespace Hoofdmenu

@@ -1,0 +1,41 @@
+#include "shell/Seizoenen.h"
+
+#include "data/DE1.h"
+#include "platform/Getallen.h"
+#include "shell/Mod1.h"
+
+namespace Seizoenen {
+
+namespace {
+
+QString Item(int jaar)
+{
+    return QString("%1/%2").arg(jaar).arg(jaar + 1);
+}
+
+}  // namespace
+
+QStringList Lijst()
+{
+    QStringList lijst;
+    auto rs = DE1::OpdrachtUitvoeren("comQuery", "SELECT DISTINCT Seizoen FROM Leagues ORDER BY Seizoen");
+    if (rs->AantalRijen() > 0) {
+        const QVariant laagste = rs->Veld("Seizoen");
+        const int start = laagste.isNull() ? 0 : laagste.toInt();
+        if (start > 0 && start <= Mod1::HoogsteSeizoen) {
+            for (int jaar = start; jaar <= Mod1::HoogsteSeizoen; ++jaar)
+                lijst.append(Item(jaar));
+        }
+    }
+    if (lijst.isEmpty())
+        lijst.append(Item(Mod1::HoogsteSeizoen));
+    return lijst;
+}
+
+int EersteJaar(const QString& item)
+{
+    const QString begin = item.left(4);
+    return Getallen::IsGetal(begin) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(begin)) : 0;
+}
+
+}  // namespace Seizoenen

@@ -1,0 +1,188 @@
+#include "shell/frmInstellingen.h"
+
+#include "platform/Dialogen.h"
+#include "platform/Getallen.h"
+#include "platform/Twips.h"
+#include "shell/Foutmelding.h"
+#include "shell/Mod1.h"
+#include "shell/Seizoenen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+// Places a control by its position and size in twips.
+template <typename T>
+T* Plaats(T* control, const QString& naam, int links, int boven, int breedte, int hoogte)
+{
+    control->setObjectName(naam);
+    control->setGeometry(Twips::NaarPixels(links), Twips::NaarPixels(boven), Twips::NaarPixels(breedte),
+                         Twips::NaarPixels(hoogte));
+    return control;
+}
+
+}  // namespace
+
+frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstellingen", &Mod1::InstellingenGeopend, parent)
+{
+    setWindowTitle("Instellingen");
+    resize(Twips::NaarPixels(7380), Twips::NaarPixels(4080));
+
+    Frame3 = Plaats(new QGroupBox("Algemeen", this), "Frame3", 120, 120, 7095, 1455);
+    Plaats(new QLabel("Seizoen voor inkomende uitslagen:", Frame3), "Label1_2", 120, 360, 2895, 255);
+    cmbSeizoen = Plaats(new QComboBox(Frame3), "cmbSeizoen", 3120, 360, 1335, 315);
+    Plaats(new QLabel("Verenigingsnummer:", Frame3), "Label1_3", 120, 960, 2535, 255);
+    txtVerenigingsNummer = Plaats(new QLineEdit(Frame3), "txtVerenigingsNummer", 3120, 840, 1335, 375);
+    txtVerenigingsNummer->setAlignment(Qt::AlignRight);
+
+    Frame2 = Plaats(new QGroupBox("Scoresysteem", this), "Frame2", 120, 1680, 7095, 1575);
+    Plaats(new QLabel("Koppeling met scoresysteem:", Frame2), "Label2_0", 240, 480, 2415, 375);
+    cmbScoresysteem = Plaats(new QComboBox(Frame2), "cmbScoresysteem", 2760, 480, 3255, 315);
+    cmbScoresysteem->addItems({"Geen", "Pelko", "Qubica"});
+    Plaats(new QLabel("Map voor databestanden:", Frame2), "Label2_1", 240, 960, 2415, 375);
+    txtDataMap = Plaats(new QLineEdit(Frame2), "txtDataMap", 2760, 960, 3255, 285);
+    cmdZoeken = Plaats(new QPushButton("Bladeren", Frame2), "cmdZoeken", 6120, 960, 855, 285);
+
+    Frame1 = Plaats(new QGroupBox(this), "Frame1", 120, 3240, 7095, 735);
+    cmdOpslaan = Plaats(new QPushButton("Opslaan", Frame1), "cmdOpslaan", 120, 240, 975, 375);
+    cmdAnnuleren = Plaats(new QPushButton("Annuleren", Frame1), "cmdAnnuleren", 1080, 240, 975, 375);
+    cmdAnnuleren->hide();
+
+    connect(cmbSeizoen, &QComboBox::activated, this, &frmInstellingen::cmbSeizoen_Click);
+    connect(cmbScoresysteem, &QComboBox::activated, this, &frmInstellingen::cmbScoresysteem_Click);
+    connect(cmbScoresysteem, &QComboBox::currentIndexChanged, this, &frmInstellingen::cmbScoresysteem_Click);
+    connect(cmdZoeken, &QPushButton::clicked, this, &frmInstellingen::cmdZoeken_Click);
+    connect(cmdOpslaan, &QPushButton::clicked, this, &frmInstellingen::cmdOpslaan_Click);
+    txtVerenigingsNummer->installEventFilter(this);
+    txtDataMap->installEventFilter(this);
+
+    MetFoutmelding([this] { Form_Load(); });
+    SetDataGewijzigd(false);
+}
+
+void frmInstellingen::Form_Load()
+{
+    cmbSeizoen->addItems(Seizoenen::Lijst());
+    const int inkomend = Mod1::InkomendSeizoenLezen();
+    int index = -1;
+    for (int i = 0; i < cmbSeizoen->count() && index < 0; ++i) {
+        if (Seizoenen::EersteJaar(cmbSeizoen->itemText(i)) == inkomend)
+            index = i;
+    }
+    cmbSeizoen->setCurrentIndex(index);
+
+    const int vereniging = Mod1::VerenigingLezen();
+    txtVerenigingsNummer->setText(vereniging > 0 ? QString::number(vereniging) : QString());
+    cmbScoresysteem->setCurrentIndex(cmbScoresysteem->findText(Mod1::ScoreSysteemLezen(), Qt::MatchExactly));
+    txtDataMap->setText(Mod1::DataMapLezen());
+}
+
+void frmInstellingen::SetDataGewijzigd(bool gewijzigd)
+{
+    dataGewijzigd_ = gewijzigd;
+    cmdOpslaan->setEnabled(gewijzigd);
+}
+
+void frmInstellingen::cmbSeizoen_Click()
+{
+    SetDataGewijzigd(true);
+}
+
+void frmInstellingen::cmbScoresysteem_Click()
+{
+    SetDataGewijzigd(true);
+}
+
+void frmInstellingen::txtVerenigingsNummer_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 8)
+        return;
+    const bool cijfer = keyAscii >= '0' && keyAscii <= '9';
+    if (!cijfer || txtVerenigingsNummer->text().size() >= 6)
+        keyAscii = 0;
+}
+
+void frmInstellingen::txtVerenigingsNummer_KeyUp()
+{
+    SetDataGewijzigd(true);
+}
+
+void frmInstellingen::txtDataMap_KeyPress()
+{
+    SetDataGewijzigd(true);
+}
+
+bool frmInstellingen::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == txtVerenigingsNummer && event->type() == QEvent::KeyPress) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if (toets->key() == Qt::Key_Backspace) {
+            int keyAscii = 8;
+            txtVerenigingsNummer_KeyPress(keyAscii);
+        } else if (!toets->text().isEmpty() && toets->text().at(0).isPrint()) {
+            int keyAscii = toets->text().at(0).unicode();
+            txtVerenigingsNummer_KeyPress(keyAscii);
+            if (keyAscii == 0)
+                return true;
+        }
+    } else if (object == txtVerenigingsNummer && event->type() == QEvent::KeyRelease) {
+        txtVerenigingsNummer_KeyUp();
+    } else if (object == txtDataMap && event->type() == QEvent::KeyPress) {
+        if (!static_cast<QKeyEvent*>(event)->text().isEmpty())
+            txtDataMap_KeyPress();
+    }
+    return KindFormulier::eventFilter(object, event);
+}
+
+void frmInstellingen::cmdZoeken_Click()
+{
+    const QString map = Dialogen::Huidig().MapKiezen(
+        "Map voor databestanden.", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (map.isEmpty())
+        return;
+    txtDataMap->setText(QDir::toNativeSeparators(map));
+    SetDataGewijzigd(true);
+}
+
+void frmInstellingen::cmdOpslaan_Click()
+{
+    MetFoutmelding([this] {
+        const int seizoen = Seizoenen::EersteJaar(cmbSeizoen->currentText());
+        if (seizoen != 0)
+            Mod1::InkomendSeizoenOpslaan(seizoen);
+        else
+            Dialogen::Huidig().Melding("Geen geldig seizoen.", Dialogen::Icoon::Waarschuwing, "Fout");
+
+        const QString vereniging = txtVerenigingsNummer->text();
+        Mod1::VerenigingOpslaan(
+            Getallen::IsGetal(vereniging) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging)) : 0);
+        Mod1::ScoreSysteemOpslaan(cmbScoresysteem->currentText());
+        Mod1::DataMapOpslaan(txtDataMap->text());
+        SetDataGewijzigd(false);
+    });
+}
+
+void frmInstellingen::Form_QueryUnload(bool& cancel)
+{
+    if (!dataGewijzigd_)
+        return;
+    Dialogen::Huidig().Melding("Sla eerst de gegevens op.", Dialogen::Icoon::Informatie, "Instellingen");
+    cancel = true;
+}
+
+void frmInstellingen::resizeEvent(QResizeEvent* event)
+{
+    KindFormulier::resizeEvent(event);
+    // The button frame keeps 1350 twips above the window's outer bottom edge, of which the
+    // caption and borders take about 510.
+    constexpr int RandEnTitel = 510;
+    Frame1->setGeometry(Frame1->x(), height() - Twips::NaarPixels(1350 - RandEnTitel),
+                        width() - Twips::NaarPixels(350), Frame1->height());
+}

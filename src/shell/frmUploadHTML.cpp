@@ -1,0 +1,260 @@
+#include "shell/frmUploadHTML.h"
+
+#include "data/DE1.h"
+#include "data/Verbinding.h"
+#include "platform/Dialogen.h"
+#include "platform/Twips.h"
+#include "shell/Mod1.h"
+#include "shell/frmFtpLogin.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// How long one tick of tmrWachten may drive the transfer; short enough that the window
+// stays responsive, long enough that a fast server needs few ticks.
+constexpr int OverdrachtPerTikMs = 50;
+
+}  // namespace
+
+frmUploadHTML::frmUploadHTML(QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("frmUploadHTML");
+    setWindowTitle("Upload HTML");
+    setFixedSize(Twips::NaarPixels(4680), Twips::NaarPixels(2880));
+
+    const int rand = Twips::NaarPixels(60);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setGeometry(rand, rand, Twips::NaarPixels(4455), Twips::NaarPixels(1935));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(rand, Text1->geometry().bottom() + rand, Text1->width(),
+                        height() - Text1->geometry().bottom() - 2 * rand);
+    const QList<QPair<QPushButton**, QString>> knoppen = {{&cmdSluiten, "Sluiten"},
+                                                         {&cmdAnnuleren, "Annuleren"},
+                                                         {&cmdBestandBekijken, "Bestand bekijken"}};
+    const int knopBreedte = (Frame1->width() - 4 * rand) / 3;
+    for (int i = 0; i < knoppen.size(); ++i) {
+        auto* knop = new QPushButton(knoppen[i].second, Frame1);
+        knop->setGeometry(rand + i * (knopBreedte + rand), (Frame1->height() - 25) / 2, knopBreedte, 25);
+        *knoppen[i].first = knop;
+    }
+    cmdSluiten->setObjectName("cmdSluiten");
+    cmdAnnuleren->setObjectName("cmdAnnuleren");
+    cmdBestandBekijken->setObjectName("cmdBestandBekijken");
+    cmdBestandBekijken->setEnabled(false);
+
+    tmrWachten = new QTimer(this);
+    tmrWachten->setObjectName("tmrWachten");
+    tmrWachten->setInterval(300);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(200);
+
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmUploadHTML::cmdSluiten_Click);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &frmUploadHTML::cmdAnnuleren_Click);
+    connect(cmdBestandBekijken, &QPushButton::clicked, this, &frmUploadHTML::cmdBestandBekijken_Click);
+    connect(tmrWachten, &QTimer::timeout, this, &frmUploadHTML::tmrWachten_Timer);
+    connect(Timer1, &QTimer::timeout, this, &frmUploadHTML::Timer1_Timer);
+    Inet1.StateChanged = [this](int state) { Inet1_StateChanged(state); };
+}
+
+frmUploadHTML::~frmUploadHTML()
+{
+    Form_Unload();
+}
+
+void frmUploadHTML::Tonen()
+{
+    Form_Load();
+    Dialogen::Huidig().ToonModaal(*this);
+}
+
+void frmUploadHTML::Form_Load()
+{
+    setCursor(Qt::WaitCursor);
+    Text1->viewport()->setCursor(Qt::WaitCursor);
+    Text1->clear();
+    Toevoegen("Bestand " + BestandsNaam + " uploaden. ");
+
+    SetupLezen();
+    if (!Mod1::FtpMap.isEmpty() && !Mod1::FtpUrl.isEmpty() && !Mod1::FtpGebruikersnaam.isEmpty() &&
+        !Mod1::FtpWachtwoord.isEmpty()) {
+        tmrWachten->start();
+        Timer1->start();
+    } else {
+        frmFtpLogin login(this);
+        Dialogen::Huidig().ToonModaal(login);
+        if (Mod1::FtpGeannuleerd) {
+            Toevoegen("\nUpload gannuleerd door gebruiker.");
+        } else {
+            tmrWachten->start();
+            Timer1->start();
+        }
+    }
+    NormaleAanwijzer();
+}
+
+void frmUploadHTML::SetupLezen()
+{
+    const QList<QPair<QString, QString*>> sleutels = {{"WWWmap", &Mod1::WwwMap},
+                                                      {"FTPurl", &Mod1::FtpUrl},
+                                                      {"FTPmap", &Mod1::FtpMap},
+                                                      {"FTPgebruikersnaam", &Mod1::FtpGebruikersnaam},
+                                                      {"FTPwachtwoord", &Mod1::FtpWachtwoord}};
+    try {
+        auto rs = DE1::OpdrachtUitvoeren("comSetup");
+        if (rs->AantalRijen() == 0)
+            return;
+        // A missing row keeps what was typed earlier in the run; a password row without a
+        // value does so too.
+        for (const auto& [sleutel, waarde] : sleutels) {
+            rs->NaarEerste();
+            if (!rs->Zoeken("Sleutel", sleutel))
+                continue;
+            const QVariant gelezen = rs->Veld("Waarde");
+            if (!gelezen.isNull())
+                *waarde = gelezen.toString();
+            else if (waarde != &Mod1::FtpWachtwoord)
+                waarde->clear();
+        }
+    } catch (const DatabaseFout& fout) {
+        Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout.Tekst(), Dialogen::Icoon::Kritiek,
+                                   "Fout");
+    }
+}
+
+void frmUploadHTML::Form_Unload()
+{
+    wachten_ = false;
+    tmrWachten->stop();
+    Timer1->stop();
+    Inet1.Close();
+}
+
+void frmUploadHTML::done(int resultaat)
+{
+    Form_Unload();
+    QDialog::done(resultaat);
+}
+
+void frmUploadHTML::Timer1_Timer()
+{
+    Timer1->stop();
+    // One opening of the dialog starts exactly one transfer.
+    if (gestart_)
+        return;
+    gestart_ = true;
+    BestandUploaden();
+}
+
+void frmUploadHTML::BestandUploaden()
+{
+    naam_ = BestandsNaam.section('/', -1).section('\\', -1);
+    try {
+        Inet1.URL = Mod1::FtpUrl;
+        Inet1.UserName = Mod1::FtpGebruikersnaam;
+        Inet1.Password = Mod1::FtpWachtwoord;
+        Inet1.Put(Mod1::DataPad(naam_), Mod1::FtpMap, naam_);
+        wachten_ = true;
+    } catch (const FtpFout& fout) {
+        OverdrachtMislukt(fout.Tekst());
+    }
+}
+
+void frmUploadHTML::tmrWachten_Timer()
+{
+    Toevoegen(". ");
+    if (!wachten_)
+        return;
+    try {
+        Inet1.Verwerken(OverdrachtPerTikMs);
+    } catch (const FtpFout& fout) {
+        OverdrachtMislukt(fout.Tekst());
+        return;
+    }
+    if (wachten_ && !Inet1.StillExecuting())
+        OverdrachtBeeindigd();
+}
+
+void frmUploadHTML::OverdrachtBeeindigd()
+{
+    wachten_ = false;
+    tmrWachten->stop();
+    Inet1.Close();
+    Toevoegen("\nVerbinding beeindigd.");
+    NormaleAanwijzer();
+    Timer1->stop();
+}
+
+void frmUploadHTML::OverdrachtMislukt(const QString& beschrijving)
+{
+    wachten_ = false;
+    tmrWachten->stop();
+    Timer1->stop();
+    Toevoegen("\n" + beschrijving);
+    Toevoegen("\nFout in FTP verbinding");
+    Toevoegen("\nVerbinding beeindigd.");
+    NormaleAanwijzer();
+}
+
+void frmUploadHTML::Inet1_StateChanged(int state)
+{
+    const long code = Inet1.ResponseCode();
+    if (state == FtpOverdracht::icError) {
+        Toevoegen("\n" + QString::number(code) + ":" + Inet1.ResponseInfo());
+    } else if (state == FtpOverdracht::icResponseCompleted) {
+        if (code == 0) {
+            Toevoegen("\nOK");
+            cmdBestandBekijken->setEnabled(true);
+        } else {
+            Toevoegen("\n" + QString::number(code) + " " + Inet1.ResponseInfo());
+        }
+    }
+}
+
+void frmUploadHTML::cmdSluiten_Click()
+{
+    accept();
+}
+
+void frmUploadHTML::cmdAnnuleren_Click()
+{
+    // Stops a transfer that is waiting to start or running; the dialog stays open.
+    if (!wachten_ && !Timer1->isActive())
+        return;
+    const bool verbonden = wachten_;
+    gestart_ = true;
+    Form_Unload();
+    Toevoegen("\nUpload gannuleerd door gebruiker.");
+    if (verbonden)
+        Toevoegen("\nVerbinding beeindigd.");
+    NormaleAanwijzer();
+}
+
+void frmUploadHTML::cmdBestandBekijken_Click()
+{
+    Mod1::BestandOpenen(Mod1::WwwMap + "/" + naam_);
+}
+
+void frmUploadHTML::Toevoegen(const QString& tekst)
+{
+    Text1->moveCursor(QTextCursor::End);
+    Text1->insertPlainText(tekst);
+    Text1->moveCursor(QTextCursor::End);
+    Text1->ensureCursorVisible();
+}
+
+void frmUploadHTML::NormaleAanwijzer()
+{
+    unsetCursor();
+    Text1->viewport()->unsetCursor();
+}
