@@ -2,6 +2,7 @@
 
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Plaatsen.h"
 #include "platform/Twips.h"
 #include "shell/Foutmelding.h"
 #include "shell/Mod1.h"
@@ -15,20 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-
-namespace {
-
-// Places a control by its position and size in twips.
-template <typename T>
-T* Plaats(T* control, const QString& naam, int links, int boven, int breedte, int hoogte)
-{
-    control->setObjectName(naam);
-    control->setGeometry(Twips::NaarPixels(links), Twips::NaarPixels(boven), Twips::NaarPixels(breedte),
-                         Twips::NaarPixels(hoogte));
-    return control;
-}
-
-}  // namespace
 
 frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstellingen", &Mod1::InstellingenGeopend, parent)
 {
