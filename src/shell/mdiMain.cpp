@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 
@@ -90,6 +91,8 @@ mdiMain* mdiMain::Huidig()
 bool mdiMain::Form_Load()
 {
     BezigPointer bezig(this);
+    if (screen())
+        setGeometry(screen()->availableGeometry());  // as maximized, also without a window manager
     showMaximized();
     helpBestand_ = QDir(Mod1::ProgrammaMap).filePath("torl.chm");
 
