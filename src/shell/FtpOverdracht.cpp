@@ -26,9 +26,22 @@ bool IsVeiligDeel(const QString& deel)
     return !deel.contains("..") && !deel.contains('\\') && !HeeftStuurteken(deel);
 }
 
-QByteArray Utf8(const QString& tekst)
+// The common failures in the user's words; the others keep libcurl's own text.
+QString Omschrijving(CURLcode code)
 {
-    return tekst.toUtf8();
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("De FTP server is niet gevonden.");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("Er is geen verbinding met de FTP server mogelijk.");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("De FTP server antwoordt niet.");
+    case CURLE_LOGIN_DENIED: return QStringLiteral("De FTP server weigert de gebruikersnaam of het wachtwoord.");
+    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("De FTP server weigert de toegang tot de map.");
+    case CURLE_UPLOAD_FAILED: return QStringLiteral("De FTP server weigert het bestand.");
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QStringLiteral("De beveiligde verbinding met de FTP server is mislukt.");
+    default: return QString();
+    }
 }
 
 }  // namespace
@@ -111,10 +124,10 @@ void FtpOverdracht::Put(const QString& lokaalPad, const QString& map, const QStr
     }
 
     foutBuffer_[0] = '\0';
-    curl_easy_setopt(easy_, CURLOPT_URL, Utf8(adres).constData());
+    curl_easy_setopt(easy_, CURLOPT_URL, adres.toUtf8().constData());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-    curl_easy_setopt(easy_, CURLOPT_USERNAME, Utf8(UserName).constData());
-    curl_easy_setopt(easy_, CURLOPT_PASSWORD, Utf8(Password).constData());
+    curl_easy_setopt(easy_, CURLOPT_USERNAME, UserName.toUtf8().constData());
+    curl_easy_setopt(easy_, CURLOPT_PASSWORD, Password.toUtf8().constData());
     curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand_.size()));
@@ -167,12 +180,15 @@ void FtpOverdracht::Afronden(CURLcode resultaat)
         responseInfo_ = laatsteAntwoord_;
     } else {
         static const QRegularExpression weigering(R"(^[45]\d\d\b)");
+        QString detail;
         if (weigering.match(laatsteAntwoord_).hasMatch())
-            responseInfo_ = laatsteAntwoord_;
+            detail = laatsteAntwoord_;
         else if (foutBuffer_[0] != '\0')
-            responseInfo_ = QString::fromUtf8(foutBuffer_);
+            detail = QString::fromUtf8(foutBuffer_);
         else
-            responseInfo_ = QString::fromUtf8(curl_easy_strerror(resultaat));
+            detail = QString::fromUtf8(curl_easy_strerror(resultaat));
+        const QString omschrijving = Omschrijving(resultaat);
+        responseInfo_ = omschrijving.isEmpty() ? detail : omschrijving + " (" + detail + ")";
     }
     Close();
     if (StateChanged)

@@ -52,7 +52,8 @@ public:
     bool StillExecuting() const { return easy_ != nullptr; }
     // 0 when the last request succeeded, else libcurl's code of the failure.
     long ResponseCode() const { return responseCode_; }
-    // The server's refusal, or libcurl's description when the server gave none.
+    // After a failure: what went wrong in Dutch with the server's refusal, or libcurl's
+    // description when the server gave none; after success the server's last answer.
     QString ResponseInfo() const;
 
     // Called with icError or icResponseCompleted when a request has ended.

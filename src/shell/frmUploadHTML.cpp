@@ -3,11 +3,12 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
-#include "platform/Twips.h"
+#include "platform/Plaatsen.h"
 #include "shell/Mod1.h"
 #include "shell/frmFtpLogin.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -27,29 +28,22 @@ frmUploadHTML::frmUploadHTML(QWidget* ouder)
     setWindowTitle("Upload HTML");
     setFixedSize(Twips::NaarPixels(4680), Twips::NaarPixels(2880));
 
-    const int rand = Twips::NaarPixels(60);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName("Text1");
+    Text1 = Plaats(new QPlainTextEdit(this), "Text1", 60, 60, 4455, 1935);
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setGeometry(rand, rand, Twips::NaarPixels(4455), Twips::NaarPixels(1935));
-
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(rand, Text1->geometry().bottom() + rand, Text1->width(),
-                        height() - Text1->geometry().bottom() - 2 * rand);
-    const QList<QPair<QPushButton**, QString>> knoppen = {{&cmdSluiten, "Sluiten"},
-                                                         {&cmdAnnuleren, "Annuleren"},
-                                                         {&cmdBestandBekijken, "Bestand bekijken"}};
-    const int knopBreedte = (Frame1->width() - 4 * rand) / 3;
-    for (int i = 0; i < knoppen.size(); ++i) {
-        auto* knop = new QPushButton(knoppen[i].second, Frame1);
-        knop->setGeometry(rand + i * (knopBreedte + rand), (Frame1->height() - 25) / 2, knopBreedte, 25);
-        *knoppen[i].first = knop;
-    }
+    Frame1 = Plaats(new QGroupBox(this), "Frame1", 60, 2055, 4455, 765);
+    cmdSluiten = new QPushButton("Sluiten", Frame1);
     cmdSluiten->setObjectName("cmdSluiten");
+    cmdAnnuleren = new QPushButton("Annuleren", Frame1);
     cmdAnnuleren->setObjectName("cmdAnnuleren");
+    cmdBestandBekijken = new QPushButton("Bestand bekijken", Frame1);
     cmdBestandBekijken->setObjectName("cmdBestandBekijken");
+    auto* knoppen = new QHBoxLayout(Frame1);
+    const int rand = Twips::NaarPixels(60);
+    knoppen->setContentsMargins(rand, rand, rand, rand);
+    knoppen->setSpacing(rand);
+    for (QPushButton* knop : {cmdSluiten, cmdAnnuleren, cmdBestandBekijken})
+        knoppen->addWidget(knop);
     cmdBestandBekijken->setEnabled(false);
 
     tmrWachten = new QTimer(this);
