@@ -1,0 +1,252 @@
+#include "admin/LedenImport.h"
+
+#include "data/DE1.h"
+#include "data/Verbinding.h"
+#include "platform/CsvLezer.h"
+#include "platform/Getallen.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace LedenImport {
+
+namespace {
+
+constexpr int HoogsteSpelerNummer = 99999;
+
+// An empty cell is stored and compared as an empty text, never as "no value".
+QString Tekst(const QString& tekst)
+{
+    return tekst.isNull() ? QStringLiteral("") : tekst;
+}
+
+QString Naam(const QString& voorvoegsel, const QString& achternaam)
+{
+    return voorvoegsel.isEmpty() ? achternaam : voorvoegsel + ' ' + achternaam;
+}
+
+// The member of the single-column reading: one text per line, split at every comma.
+NbfLid UitDelen(const QStringList& d)
+{
+    return {d[0], Naam(d[3], d[1]), d[5], d[4], d[9] + ' ' + d[10] + d[11], d[12], d[13], d[20], d[21], d[23]};
+}
+
+NbfLid UitVelden(const QStringList& v)
+{
+    QString adres = v[9];
+    if (!v[10].isEmpty())
+        adres += ' ' + v[10];
+    adres += v[11];
+    return {v[0], Naam(v[3], v[1]), v[5], v[4], adres, v[12], v[13], v[20], v[21], v[23]};
+}
+
+// One statement prepared once and run for many members.
+class Opdracht {
+public:
+    Opdracht(const QSqlDatabase& db, const QString& sql) : query_(db)
+    {
+        query_.setForwardOnly(true);
+        if (!query_.prepare(sql))
+            throw DatabaseFout(query_.lastError().text());
+    }
+
+    QSqlQuery& Uitvoeren(const QVariantList& parameters)
+    {
+        for (int i = 0; i < parameters.size(); ++i)
+            query_.bindValue(i, parameters.at(i));
+        if (!query_.exec())
+            throw DatabaseFout(query_.lastError().text());
+        return query_;
+    }
+
+    // The first column of the first row, or nothing.
+    std::optional<qint64> Eerste(const QVariantList& parameters)
+    {
+        QSqlQuery& query = Uitvoeren(parameters);
+        std::optional<qint64> waarde;
+        if (query.next())
+            waarde = query.value(0).toLongLong();
+        query.finish();
+        return waarde;
+    }
+
+private:
+    QSqlQuery query_;
+};
+
+// The lowest free member number, found as EersteVrijeSpelerNummer finds it. Within one import
+// members are only added, so the lowest free number never goes down: the search goes on from
+// where it stopped instead of starting over at 1.
+class VrijeNummers {
+public:
+    explicit VrijeNummers(const QSqlDatabase& db) : bezet_(HoogsteSpelerNummer + 1, false)
+    {
+        Opdracht nummers(db, "SELECT SpelerNummer FROM Spelers WHERE SpelerNummer BETWEEN 1 AND ?");
+        QSqlQuery& query = nummers.Uitvoeren({HoogsteSpelerNummer});
+        while (query.next())
+            bezet_[query.value(0).toInt()] = true;
+    }
+
+    // 0 when every number is taken.
+    int Eerste()
+    {
+        while (kandidaat_ <= HoogsteSpelerNummer && bezet_[kandidaat_])
+            ++kandidaat_;
+        return kandidaat_ <= HoogsteSpelerNummer ? kandidaat_ : 0;
+    }
+
+    void Nemen(int nummer) { bezet_[nummer] = true; }
+
+private:
+    std::vector<bool> bezet_;
+    int kandidaat_ = 1;
+};
+
+}  // namespace
+
+QString BestandsNaamFout(const QString& bestandsNaam)
+{
+    if (!bestandsNaam.endsWith(QStringLiteral("csv"), Qt::CaseSensitive))
+        return "Ongeldige bestandsnaam. Bestand moet een .csv bestand zijn";
+    if (bestandsNaam.contains(' '))
+        return "Ongeldige bestandsnaam. Verwijder de spaties uit de bestandsnaam en probeer opnieuw.";
+    return {};
+}
+
+std::optional<int> NbfNummer(const QString& cel)
+{
+    if (!Getallen::IsGetal(cel))
+        return std::nullopt;
+    const double waarde = std::nearbyint(Getallen::TekstNaarGetal(cel));
+    if (waarde < std::numeric_limits<int>::min() || waarde > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(waarde);
+}
+
+QString AlleenCijfers(const QString& tekst)
+{
+    QString cijfers;
+    for (const QChar c : tekst) {
+        if (c >= '0' && c <= '9')
+            cijfers.append(c);
+    }
+    return cijfers;
+}
+
+Inlezing Inlezen(const QString& pad)
+{
+    const CsvLezer::Tekst bestand = CsvLezer::TekstLezen(pad);
+    if (!bestand.fout.isEmpty())
+        return {{}, bestand.fout};
+    // A header of one column means the file is not split by commas as a whole: each line is
+    // then one text, split at every comma with no regard to quotes.
+    const CsvLezer::Bestand regels = CsvLezer::Splitsen(bestand.tekst, false);
+    if (regels.records.isEmpty())
+        return {};
+    const QString eersteRegel = regels.records.first().velden.join(',');
+    const CsvLezer::Bestand kop = CsvLezer::Splitsen(eersteRegel);
+    if (!kop.fout.isEmpty())
+        return {{}, kop.fout};
+    const bool eenKolom = kop.records.first().velden.size() == 1;
+    if (!eenKolom && kop.records.first().velden.size() < MinimumVelden)
+        return {{}, QString("Het bestand heeft minder dan %1 kolommen.").arg(MinimumVelden)};
+    const CsvLezer::Bestand records = eenKolom ? regels : CsvLezer::Splitsen(bestand.tekst);
+    if (!records.fout.isEmpty())
+        return {{}, records.fout};
+
+    Inlezing inlezing;
+    inlezing.leden.reserve(records.records.size() - 1);
+    for (qsizetype i = 1; i < records.records.size(); ++i) {
+        const CsvLezer::Record& record = records.records.at(i);
+        const QStringList& velden = record.velden;
+        if (velden.size() < MinimumVelden)
+            return {{}, QString("Regel %1 heeft minder dan %2 velden.").arg(record.regel).arg(MinimumVelden)};
+        if (Getallen::IsGetal(velden[0]) && !NbfNummer(velden[0]))
+            return {{}, QString("Regel %1: het NBF nummer %2 is te groot.").arg(record.regel).arg(velden[0])};
+        inlezing.leden.append(eenKolom ? UitDelen(velden) : UitVelden(velden));
+    }
+    return inlezing;
+}
+
+QList<Markering> Markeren(const QList<NbfLid>& leden)
+{
+    // The questions of NBFnummerInGebruik and NaamInGebruik for a member not yet numbered (0),
+    // prepared once for the whole file.
+    const QSqlDatabase db = DE1::Hoofd();
+    // Inside one transaction the questions share its lock on the file, instead of each taking
+    // and releasing one; nothing is written.
+    Transactie lezen(db);
+    Opdracht nbfInGebruik(db, "SELECT 1 FROM Spelers WHERE NBFNummer = ? LIMIT 1");
+    Opdracht naamInGebruik(db, "SELECT 1 FROM Spelers "
+                               "WHERE Naam = ? AND VoorNaam = ? AND NBFNummer <> ? AND SpelerNummer <> 0 LIMIT 1");
+    QList<Markering> markeringen(leden.size());
+    for (qsizetype i = 0; i < leden.size(); ++i) {
+        if (const auto nbf = NbfNummer(leden[i].nbfNummer))
+            markeringen[i].nbfNummer = nbfInGebruik.Eerste({*nbf}).has_value();
+    }
+    for (qsizetype i = 0; i < leden.size(); ++i) {
+        const NbfLid& lid = leden[i];
+        markeringen[i].naam =
+            naamInGebruik.Eerste({Tekst(lid.naam), Tekst(lid.voorNaam), NbfNummer(lid.nbfNummer).value_or(0)})
+                .has_value();
+    }
+    return markeringen;
+}
+
+int Opslaan(const QList<NbfLid>& leden, int vereniging, const std::function<void()>& naElkeRij)
+{
+    const QSqlDatabase db = DE1::Hoofd();
+    Transactie transactie(db);
+    VrijeNummers vrij(db);
+    Opdracht zoekOpNbf(db, "SELECT rowid FROM Spelers WHERE NBFNummer = ? ORDER BY rowid LIMIT 1");
+    Opdracht zoekOpNaam(db, "SELECT rowid FROM Spelers WHERE Naam = ? AND VoorNaam = ? ORDER BY rowid LIMIT 1");
+    Opdracht bijwerken(db, "UPDATE Spelers SET NBFNummer = ?, Naam = ?, VoorNaam = ?, MV = ?, Adres = ?, "
+                           "PostCode = ?, Plaats = ?, Email = ?, Telefoon = ?, Mobiel = ?, Vereniging = ? "
+                           "WHERE rowid = ?");
+    Opdracht toevoegen(db, "INSERT INTO Spelers (NBFNummer, Naam, VoorNaam, MV, Adres, PostCode, Plaats, Email, "
+                           "Telefoon, Mobiel, Vereniging, SpelerNummer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+    int opgeslagen = 0;
+    for (const NbfLid& lid : leden) {
+        if (const auto nbf = NbfNummer(lid.nbfNummer)) {
+            QVariantList waarden{*nbf,
+                                 Tekst(lid.naam),
+                                 Tekst(lid.voorNaam),
+                                 Tekst(lid.mv),
+                                 Tekst(lid.adres),
+                                 Tekst(lid.postCode),
+                                 Tekst(lid.plaats),
+                                 Tekst(lid.email),
+                                 Tekst(AlleenCijfers(lid.telefoon)),
+                                 Tekst(AlleenCijfers(lid.mobiel)),
+                                 vereniging};
+            std::optional<qint64> rij = zoekOpNbf.Eerste({*nbf});
+            if (!rij)
+                rij = zoekOpNaam.Eerste({Tekst(lid.naam), Tekst(lid.voorNaam)});
+            if (rij) {
+                waarden.append(*rij);
+                bijwerken.Uitvoeren(waarden);
+            } else {
+                const int nummer = vrij.Eerste();
+                if (nummer == 0)
+                    throw ImportFout(QString("Er is geen vrij spelernummer meer voor %1 %2: de nummers 1 tot en "
+                                             "met %3 zijn alle in gebruik.")
+                                         .arg(lid.voorNaam, lid.naam)
+                                         .arg(HoogsteSpelerNummer));
+                vrij.Nemen(nummer);
+                waarden.append(nummer);
+                toevoegen.Uitvoeren(waarden);
+            }
+            ++opgeslagen;
+        }
+        if (naElkeRij)
+            naElkeRij();
+    }
+    transactie.Bevestigen();
+    return opgeslagen;
+}
+
+}  // namespace LedenImport
