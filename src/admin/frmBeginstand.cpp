@@ -113,6 +113,20 @@ void frmBeginstand::Tonen()
     Dialogen::Huidig().ToonModaal(*this);
 }
 
+void frmBeginstand::TotalenTonen(const Labels& labels) const
+{
+    if (!NieuweTotalen)
+        return;
+    labels.AantalGames->setText(NieuweTotalen->AantalGames);
+    labels.Pinfall->setText(NieuweTotalen->Pinfall);
+    labels.Punten->setText(NieuweTotalen->Punten);
+    labels.LaatsGespeeldeRonde->setText(NieuweTotalen->LaatsGespeeldeRonde);
+    if (labels.Gemiddelde)
+        labels.Gemiddelde->setText(NieuweTotalen->Gemiddelde);
+    if (labels.Handicap)
+        labels.Handicap->setText(NieuweTotalen->Handicap);
+}
+
 void frmBeginstand::Form_Load()
 {
     NieuweTotalen.reset();

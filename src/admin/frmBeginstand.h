@@ -38,6 +38,18 @@ public:
     };
     std::optional<Totalen> NieuweTotalen;
 
+    // The caller's totals labels; a team screen has no average and handicap.
+    struct Labels {
+        QLabel* AantalGames;
+        QLabel* Pinfall;
+        QLabel* Punten;
+        QLabel* LaatsGespeeldeRonde;
+        QLabel* Gemiddelde = nullptr;
+        QLabel* Handicap = nullptr;
+    };
+    // Writes NieuweTotalen into the caller's labels, when a save set them.
+    void TotalenTonen(const Labels& labels) const;
+
     // Form_Load, then the dialog modally.
     void Tonen();
     void Form_Load();

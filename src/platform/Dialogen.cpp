@@ -1,5 +1,6 @@
 #include "platform/Dialogen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -31,9 +32,11 @@ QMessageBox::StandardButton Vraag(const QString& tekst, Dialogen::Icoon icoon, c
                                   QMessageBox::StandardButtons knoppen)
 {
     QMessageBox box(NaarQt(icoon), TitelOfProgramma(titel), tekst, knoppen, QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Yes, "Ja");
-    box.setButtonText(QMessageBox::No, "Nee");
-    box.setButtonText(QMessageBox::Cancel, "Annuleren");
+    for (const auto& [knop, tekst] : {std::pair{QMessageBox::Yes, "Ja"}, std::pair{QMessageBox::No, "Nee"},
+                                      std::pair{QMessageBox::Cancel, "Annuleren"}}) {
+        if (QAbstractButton* b = box.button(knop))
+            b->setText(tekst);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,5 +1,8 @@
 #include "shell/Formulieren.h"
 
+#include "admin/frmLeagues.h"
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
 #include "shell/Hoofdmenu.h"
 #include "shell/KindFormulier.h"
 #include "shell/Mod1.h"
@@ -39,11 +42,11 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmInstellingen")
         return new frmInstellingen;
     if (naam == "frmLeagues")
-        return new LeegFormulier(naam, "Leagues", &Mod1::LeaguesGeopend, Soort::Leagues, hoofd);
+        return new frmLeagues(hoofd);
     if (naam == "frmTeams")
-        return new LeegFormulier(naam, "Teams", &Mod1::TeamsGeopend, std::nullopt, hoofd);
+        return new frmTeams;
     if (naam == "frmSpelers")
-        return new LeegFormulier(naam, "Spelers", &Mod1::SpelersGeopend, Soort::Spelers, hoofd);
+        return new frmSpelers(hoofd);
     if (naam == "frmBaanSchemas")
         return new LeegFormulier(naam, "Baanschema", &Mod1::BaanSchemasGeopend, Soort::BaanSchemas, hoofd);
     if (naam == "frmUitslagen")

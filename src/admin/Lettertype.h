@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The font the administration screens were laid out for: 8 points with Arial's metrics. The
+// platform's default font is wider and would run the captions into the boxes beside them.
+QFont SchermLettertype();

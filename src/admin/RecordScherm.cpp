@@ -1,0 +1,342 @@
+#include "admin/RecordScherm.h"
+
+#include "admin/Invoerregels.h"
+#include "admin/Lettertype.h"
+#include "admin/Toetsen.h"
+#include "data/Recordset.h"
+#include "platform/Dialogen.h"
+#include "platform/Getallen.h"
+#include "platform/Plaatsen.h"
+#include "shell/Foutmelding.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace {
+
+// The hourglass for as long as the object lives.
+class BezigAanwijzer {
+public:
+    BezigAanwijzer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BezigAanwijzer() { QApplication::restoreOverrideCursor(); }
+    BezigAanwijzer(const BezigAanwijzer&) = delete;
+    BezigAanwijzer& operator=(const BezigAanwijzer&) = delete;
+};
+
+// A magnifying glass for the search button.
+QIcon ZoekIcoon()
+{
+    QPixmap beeld(16, 16);
+    beeld.fill(Qt::transparent);
+    QPainter schilder(&beeld);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(QPen(Qt::black, 2));
+    schilder.drawEllipse(QRectF(2, 2, 8, 8));
+    schilder.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    schilder.drawLine(QPointF(10, 10), QPointF(14, 14));
+    return QIcon(beeld);
+}
+
+// Caption and borders of a child window take this much of its outer size, in twips.
+constexpr int RandBreedte = 120;
+constexpr int RandHoogte = 510;
+
+}  // namespace
+
+RecordScherm::RecordScherm(const Eigenschappen& eigenschappen, QWidget* parent)
+    : KindFormulier(eigenschappen.naam, eigenschappen.openVlag, parent)
+    , eigenschappen_(eigenschappen)
+    , lijst_(std::make_shared<Recordset>())
+{
+    setWindowTitle(eigenschappen.titel);
+    setFont(SchermLettertype());
+    toetsen_ = new Toetsen(this);
+
+    nummerBox_ = new QLineEdit(this);
+    nummerBox_->setObjectName(eigenschappen.nummerBoxNaam);
+    nummerBox_->setAlignment(Qt::AlignRight);
+    // Pasted text obeys the same rule as typed text.
+    nummerBox_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("\\d{0,%1}").arg(eigenschappen.maxCijfers)), nummerBox_));
+    toetsen_->Volgen(
+        nummerBox_, [this](int& keyAscii) { NummerBox_KeyPress(keyAscii); },
+        [this](int code) { NummerBox_KeyUp(code); });
+    nummerBox_->installEventFilter(this);
+
+    cmdZoeken = new QPushButton(this);
+    cmdZoeken->setObjectName("cmdZoeken");
+    cmdZoeken->setIcon(ZoekIcoon());
+
+    Frame1 = Plaats(new QGroupBox(this), "Frame1", 0, 0, 0, 0);
+    cmdOpslaan = Plaats(new QPushButton("Opslaan", Frame1), "cmdOpslaan", 120, 240, 975, 375);
+    cmdAnnuleren = Plaats(new QPushButton("Annuleren", Frame1), "cmdAnnuleren", 1080, 240, 975, 375);
+    cmdNieuw = Plaats(new QPushButton("Nieuw", Frame1), "cmdNieuw", 2040, 240, 1095, 375);
+    cmdEerste = Plaats(new QPushButton("|<", Frame1), "cmdEerste", 3360, 240, 495, 375);
+    cmdVorige = Plaats(new QPushButton("<", Frame1), "cmdVorige", 3840, 240, 495, 375);
+    cmdVolgende = Plaats(new QPushButton(">", Frame1), "cmdVolgende", 4320, 240, 495, 375);
+    cmdLaatste = Plaats(new QPushButton(">|", Frame1), "cmdLaatste", 4800, 240, 495, 375);
+
+    connect(cmdZoeken, &QPushButton::clicked, this, &RecordScherm::cmdZoeken_Click);
+    connect(cmdOpslaan, &QPushButton::clicked, this, &RecordScherm::cmdOpslaan_Click);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &RecordScherm::cmdAnnuleren_Click);
+    connect(cmdNieuw, &QPushButton::clicked, this, &RecordScherm::cmdNieuw_Click);
+    connect(cmdEerste, &QPushButton::clicked, this, &RecordScherm::cmdEerste_Click);
+    connect(cmdVorige, &QPushButton::clicked, this, &RecordScherm::cmdVorige_Click);
+    connect(cmdVolgende, &QPushButton::clicked, this, &RecordScherm::cmdVolgende_Click);
+    connect(cmdLaatste, &QPushButton::clicked, this, &RecordScherm::cmdLaatste_Click);
+}
+
+QLineEdit* RecordScherm::NummerBoxPlaatsen(QWidget* ouder, int links, int boven, int breedte, int zoekenLinks)
+{
+    nummerBox_->setParent(ouder);
+    cmdZoeken->setParent(ouder);
+    Plaats(nummerBox_, nummerBox_->objectName(), links, boven, breedte, 375);
+    Plaats(cmdZoeken, cmdZoeken->objectName(), zoekenLinks, boven, 495, 375);
+    return nummerBox_;
+}
+
+void RecordScherm::KnoppenbalkPlaatsen(int links, int boven, int breedte)
+{
+    Plaats(Frame1, Frame1->objectName(), links, boven, breedte, 735);
+}
+
+void RecordScherm::VensterGrootte(int breedte, int hoogte)
+{
+    grootte_ = QSize(Twips::NaarPixels(breedte - RandBreedte), Twips::NaarPixels(hoogte - RandHoogte));
+    resize(grootte_);
+}
+
+QSize RecordScherm::sizeHint() const
+{
+    return grootte_;
+}
+
+QLabel* RecordScherm::Label(QWidget* ouder, const QString& tekst, int links, int boven)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->move(Twips::NaarPixels(links), Twips::NaarPixels(boven));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* RecordScherm::TekstBox(QWidget* ouder, const QString& naam, int links, int boven, int breedte, bool rechts)
+{
+    auto* box = Plaats(new QLineEdit(ouder), naam, links, boven, breedte, 375);
+    if (rechts)
+        box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLabel* RecordScherm::TotaalLabel(QWidget* ouder, const QString& naam, int links, int boven, int breedte)
+{
+    auto* label = Plaats(new QLabel(ouder), naam, links, boven, breedte, 375);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// --- Loading --------------------------------------------------------------------------------
+
+void RecordScherm::SchermBijwerken()
+{
+    MetFoutmelding([this] {
+        VeldenLeegmaken();
+        if (NummerIsGetal()) {
+            lijst_ = LijstOpenen();
+            bool gevonden = false;
+            if (lijst_->AantalRijen() > 0) {
+                lijst_->NaarEerste();
+                gevonden = lijst_->Zoeken(eigenschappen_.sleutelVeld, Nummer());
+            }
+            if (gevonden)
+                RecordTonen(*lijst_);
+            else
+                GeenRecord();
+        }
+    });
+    NaHetLaden();
+    SetDataGewijzigd(false);
+}
+
+void RecordScherm::LijstTonen(int voorkeur)
+{
+    lijst_ = LijstOpenen();
+    if (lijst_->AantalRijen() == 0)
+        return;
+    lijst_->NaarEerste();
+    if (voorkeur != 0 && !lijst_->Zoeken(eigenschappen_.sleutelVeld, voorkeur))
+        lijst_->NaarEerste();
+    HuidigeTonen();
+}
+
+void RecordScherm::HuidigeTonen()
+{
+    nummerBox_->setText(lijst_->Veld(eigenschappen_.sleutelVeld).toString());
+    SchermBijwerken();
+}
+
+bool RecordScherm::NummerIsGetal() const
+{
+    return Getallen::IsGetal(nummerBox_->text());
+}
+
+int RecordScherm::Nummer() const
+{
+    return Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummerBox_->text()));
+}
+
+// --- Edits ----------------------------------------------------------------------------------
+
+void RecordScherm::SetDataGewijzigd(bool gewijzigd)
+{
+    const bool altijd = eigenschappen_.altijdOpslaan;
+    cmdOpslaan->setEnabled(gewijzigd || altijd);
+    cmdAnnuleren->setEnabled(gewijzigd);
+    cmdZoeken->setEnabled(!gewijzigd);
+    nummerBox_->setEnabled(!gewijzigd || (!altijd && nummerBox_->text().isEmpty()));
+    for (QPushButton* knop : {cmdEerste, cmdVorige, cmdVolgende, cmdLaatste})
+        knop->setEnabled(!gewijzigd);
+    if (!altijd)
+        cmdNieuw->setEnabled(!gewijzigd);
+    dataGewijzigd_ = gewijzigd;
+}
+
+bool RecordScherm::Opgeslagen()
+{
+    cmdOpslaan_Click();
+    return !dataGewijzigd_;
+}
+
+void RecordScherm::Form_QueryUnload(bool& cancel)
+{
+    if (!dataGewijzigd_)
+        return;
+    const auto antwoord =
+        Dialogen::Huidig().VraagJaNee(eigenschappen_.sluitVraag, Dialogen::Icoon::Geen, eigenschappen_.sluitTitel);
+    // A save that refuses the record keeps the window open, with the edits.
+    if (antwoord == Dialogen::Antwoord::Ja && !Opgeslagen())
+        cancel = true;
+}
+
+// --- Buttons --------------------------------------------------------------------------------
+
+void RecordScherm::cmdEerste_Click()
+{
+    if (dataGewijzigd_ || lijst_->IsBOF())
+        return;
+    lijst_->NaarEerste();
+    HuidigeTonen();
+}
+
+void RecordScherm::cmdLaatste_Click()
+{
+    if (dataGewijzigd_ || lijst_->IsEOF())
+        return;
+    lijst_->NaarLaatste();
+    HuidigeTonen();
+}
+
+void RecordScherm::cmdVolgende_Click()
+{
+    if (dataGewijzigd_ || lijst_->IsEOF())
+        return;
+    lijst_->NaarVolgende();
+    if (lijst_->IsEOF())
+        SchermBijwerken();
+    else
+        HuidigeTonen();
+}
+
+void RecordScherm::cmdVorige_Click()
+{
+    if (dataGewijzigd_ || lijst_->IsBOF())
+        return;
+    lijst_->NaarVorige();
+    if (lijst_->IsBOF())
+        SchermBijwerken();
+    else
+        HuidigeTonen();
+}
+
+void RecordScherm::cmdNieuw_Click()
+{
+    if (dataGewijzigd_) {
+        const auto antwoord = Dialogen::Huidig().VraagJaNeeAnnuleren(eigenschappen_.nieuwVraag, Dialogen::Icoon::Geen,
+                                                                     "Gegevens gewijzigd.");
+        if (antwoord == Dialogen::Antwoord::Annuleren)
+            return;
+        // A save that refuses the record keeps the edits on screen instead of a new number.
+        if (antwoord == Dialogen::Antwoord::Ja && !Opgeslagen())
+            return;
+    }
+    NieuwNummerInvullen();
+    EersteDataBox()->setFocus();
+}
+
+void RecordScherm::NieuwNummerInvullen()
+{
+    nummerBox_->clear();
+    SchermBijwerken();
+    MetFoutmelding([this] {
+        BezigAanwijzer bezig;
+        lijst_ = LijstOpenen();
+        QList<int> bezet;
+        for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende())
+            bezet.append(lijst_->Veld(eigenschappen_.sleutelVeld).toInt());
+        const int vrij = Invoerregels::EersteVrijNummer(bezet, eigenschappen_.hoogsteNummer);
+        if (vrij > 0)
+            nummerBox_->setText(QString::number(vrij));
+    });
+}
+
+void RecordScherm::cmdAnnuleren_Click()
+{
+    SchermBijwerken();
+}
+
+void RecordScherm::cmdZoeken_Click()
+{
+    ZoekenTonen(QString());
+}
+
+// --- The number box -------------------------------------------------------------------------
+
+void RecordScherm::NummerBox_KeyPress(int& keyAscii)
+{
+    const int getypt = keyAscii;
+    keyAscii = Invoerregels::Cijfers(keyAscii, nummerBox_->text(), eigenschappen_.maxCijfers);
+    const bool geenCijfer = getypt != 8 && (getypt < '0' || getypt > '9');
+    if (geenCijfer && eigenschappen_.zoekenBijTeken && QChar(getypt).isPrint() && !nummerBox_->text().isEmpty())
+        ZoekenTonen(QString(QChar(getypt)));
+}
+
+void RecordScherm::NummerBox_KeyUp(int keyCode)
+{
+    if (dataGewijzigd_)
+        return;
+    const bool wissen = keyCode == 8 || keyCode == 46;
+    if (NummerIsGetal() || (wissen && eigenschappen_.wissenLaadt))
+        SchermBijwerken();
+}
+
+void RecordScherm::NummerBoxKiezen()
+{
+    nummerBox_->setEnabled(true);
+    nummerBox_->setFocus();
+    nummerBox_->selectAll();
+}
+
+bool RecordScherm::eventFilter(QObject* object, QEvent* event)
+{
+    // A click into the box would put the caret where it landed and undo the selection.
+    if (object == nummerBox_ && event->type() == QEvent::FocusIn && eigenschappen_.zoekenBijTeken)
+        QTimer::singleShot(0, nummerBox_, &QLineEdit::selectAll);
+    return KindFormulier::eventFilter(object, event);
+}

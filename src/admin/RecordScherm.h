@@ -1,0 +1,126 @@
+#pragma once
+
+#include "shell/KindFormulier.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Recordset;
+class Toetsen;
+
+// A child window that shows one stored record at a time: the number box names the record,
+// SchermBijwerken loads it, the bar along the bottom saves, cancels, starts a new record and
+// steps through the screen's list of records, and the search button beside the number box
+// opens the screen's search dialog. While the boxes hold unsaved edits (DataGewijzigd) only
+// saving, cancelling and the boxes themselves work; closing then asks whether to save.
+class RecordScherm : public KindFormulier {
+    Q_OBJECT
+public:
+    // What differs between the screens.
+    struct Eigenschappen {
+        QString naam;
+        QString titel;
+        bool* openVlag;
+        QString nummerBoxNaam;
+        QString sleutelVeld;
+        int hoogsteNummer;  // Nieuw proposes numbers from 1 to this one
+        int maxCijfers;     // the number box takes this many digits
+        QString nieuwVraag;
+        QString sluitVraag;
+        QString sluitTitel;
+        // Opslaan and Nieuw stay enabled, also without edits, and edits lock the number box
+        // even when it is empty (the league screen). Otherwise edits disable Nieuw and leave
+        // an empty number box enabled.
+        bool altijdOpslaan = false;
+        // A typed character that is no digit opens the search dialog (when the box is not
+        // empty), and the box selects its whole text when it gets the focus.
+        bool zoekenBijTeken = true;
+        // Emptying the number box with Backspace or Delete empties the screen.
+        bool wissenLaadt = true;
+    };
+
+    // Loads the record that the number box names; empty boxes when it names none.
+    void SchermBijwerken();
+    bool DataGewijzigd() const { return dataGewijzigd_; }
+
+    void cmdEerste_Click();
+    void cmdVorige_Click();
+    void cmdVolgende_Click();
+    void cmdLaatste_Click();
+    void cmdNieuw_Click();
+    void cmdAnnuleren_Click();
+    virtual void cmdOpslaan_Click() = 0;
+    void cmdZoeken_Click();
+
+    void NummerBox_KeyPress(int& keyAscii);
+    void NummerBox_KeyUp(int keyCode);
+
+    QPushButton* cmdZoeken;
+    QGroupBox* Frame1;
+    QPushButton* cmdOpslaan;
+    QPushButton* cmdAnnuleren;
+    QPushButton* cmdNieuw;
+    QPushButton* cmdEerste;
+    QPushButton* cmdVorige;
+    QPushButton* cmdVolgende;
+    QPushButton* cmdLaatste;
+
+protected:
+    RecordScherm(const Eigenschappen& eigenschappen, QWidget* parent);
+
+    // The Let of DataGewijzigd.
+    void SetDataGewijzigd(bool gewijzigd);
+
+    // Places the number box and the search button beside it, and the bottom bar.
+    QLineEdit* NummerBoxPlaatsen(QWidget* ouder, int links, int boven, int breedte, int zoekenLinks);
+    void KnoppenbalkPlaatsen(int links, int boven, int breedte);
+    // The window's size in twips, its caption and borders included.
+    void VensterGrootte(int breedte, int hoogte);
+    // A caption label whose text starts at the given place, and a text box 375 twips high.
+    static QLabel* Label(QWidget* ouder, const QString& tekst, int links, int boven);
+    static QLineEdit* TekstBox(QWidget* ouder, const QString& naam, int links, int boven, int breedte,
+                               bool rechts = true);
+    // A bordered, right-aligned label that shows a total.
+    static QLabel* TotaalLabel(QWidget* ouder, const QString& naam, int links, int boven, int breedte);
+
+    // Reads the list afresh and shows its first record, or the one whose key is voorkeur.
+    void LijstTonen(int voorkeur = 0);
+    bool NummerIsGetal() const;
+    int Nummer() const;
+    // Focus to the number box, enabled, with its whole text selected.
+    void NummerBoxKiezen();
+    // Runs the save; true when it stored the record.
+    bool Opgeslagen();
+
+    // The screen's own part of the shared behaviour.
+    virtual std::shared_ptr<Recordset> LijstOpenen() = 0;
+    virtual void VeldenLeegmaken() = 0;
+    virtual void RecordTonen(const Recordset& record) = 0;
+    // The number box holds a number that no record of the list has.
+    virtual void GeenRecord() {}
+    // The last step of every load, also when the number box holds no number.
+    virtual void NaHetLaden() {}
+    // Nieuw after the question: the first free number into the number box, then a load.
+    virtual void NieuwNummerInvullen();
+    virtual void ZoekenTonen(const QString& zoekTekst) = 0;
+    virtual QWidget* EersteDataBox() const = 0;
+
+    void Form_QueryUnload(bool& cancel) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    // The window opens at the size VensterGrootte gave it.
+    QSize sizeHint() const override;
+
+    QLineEdit* nummerBox_;
+    Toetsen* toetsen_;
+
+private:
+    void HuidigeTonen();
+
+    Eigenschappen eigenschappen_;
+    QSize grootte_;
+    std::shared_ptr<Recordset> lijst_;
+    bool dataGewijzigd_ = false;
+};

@@ -1,0 +1,164 @@
+#include "admin/ZoekDialoog.h"
+
+#include "admin/Lettertype.h"
+#include "admin/Toetsen.h"
+#include "data/Recordset.h"
+#include "data/Verbinding.h"
+#include "platform/Getallen.h"
+#include "platform/Grid.h"
+#include "platform/Plaatsen.h"
+#include "shell/Foutmelding.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename T>
+T* PlaatsIn(T* control, const QString& naam, const QRect& twips)
+{
+    return Plaats(control, naam, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+}  // namespace
+
+ZoekDialoog::ZoekDialoog(const Indeling& indeling, QWidget* parent)
+    : QDialog(parent), openVlag_(indeling.openVlag), eersteKleurKolom_(indeling.eersteKleurKolom)
+{
+    setObjectName(indeling.naam);
+    setWindowTitle(indeling.titel);
+    setFont(SchermLettertype());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::NaarPixels(indeling.grootte.width()), Twips::NaarPixels(indeling.grootte.height()));
+
+    txtZoekString = PlaatsIn(new QLineEdit(this), "txtZoekString", indeling.zoekString);
+    cmdZoeken = PlaatsIn(new QPushButton("Zoeken", this), "cmdZoeken", indeling.zoeken);
+    Grid1 = PlaatsIn(new Grid(this), "Grid1", indeling.grid);
+    Grid1->SetSelectieModus(Grid::Selectie::PerRij);
+    cmdOpslaan = PlaatsIn(new QPushButton("OK", this), "cmdOpslaan", indeling.ok);
+    cmdOpslaan->setEnabled(false);
+    // Enter belongs to the search text, not to a default button.
+    cmdZoeken->setAutoDefault(false);
+    cmdOpslaan->setAutoDefault(false);
+
+    auto* toetsen = new Toetsen(this);
+    toetsen->Volgen(txtZoekString, {}, [this](int code) { txtZoekString_KeyUp(code); });
+    connect(cmdZoeken, &QPushButton::clicked, this, &ZoekDialoog::cmdZoeken_Click);
+    connect(cmdOpslaan, &QPushButton::clicked, this, &ZoekDialoog::cmdOpslaan_Click);
+    connect(Grid1, &Grid::Click, this, &ZoekDialoog::Grid1_Click);
+    connect(Grid1, &Grid::DblClick, this, &ZoekDialoog::Grid1_DblClick);
+
+    if (openVlag_)
+        *openVlag_ = true;
+}
+
+ZoekDialoog::~ZoekDialoog()
+{
+    if (openVlag_)
+        *openVlag_ = false;
+}
+
+void ZoekDialoog::Grid1_DblClick()
+{
+    cmdOpslaan_Click();
+}
+
+void ZoekDialoog::txtZoekString_KeyUp(int keyCode)
+{
+    if (keyCode == 13)
+        cmdZoeken_Click();
+    else if (keyCode == 27)
+        reject();
+}
+
+void ZoekDialoog::GridRegelsInkleuren()
+{
+    Grid1->GridRegelsInkleuren(eersteKleurKolom_);
+}
+
+void ZoekDialoog::HighlightGridRow()
+{
+    Grid1->HighlightGridRow();
+}
+
+void ZoekDialoog::LijstTonen(Recordset& rijen)
+{
+    Grid1->SetRows(0);
+    if (rijen.AantalRijen() == 0)
+        return;
+    const QStringList& kolommen = rijen.Kolommen();
+    Grid1->SetCols(int(kolommen.size()));
+    Grid1->SetRows(rijen.AantalRijen() + 1);
+    Grid1->SetFixedRows(1);
+    Grid1->SetFixedCols(0);
+    for (int kolom = 0; kolom < kolommen.size(); ++kolom)
+        Grid1->SetTextMatrix(0, kolom, kolommen.at(kolom));
+    int rij = 1;
+    for (rijen.NaarEerste(); !rijen.IsEOF(); rijen.NaarVolgende(), ++rij) {
+        for (int kolom = 0; kolom < kolommen.size(); ++kolom)
+            Grid1->SetTextMatrix(rij, kolom, rijen.Veld(kolom).toString());
+    }
+}
+
+// --- Team and league search -----------------------------------------------------------------
+
+NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const QString& nummerKop, const QString& naamKop,
+                                     QWidget* parent)
+    : ZoekDialoog(indeling, parent), nummerKop_(nummerKop), naamKop_(naamKop)
+{
+}
+
+ZoekDialoog::Indeling NummerZoekDialoog::StandaardIndeling(const QString& naam, const QString& titel, bool* openVlag)
+{
+    return {naam,
+            titel,
+            openVlag,
+            {4560, 4800},
+            {240, 240, 3015, 375},
+            {3360, 240, 1095, 375},
+            {120, 840, 4335, 3375},
+            {120, 4320, 1215, 375},
+            1};
+}
+
+void NummerZoekDialoog::cmdZoeken_Click()
+{
+    cmdOpslaan->setEnabled(false);
+    MetFoutmelding([this] {
+        const auto rijen = Zoekvraag('%' + Verbinding::LikeLetterlijk(txtZoekString->text()) + '%');
+        Grid1->SetRedraw(false);
+        LijstTonen(*rijen);
+        if (Grid1->Rows() > 0) {
+            Grid1->SetTextMatrix(0, 1, nummerKop_);
+            Grid1->SetTextMatrix(0, 2, naamKop_);
+            Grid1->SetColWidth(0, 0);
+            Grid1->SetColWidth(1, 1000);
+            Grid1->SetColWidth(2, 3000);
+            GridRegelsInkleuren();
+            Grid1->SetRow(0);
+        }
+        Grid1->SetRedraw(true);
+    });
+}
+
+void NummerZoekDialoog::Grid1_Click()
+{
+    GridRegelsInkleuren();
+    HighlightGridRow();
+    if (Grid1->Rows() == 0)
+        return;
+    Grid1->SetCol(0);
+    if (Getallen::IsGetal(Grid1->Text()))
+        cmdOpslaan->setEnabled(true);
+}
+
+void NummerZoekDialoog::cmdOpslaan_Click()
+{
+    if (Grid1->Rows() == 0 || Grid1->Row() < 1)
+        return;
+    const QString nummer = Grid1->TextMatrix(Grid1->Row(), 1);
+    if (!Getallen::IsGetal(nummer))
+        return;
+    MetFoutmelding([&] { Overdragen(nummer); });
+    accept();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <memory>
+
+class Grid;
+class QLineEdit;
+class QPushButton;
+class Recordset;
+
+// What the three search dialogs share: a search text, a "Zoeken" button, the list of what was
+// found and an "OK" button, disabled until a row is clicked. Enter in the search text searches,
+// Escape closes the dialog without a choice. Each dialog is made afresh for every search.
+class ZoekDialoog : public QDialog {
+    Q_OBJECT
+public:
+    // Sizes and places in twips.
+    struct Indeling {
+        QString naam;
+        QString titel;
+        bool* openVlag;
+        QSize grootte;
+        QRect zoekString;
+        QRect zoeken;
+        QRect grid;
+        QRect ok;
+        int eersteKleurKolom;  // the first column GridRegelsInkleuren colours
+    };
+
+    ~ZoekDialoog() override;
+
+    virtual void cmdZoeken_Click() = 0;
+    virtual void cmdOpslaan_Click() = 0;
+    virtual void Grid1_Click() = 0;
+    void Grid1_DblClick();
+    void txtZoekString_KeyUp(int keyCode);
+
+    void GridRegelsInkleuren();
+    void HighlightGridRow();
+
+    QLineEdit* txtZoekString;
+    QPushButton* cmdZoeken;
+    Grid* Grid1;
+    QPushButton* cmdOpslaan;
+
+protected:
+    ZoekDialoog(const Indeling& indeling, QWidget* parent);
+
+    // The rows of the result set under one header row of its field names; no rows at all for
+    // an empty result.
+    void LijstTonen(Recordset& rijen);
+
+private:
+    bool* openVlag_;
+    int eersteKleurKolom_;
+};
+
+// The team and the league search: the teams of the working league, or the leagues of the
+// working season, whose number or name holds the search text. Column 0 holds the hidden Id,
+// column 1 the number that OK hands over.
+class NummerZoekDialoog : public ZoekDialoog {
+    Q_OBJECT
+public:
+    void cmdZoeken_Click() override;
+    void cmdOpslaan_Click() override;
+    void Grid1_Click() override;
+
+protected:
+    NummerZoekDialoog(const Indeling& indeling, const QString& nummerKop, const QString& naamKop, QWidget* parent);
+
+    // The rows whose number or name matches the LIKE pattern (escaped with "\").
+    virtual std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) = 0;
+    // The chosen number, as the text of its cell, to the screen that asked for it.
+    virtual void Overdragen(const QString& nummer) = 0;
+
+    static Indeling StandaardIndeling(const QString& naam, const QString& titel, bool* openVlag);
+
+private:
+    QString nummerKop_;
+    QString naamKop_;
+};

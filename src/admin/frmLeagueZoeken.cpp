@@ -1,0 +1,33 @@
+#include "admin/frmLeagueZoeken.h"
+
+#include "admin/OpenScherm.h"
+#include "admin/frmLeagues.h"
+#include "data/DE1.h"
+#include "shell/Mod1.h"
+
+#include <QLineEdit>
+
+frmLeagueZoeken::frmLeagueZoeken(QWidget* parent)
+    : NummerZoekDialoog(StandaardIndeling("frmLeagueZoeken", "Zoeken in leaguebestand", &Mod1::LeagueZoekenGeopend),
+                        "League Nr.", "Leaguenaam", parent)
+{
+    cmdZoeken_Click();
+}
+
+std::shared_ptr<Recordset> frmLeagueZoeken::Zoekvraag(const QString& patroon)
+{
+    return DE1::OpdrachtUitvoeren(
+        "comLeagueZoeken",
+        "SELECT Id, LeagueNummer, LeagueNaam FROM Leagues WHERE Seizoen = ? "
+        "AND (CAST(LeagueNummer AS TEXT) LIKE ? ESCAPE '\\' OR LeagueNaam LIKE ? ESCAPE '\\') "
+        "ORDER BY LeagueNummer",
+        {Mod1::WerkSeizoen, patroon, patroon});
+}
+
+void frmLeagueZoeken::Overdragen(const QString& nummer)
+{
+    if (auto* leagues = OpenScherm<frmLeagues>("frmLeagues")) {
+        leagues->txtLeagueNummer->setText(nummer);
+        leagues->SchermBijwerken();
+    }
+}

@@ -1,0 +1,176 @@
+#include "admin/frmSpelerZoeken.h"
+
+#include "admin/OpenScherm.h"
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
+#include "data/DE1.h"
+#include "data/Verbinding.h"
+#include "platform/Getallen.h"
+#include "platform/Grid.h"
+#include "platform/Plaatsen.h"
+#include "shell/Foutmelding.h"
+#include "shell/Mod1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+ZoekDialoog::Indeling SpelerIndeling()
+{
+    return {"frmSpelerZoeken",
+            "Zoeken in ledenbestand",
+            &Mod1::SpelerZoekenGeopend,
+            {7200, 5025},
+            {240, 240, 3735, 375},
+            {4080, 240, 1215, 375},
+            {120, 1080, 6975, 3375},
+            {120, 4560, 1215, 375},
+            0};
+}
+
+}  // namespace
+
+frmSpelerZoeken::frmSpelerZoeken(const QString& targetFormulier, int teamNummer, QWidget* parent)
+    : ZoekDialoog(SpelerIndeling(), parent), TargetFormulier(targetFormulier), TeamNummer(teamNummer)
+{
+    cmdAnnuleren = Plaats(new QPushButton("Annuleren", this), "cmdAnnuleren", 1440, 4560, 1215, 375);
+    cmdAnnuleren->setAutoDefault(false);
+    connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    MetFoutmelding([this] { Form_Load(); });
+}
+
+void frmSpelerZoeken::Form_Load()
+{
+    Grid1->SetRows(0);
+    if (TeamNummer != 0)
+        TeamTonen();
+    else
+        LedenTonen();
+    if (Grid1->Rows() == 0)
+        return;
+    Grid1->SetColWidth(0, 600);
+    Grid1->SetColWidth(1, 2000);
+    Grid1->SetColWidth(2, 2000);
+    GridRegelsInkleuren();
+    Grid1->SetRow(1);
+    Grid1->SetCol(0);
+}
+
+void frmSpelerZoeken::TeamTonen()
+{
+    setWindowTitle(QString("Zoeken in team %1 %2").arg(TeamNummer).arg(Mod1::TeamNaamBijNummer(TeamNummer)));
+    auto team = DE1::OpdrachtUitvoeren("comQuery",
+                                       "SELECT * FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ?",
+                                       {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, TeamNummer});
+    if (team->AantalRijen() == 0)
+        return;
+    for (int slot = 1; slot <= 20; ++slot) {
+        const int nummer = team->Veld(QString("SpelerNummer%1").arg(slot)).toInt();
+        if (nummer == 0)
+            continue;
+        auto speler = DE1::PrivaatOpenen("SELECT Naam, VoorNaam FROM Spelers WHERE SpelerNummer = ?", {nummer});
+        if (speler->AantalRijen() == 0)
+            continue;
+        if (Grid1->Rows() == 0)
+            RijToevoegen({"Nr.", "Naam", "Voornaam"});
+        RijToevoegen(
+            {Getallen::MetNullen(nummer, 5), speler->Veld("Naam").toString(), speler->Veld("VoorNaam").toString()});
+    }
+}
+
+void frmSpelerZoeken::RijToevoegen(const QStringList& teksten)
+{
+    const int rij = Grid1->Rows();
+    Grid1->SetCols(int(teksten.size()));
+    Grid1->SetRows(rij + 1);
+    Grid1->SetFixedRows(1);
+    Grid1->SetFixedCols(0);
+    for (int kolom = 0; kolom < teksten.size(); ++kolom)
+        Grid1->SetTextMatrix(rij, kolom, teksten.at(kolom));
+}
+
+void frmSpelerZoeken::LedenTonen()
+{
+    setWindowTitle("Zoeken in ledenbestand.");
+    auto leden =
+        DE1::OpdrachtUitvoeren("comQuery", "SELECT SpelerNummer, Naam, VoorNaam FROM Spelers ORDER BY Naam, VoorNaam");
+    LijstTonen(*leden);
+    if (Grid1->Rows() == 0)
+        return;
+    Grid1->SetTextMatrix(0, 0, "Nr.");
+    Grid1->SetTextMatrix(0, 1, "Naam");
+    Grid1->SetTextMatrix(0, 2, "Voornaam");
+}
+
+void frmSpelerZoeken::cmdZoeken_Click()
+{
+    setWindowTitle("Zoeken in alle leden.");
+    MetFoutmelding([this] {
+        const auto leden = LedenZoeken(txtZoekString->text());
+        Grid1->SetRedraw(false);
+        LijstTonen(*leden);
+        for (int rij = 1; rij < Grid1->Rows(); ++rij) {
+            bool getal = false;
+            const int nummer = Grid1->TextMatrix(rij, 0).toInt(&getal);
+            if (getal)
+                Grid1->SetTextMatrix(rij, 0, Getallen::MetNullen(nummer, 5));
+        }
+        if (Grid1->Rows() > 0) {
+            GridRegelsInkleuren();
+            // No member is chosen until the user clicks one.
+            Grid1->SetRow(0);
+        }
+        Grid1->SetRedraw(true);
+    });
+}
+
+std::shared_ptr<Recordset> frmSpelerZoeken::LedenZoeken(const QString& tekst)
+{
+    const QString velden = "SELECT SpelerNummer, Naam, VoorNaam, Adres, PostCode, Plaats, MV FROM Spelers";
+    if (tekst.isEmpty())
+        return DE1::OpdrachtUitvoeren("comSpelerZoeken", velden + " ORDER BY Naam");
+    QStringList voorwaarden;
+    for (const QString veld : {"CAST(SpelerNummer AS TEXT)", "Naam", "VoorNaam", "Adres", "PostCode", "Plaats",
+                               "Telefoon", "Mobiel", "Email"})
+        voorwaarden.append(veld + " LIKE ? ESCAPE '\\'");
+    const QString patroon = '%' + Verbinding::LikeLetterlijk(tekst) + '%';
+    return DE1::OpdrachtUitvoeren("comSpelerZoeken",
+                                  velden + " WHERE " + voorwaarden.join(" OR ") + " ORDER BY Naam, VoorNaam",
+                                  QVariantList(voorwaarden.size(), patroon));
+}
+
+void frmSpelerZoeken::Grid1_Click()
+{
+    if (Grid1->Rows() == 0 || Grid1->Row() < 1)
+        return;
+    Grid1->SetCol(0);
+    if (Getallen::IsGetal(Grid1->Text()))
+        cmdOpslaan->setEnabled(true);
+}
+
+void frmSpelerZoeken::cmdOpslaan_Click()
+{
+    if (Grid1->Rows() == 0 || Grid1->Row() < 1)
+        return;
+    Grid1->SetCol(0);
+    const QString nummer = Grid1->Text().left(5);
+    if (!Getallen::IsGetal(nummer))
+        return;
+    MetFoutmelding([&] { Overdragen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer))); });
+    TargetFormulier.clear();
+    accept();
+}
+
+void frmSpelerZoeken::Overdragen(int spelerNummer)
+{
+    if (TargetFormulier == "frmSpelers") {
+        if (auto* spelers = OpenScherm<frmSpelers>("frmSpelers")) {
+            spelers->txtSpelerNummer->setText(QString::number(spelerNummer));
+            spelers->SchermBijwerken();
+        }
+    } else if (TargetFormulier == "frmTeams") {
+        if (auto* teams = OpenScherm<frmTeams>("frmTeams"))
+            teams->SpelerToevoegen(spelerNummer);
+    }
+}

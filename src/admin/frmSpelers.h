@@ -1,0 +1,65 @@
+#pragma once
+
+#include "admin/RecordScherm.h"
+
+class QComboBox;
+class mdiMain;
+
+// "Spelers": the centre's members, common to all leagues and seasons, each with the latest
+// totals in the working league.
+class frmSpelers : public RecordScherm {
+    Q_OBJECT
+public:
+    explicit frmSpelers(mdiMain& hoofd, QWidget* parent = nullptr);
+
+    void cmdBeginstand_Click();
+    void cmdOpslaan_Click() override;
+    using RecordScherm::SetDataGewijzigd;
+    void cmdUitslagen_Click();
+
+    QLineEdit* txtSpelerNummer;
+    QLineEdit* txtVoornaam;
+    QLineEdit* txtNaam;
+    QComboBox* cmbMV;
+    QLineEdit* txtAdres;
+    QLineEdit* txtPostcode;
+    QLineEdit* txtPlaats;
+    QLineEdit* txtTelefoon;
+    QLineEdit* txtMobiel;
+    QLineEdit* txtNBFnummer;
+    QLineEdit* txtVerenigingsNummer;
+    QLineEdit* txtEmail;
+    QGroupBox* frameSpelerTotalen;
+    QLabel* lblAantalGames;
+    QLabel* lblPinfall;
+    QLabel* lblGemiddelde;
+    QLabel* lblHandicap;
+    QLabel* lblPunten;
+    QLabel* lblLaatsGespeeldeRonde;
+    QPushButton* cmdBeginstand;
+    QPushButton* cmdUitslagen;
+
+protected:
+    std::shared_ptr<Recordset> LijstOpenen() override;
+    void VeldenLeegmaken() override;
+    void RecordTonen(const Recordset& record) override;
+    void GeenRecord() override;
+    void NieuwNummerInvullen() override;
+    void ZoekenTonen(const QString& zoekTekst) override;
+    QWidget* EersteDataBox() const override;
+
+private:
+    void Opbouwen();
+    void InvoerregelsZetten();
+    void TotalenTonen();
+    void Opslaan();
+    void Weigeren(const QString& melding, QWidget* box);
+    void NummerWeigeren(const QString& melding);
+    void BeginstandTonen();
+    void UitslagenPerSpeelrondeTonen();
+    void Importeren();
+
+    // The member found by the last load that found one; 0 after a load that found none. A save
+    // under another stored member's number is refused.
+    int geladenSpelerNummer_ = 0;
+};

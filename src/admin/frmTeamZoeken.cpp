@@ -1,0 +1,42 @@
+#include "admin/frmTeamZoeken.h"
+
+#include "admin/OpenScherm.h"
+#include "admin/frmTeams.h"
+#include "data/DE1.h"
+#include "platform/Getallen.h"
+#include "shell/Mod1.h"
+
+#include <QLineEdit>
+
+frmTeamZoeken::frmTeamZoeken(const QString& targetFormulier, QWidget* parent)
+    : NummerZoekDialoog(StandaardIndeling("frmTeamZoeken", "Zoeken in teambestand", &Mod1::TeamZoekenGeopend),
+                        "Team Nr.", "Teamnaam", parent)
+    , TargetFormulier(targetFormulier)
+{
+    cmdZoeken_Click();
+}
+
+std::shared_ptr<Recordset> frmTeamZoeken::Zoekvraag(const QString& patroon)
+{
+    return DE1::OpdrachtUitvoeren("comTeamZoeken",
+                                  "SELECT Id, TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
+                                  "AND (CAST(TeamNummer AS TEXT) LIKE ? ESCAPE '\\' OR TeamNaam LIKE ? ESCAPE '\\') "
+                                  "ORDER BY TeamNummer",
+                                  {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, patroon, patroon});
+}
+
+void frmTeamZoeken::Overdragen(const QString& nummer)
+{
+    if (TargetFormulier == "frmTeams") {
+        if (auto* teams = OpenScherm<frmTeams>("frmTeams")) {
+            teams->txtTeamNummer->setText(nummer);
+            teams->SchermBijwerken();
+        }
+    } else if (TargetFormulier == "frmBaanSchemas") {
+        if (auto* schema = dynamic_cast<TeamOntvanger*>(OpenScherm<KindFormulier>("frmBaanSchemas"))) {
+            // Marked as changed also when the schedule refuses the team.
+            schema->TeamInvullen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer)));
+            schema->SetDataGewijzigd(true);
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "AdminOmgeving.h"
+
+#include "admin/frmLeagues.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class LeagueSchermTest : public AdminOmgeving {
+protected:
+    // A new league 7 on screen with every box filled validly.
+    frmLeagues* NieuweLeague()
+    {
+        LeagueToevoegen(1, "Maandag");
+        auto* scherm = Openen<frmLeagues>("frmLeagues");
+        scherm->txtLeagueNummer->setText("7");
+        scherm->SchermBijwerken();
+        scherm->txtLeagueNaam->setText("Vrijdag");
+        scherm->txtAantalSpelers->setText("4");
+        scherm->txtAantalGames->setText("3");
+        return scherm;
+    }
+
+    int AantalLeagues() { return Waarde("SELECT COUNT(*) FROM Leagues").toInt(); }
+};
+
+TEST_F(LeagueSchermTest, OpslaanWeigertMetDeMeldingVanDeEersteFout)
+{
+    struct Geval {
+        const char* box;
+        QString tekst;
+        QString melding;
+    };
+    const Geval gevallen[] = {
+        {"txtLeagueNummer", "", "Ongeldig leaguenummer."},
+        {"txtLeagueNaam", "", "Geen leaguenaam ingevuld."},
+        {"txtAantalSpelers", "9", "Ongeldig aantal spelers."},
+        {"txtAantalSpelers", "", "Ongeldig aantal spelers."},
+        {"txtAantalGames", " ", "Ongeldig aantal games."},
+        {"txtTijd", "half acht", "Ongeldige begintijd."},
+        {"txtMinAantalGames", "x", "Ongeldig minimum aantal games."},
+        {"txtProcentMinAantalGames", "101", "Ongeldig percentage minimum aantal games."},
+        {"txtBlindCompensatieIndividueel", "-101", "Ongeldige blindcompensatie individueel."},
+        {"txtBlindCompensatieTeam", "101", "Ongeldige blindcompensatie team."},
+    };
+    frmLeagues* scherm = NieuweLeague();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.melding.toStdString());
+        scherm->txtLeagueNummer->setText("7");
+        scherm->txtLeagueNaam->setText("Vrijdag");
+        scherm->txtAantalSpelers->setText("4");
+        scherm->txtAantalGames->setText("3");
+        scherm->txtTijd->clear();
+        scherm->txtMinAantalGames->clear();
+        scherm->txtProcentMinAantalGames->clear();
+        scherm->txtBlindCompensatieIndividueel->setText("0");
+        scherm->txtBlindCompensatieTeam->setText("0");
+        auto* box = scherm->findChild<QLineEdit*>(g.box);
+        box->setText(g.tekst);
+        dialogen.berichten.clear();
+        QTest::keyClick(scherm->txtLeagueNaam, Qt::Key_End);  // marks the record edited
+        scherm->cmdOpslaan_Click();
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, g.melding);
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "League administratie");
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(box->text(), g.tekst);
+        EXPECT_TRUE(scherm->DataGewijzigd());
+        EXPECT_EQ(AantalLeagues(), 1);
+        // A refused number re-enables the number box and the search button despite the edits.
+        EXPECT_EQ(scherm->txtLeagueNummer->isEnabled(), box == scherm->txtLeagueNummer);
+    }
+}
+
+TEST_F(LeagueSchermTest, GrenswaardenEnLegeVakkenWordenOpgeslagen)
+{
+    frmLeagues* scherm = NieuweLeague();
+    scherm->txtAantalSpelers->setText("8");
+    scherm->txtProcentMinAantalGames->setText("100");
+    scherm->txtBlindCompensatieIndividueel->setText("-100");
+    scherm->txtBlindCompensatieTeam->setText("-");
+    for (QLineEdit* punten : {scherm->txtPuntenPerGameIndividueel, scherm->txtPuntenTeamTotaal})
+        punten->clear();
+    ASSERT_FALSE(scherm->optSpeelwijze[0]->isChecked() || scherm->optSpeelwijze[1]->isChecked());
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+
+    auto rij = DE1::PrivaatOpenen("SELECT * FROM Leagues WHERE LeagueNummer = 7");
+    ASSERT_EQ(rij->AantalRijen(), 1);
+    EXPECT_EQ(rij->Veld("Seizoen").toInt(), 2012);
+    EXPECT_EQ(rij->Veld("AantalSpelers").toInt(), 8);
+    EXPECT_EQ(rij->Veld("ProcentMinAantalGames").toInt(), 100);
+    EXPECT_EQ(rij->Veld("MinAantalGames").toInt(), 0);
+    EXPECT_EQ(rij->Veld("BlindCompensatieIndividueel").toInt(), -100);
+    EXPECT_EQ(rij->Veld("BlindCompensatieTeam").toInt(), 0);
+    EXPECT_EQ(rij->Veld("PuntenPerGameIndividueel").toDouble(), 0.0);
+    EXPECT_FALSE(rij->Veld("PuntenPerGameIndividueel").isNull());
+    EXPECT_EQ(rij->Veld("PuntenTeamTotaal").toDouble(), 0.0);
+    EXPECT_TRUE(rij->Veld("Tijd").isNull());
+    EXPECT_EQ(rij->Veld("SpeelWijze").toInt(), 1);
+    EXPECT_EQ(rij->Veld("HcpPercentage").toInt(), 0);
+
+    // Shown as stored: a percentage of 0 as an empty box, the playing mode "Amerikaans".
+    EXPECT_EQ(scherm->txtMinAantalGames->text(), "0");
+    EXPECT_TRUE(scherm->optSpeelwijze[1]->isChecked());
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    Sql("UPDATE Leagues SET ProcentMinAantalGames = 0, SpeelWijze = 0 WHERE LeagueNummer = 7");
+    scherm->SchermBijwerken();
+    EXPECT_EQ(scherm->txtProcentMinAantalGames->text(), "");
+    EXPECT_TRUE(scherm->optSpeelwijze[0]->isChecked());
+}
+
+TEST_F(LeagueSchermTest, BegintijdHeenEnTerug)
+{
+    frmLeagues* scherm = NieuweLeague();
+    scherm->txtTijd->setText(" 19:30 ");
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    EXPECT_EQ(Waarde("SELECT Tijd FROM Leagues WHERE LeagueNummer = 7").toDateTime(),
+              QDateTime(QDate(1899, 12, 30), QTime(19, 30)));
+    EXPECT_EQ(scherm->txtTijd->text(), "19:30");
+}
+
+TEST_F(LeagueSchermTest, PuntenvakkenNemenHetDecimaaltekenVanDeTaal)
+{
+    frmLeagues* scherm = NieuweLeague();
+    QLineEdit* punten = scherm->txtPuntenBijGelijkeGameIndividueel;
+    punten->clear();
+    QTest::keyClicks(punten, "2.50");
+    EXPECT_EQ(punten->text(), "2,50");
+    QTest::keyClicks(punten, ",.x");
+    EXPECT_EQ(punten->text(), "2,50");
+    Verlaten(punten);
+    EXPECT_EQ(punten->text(), "2,5");
+
+    scherm->txtHcpMax->clear();
+    QTest::keyClicks(scherm->txtHcpMax, "00712");  // four digits at most
+    EXPECT_EQ(scherm->txtHcpMax->text(), "0071");
+    Verlaten(scherm->txtHcpMax);
+    EXPECT_EQ(scherm->txtHcpMax->text(), "71");
+
+    scherm->cmdOpslaan_Click();
+    EXPECT_FLOAT_EQ(Waarde("SELECT PuntenBijGelijkeGameIndividueel FROM Leagues WHERE LeagueNummer = 7").toFloat(),
+                    2.5f);
+    EXPECT_EQ(punten->text(), "2,5");
+}
+
+TEST_F(LeagueSchermTest, OpslaanVanDeWerkleagueZetHetHoofdvenster)
+{
+    LeagueToevoegen(4, "Woensdag");
+    LeagueToevoegen(5, "Donderdag");
+    hoofd->CaptionZetten();
+    auto* scherm = Openen<frmLeagues>("frmLeagues");
+    ASSERT_EQ(scherm->txtLeagueNummer->text(), "4");  // the working league, not the first one
+    scherm->txtLeagueNaam->setText("  Woensdagavond ");
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(hoofd->windowTitle(), "Torl: League 004 Woensdagavond Seizoen 2012/2013");
+    EXPECT_EQ(Mod1::WerkLeagueNaam, "Woensdag");
+    EXPECT_EQ(Waarde("SELECT LeagueNaam FROM Leagues WHERE LeagueNummer = 4"), "Woensdagavond");
+
+    scherm->cmdVolgende_Click();
+    scherm->txtLeagueNaam->setText("Donderdagavond");
+    scherm->cmdOpslaan_Click();  // a clean record can be saved too
+    EXPECT_EQ(hoofd->windowTitle(), "Torl: League 004 Woensdagavond Seizoen 2012/2013");
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Leagues WHERE LeagueNaam = 'Donderdagavond'").toInt(), 1);
+}
+
+TEST_F(LeagueSchermTest, TypenInDeVakkenMetEigenRegels)
+{
+    frmLeagues* scherm = NieuweLeague();
+    QTest::keyClicks(scherm->txtLeagueNummer, "12a34");
+    EXPECT_EQ(scherm->txtLeagueNummer->text(), "712");
+    EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());  // no search from the league number box
+
+    QLineEdit* procent = scherm->txtProcentMinAantalGames;
+    procent->clear();
+    QTest::keyClicks(procent, "1005");
+    EXPECT_EQ(procent->text(), "100");
+    procent->selectAll();
+    QTest::keyClicks(procent, "5");
+    EXPECT_EQ(procent->text(), "5");
+
+    QLineEdit* compensatie = scherm->txtBlindCompensatieTeam;
+    compensatie->clear();
+    QTest::keyClicks(compensatie, "-1-005");
+    EXPECT_EQ(compensatie->text(), "-100");
+    EXPECT_TRUE(scherm->DataGewijzigd());
+}

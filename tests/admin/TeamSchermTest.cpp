@@ -1,0 +1,212 @@
+#include "AdminOmgeving.h"
+
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
+#include "platform/Grid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TeamSchermTest : public AdminOmgeving {
+protected:
+    QStringList Selectie(frmTeams* scherm)
+    {
+        QStringList nummers;
+        for (int rij = 1; rij < scherm->Grid1->Rows(); ++rij)
+            nummers.append(scherm->Grid1->TextMatrix(rij, 0) + ":" + scherm->Grid1->TextMatrix(rij, 1));
+        return nummers;
+    }
+
+    QList<int> Slots(int team)
+    {
+        auto rij = DE1::PrivaatOpenen(
+            "SELECT * FROM Teams WHERE LeagueNummer = 4 AND Seizoen = 2012 AND TeamNummer = ?", {team});
+        QList<int> nummers;
+        for (int slot = 1; slot <= 20; ++slot)
+            nummers.append(rij->Veld(QString("SpelerNummer%1").arg(slot)).toInt());
+        while (!nummers.isEmpty() && nummers.last() == 0)
+            nummers.removeLast();
+        return nummers;
+    }
+};
+
+TEST_F(TeamSchermTest, SelectieWordtAaneengeslotenGeladenEnOpgeslagen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    TeamToevoegen(7, "Pinnenjagers", {0, 12, 88888, 45678});
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:12", "2:45678"}));
+    EXPECT_EQ(scherm->Grid1->TextMatrix(0, 1), "Speler Nr.");
+    EXPECT_EQ(scherm->Grid1->TextMatrix(2, 2), "Anna");
+    EXPECT_EQ(scherm->Grid1->CellBackColor(2, 1), Grid::RegelKleurEven);
+    EXPECT_TRUE(scherm->cmdBeginstand->isEnabled());
+
+    scherm->txtTeamNaam->setText("  De Allerbeste Pinnenjagers van Utrecht ");
+    QTest::keyClick(scherm->txtTeamNaam, Qt::Key_End);
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    EXPECT_EQ(Slots(7), (QList<int>{12, 45678}));
+    EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = 7"), "De Allerbeste Pinnenjag");
+    EXPECT_EQ(scherm->txtTeamNaam->text(), "De Allerbeste Pinnenjag");
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Teams").toInt(), 1);
+    EXPECT_FALSE(scherm->DataGewijzigd());
+}
+
+TEST_F(TeamSchermTest, SpelersToevoegenVerplaatsenEnVerwijderen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(17, "Klaas", "Bakker");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    TeamToevoegen(7, "Pinnenjagers", {12});
+    TeamToevoegen(8, "Strike Force", {17});
+    auto* scherm = Openen<frmTeams>("frmTeams");
+
+    scherm->SpelerToevoegen(12);
+    scherm->SpelerToevoegen(99);
+    EXPECT_EQ(Meldingen(),
+              (Teksten{"Speler bestaat al in dit team. | Speler toevoegen.", "SpelerNummer 99 niet gevonden. | Torl"}));
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
+    EXPECT_EQ(dialogen.Meldingen()[1].icoon, Dialogen::Icoon::Waarschuwing);
+    EXPECT_FALSE(scherm->DataGewijzigd());
+
+    scherm->SpelerToevoegen(17);  // a member may stand on several teams
+    scherm->SpelerToevoegen(45678);
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:12", "2:17", "3:45678"}));
+    EXPECT_TRUE(scherm->DataGewijzigd());
+    EXPECT_EQ(scherm->Grid1->Row(), 3);
+
+    scherm->cmdOmlaag_Click();  // on the last player: nothing
+    scherm->cmdOmhoog_Click();
+    scherm->cmdOmhoog_Click();
+    scherm->cmdOmhoog_Click();  // on the first player: nothing
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:45678", "2:12", "3:17"}));
+    scherm->Grid1->SetRow(2);
+    scherm->cmdVerwijderen_Click();
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:45678", "2:17"}));
+    EXPECT_FALSE(scherm->cmdVerwijderen->isEnabled());
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Slots(7), (QList<int>{45678, 17}));
+
+    scherm->cmdVerwijderen_Click();
+    scherm->cmdVerwijderen_Click();
+    EXPECT_EQ(scherm->Grid1->Rows(), 0);  // header and all
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(Slots(7).isEmpty());
+    EXPECT_EQ(Slots(8), QList<int>{17});
+}
+
+TEST_F(TeamSchermTest, HoogstensTwintigSpelers)
+{
+    QList<int> negentien;
+    for (int nummer = 1; nummer <= 20; ++nummer) {
+        SpelerToevoegen(nummer, "Voor", QString("Speler %1").arg(nummer));
+        if (nummer < 20)
+            negentien.append(nummer);
+    }
+    TeamToevoegen(1, "Groot", negentien);
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    EXPECT_TRUE(scherm->cmdToevoegen->isEnabled());
+    scherm->SpelerToevoegen(20);
+    EXPECT_FALSE(scherm->cmdToevoegen->isEnabled());
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Slots(1).size(), 20);
+    EXPECT_FALSE(scherm->cmdToevoegen->isEnabled());
+
+    scherm->Grid1->SetRow(5);
+    scherm->cmdVerwijderen_Click();
+    EXPECT_FALSE(scherm->cmdToevoegen->isEnabled());
+    scherm->Grid1_Click();
+    EXPECT_TRUE(scherm->cmdToevoegen->isEnabled());
+}
+
+TEST_F(TeamSchermTest, OpslaanMisluktHeelOfNietEnLaatDeWijzigingenStaan)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    Sql("CREATE TRIGGER Kapot BEFORE INSERT ON Teams WHEN NEW.TeamNaam = 'Fout' BEGIN SELECT RAISE(ABORT, 'kapot'); "
+        "END");
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    scherm->txtTeamNaam->setText("Fout");
+    QTest::keyClick(scherm->txtTeamNaam, Qt::Key_End);
+    scherm->cmdOpslaan_Click();
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("De volgende fout is opgetreden: kapot"));
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+    EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = 7"), "Pinnenjagers");
+    EXPECT_EQ(scherm->txtTeamNaam->text(), "Fout");
+    EXPECT_TRUE(scherm->DataGewijzigd());
+
+    dialogen.berichten.clear();
+    scherm->txtTeamNummer->clear();
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"Ongeldig teamnummer. | Torl"});
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Geen);
+}
+
+TEST_F(TeamSchermTest, TotalenBeginstandEnUitslagen)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGamesTotaal, PinfallTotaal, "
+        "PuntenTotaal) VALUES (4, 2012, 0, 7, 12, 40000, 2.5)");
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    EXPECT_EQ(scherm->frameTeamTotalen->title(), "Teamtotalen in league: 4 Woensdag");
+    EXPECT_EQ(scherm->lblAantalGames->text(), "12");
+    EXPECT_EQ(scherm->lblPinfall->text(), "40000");
+    EXPECT_EQ(scherm->lblPunten->text(), "2,5");
+    EXPECT_EQ(scherm->lblLaatsGespeeldeRonde->text(), "0");
+
+    scherm->cmdBeginstand_Click();  // a stored team: the dialog, no message
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+
+    scherm->txtTeamNummer->setText("8");
+    scherm->NummerBox_KeyUp('8');
+    EXPECT_EQ(scherm->lblPinfall->text(), "");
+    EXPECT_EQ(scherm->frameTeamTotalen->title(), "Teamtotalen in league: 4 Woensdag");
+    EXPECT_TRUE(scherm->cmdBeginstand->isEnabled());
+    scherm->cmdBeginstand_Click();
+    scherm->txtTeamNummer->clear();
+    scherm->cmdBeginstand_Click();  // no number: nothing
+    scherm->cmdUitslagen_Click();
+    Mod1::WerkLeagueNummer = 0;
+    scherm->txtTeamNummer->setText("7");
+    scherm->cmdBeginstand_Click();
+    scherm->cmdUitslagen_Click();
+    EXPECT_EQ(Meldingen(),
+              (Teksten{"Dit team bestaat nog niet. Sla dit eerst op en voer daarna de beginstand in. | Fout",
+                       "Ongeldig teamnummer. | Fout",
+                       "Er moet eerst een league gekozen worden om een beginstand bij in te vullen. | Fout",
+                       "Geen league gekozen. | Fout"}));
+}
+
+TEST_F(TeamSchermTest, DubbelklikOpenSpelerscherm)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(17, "Klaas", "Bakker");
+    TeamToevoegen(7, "Pinnenjagers", {12, 17});
+    auto* team = Openen<frmTeams>("frmTeams");
+    team->Grid1->SetRow(2);
+    team->Grid1_DblClick();
+    auto* spelers = qobject_cast<frmSpelers*>(hoofd->OpenFormulier("frmSpelers"));
+    ASSERT_NE(spelers, nullptr);
+    EXPECT_EQ(spelers->txtNaam->text(), "Bakker");
+
+    // The player screen's unsaved edits: asked first; a refused save keeps them.
+    spelers->txtNaam->clear();
+    QTest::keyClick(spelers->txtVoornaam, Qt::Key_End);
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    team->Grid1->SetRow(1);
+    team->Grid1_DblClick();
+    EXPECT_EQ(Meldingen(), Teksten{"Geen naam ingevoerd | Spelersadministratie."});
+    EXPECT_EQ(dialogen.berichten[0].tekst, "Wilt u de wijzigingen van de huidige speler opslaan?");
+    EXPECT_EQ(dialogen.berichten[0].titel, "Spelerinformatie gewijzigd.");
+    EXPECT_EQ(spelers->txtSpelerNummer->text(), "17");
+
+    dialogen.Antwoorden({Dialogen::Antwoord::Nee});
+    team->Grid1_DblClick();
+    EXPECT_EQ(spelers->txtNaam->text(), "Jansen");
+    EXPECT_FALSE(spelers->DataGewijzigd());
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 17"), "Bakker");
+}

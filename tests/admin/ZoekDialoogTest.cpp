@@ -1,0 +1,176 @@
+#include "AdminOmgeving.h"
+
+#include "admin/frmLeagueZoeken.h"
+#include "admin/frmLeagues.h"
+#include "admin/frmSpelerZoeken.h"
+#include "admin/frmSpelers.h"
+#include "admin/frmTeamZoeken.h"
+#include "admin/frmTeams.h"
+#include "platform/Grid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+class ZoekDialoogTest : public AdminOmgeving {
+protected:
+    static QStringList Kolom(const Grid* grid, int kolom)
+    {
+        QStringList teksten;
+        for (int rij = 1; rij < grid->Rows(); ++rij)
+            teksten.append(grid->TextMatrix(rij, kolom));
+        return teksten;
+    }
+
+    static QStringList Zoeken(frmSpelerZoeken& zoeken, const QString& tekst)
+    {
+        zoeken.txtZoekString->setText(tekst);
+        zoeken.txtZoekString_KeyUp(13);
+        return Kolom(zoeken.Grid1, 1);
+    }
+};
+
+TEST_F(ZoekDialoogTest, LedenZoekenOpNummerTelefoonEnLetterlijkeTekens)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(112, "Anna", "Bakker");
+    SpelerToevoegen(1203, "Joop", "Smit");
+    SpelerToevoegen(45, "Kees", "Visser");
+    SpelerToevoegen(46, "Els", "100%");
+    SpelerToevoegen(47, "Bram", "a_b");
+    SpelerToevoegen(48, "Sean", "O'Brien");
+    SpelerToevoegen(49, "Jan", "Abbe");
+    Sql("UPDATE Spelers SET Telefoon = '0301234567' WHERE SpelerNummer = 45");
+
+    frmSpelerZoeken zoeken("frmSpelers", 0, nullptr);
+    EXPECT_EQ(zoeken.windowTitle(), "Zoeken in ledenbestand.");
+    EXPECT_EQ(Kolom(zoeken.Grid1, 1),
+              (QStringList{"100%", "a_b", "Abbe", "Bakker", "Jansen", "O'Brien", "Smit", "Visser"}));
+    EXPECT_EQ(Kolom(zoeken.Grid1, 0).first(), "46");  // as stored
+    EXPECT_EQ(zoeken.Grid1->TextMatrix(0, 2), "Voornaam");
+    EXPECT_FALSE(zoeken.cmdOpslaan->isEnabled());
+
+    EXPECT_EQ(Zoeken(zoeken, "12"), (QStringList{"Bakker", "Jansen", "Smit", "Visser"}));
+    EXPECT_EQ(zoeken.windowTitle(), "Zoeken in alle leden.");
+    EXPECT_EQ(Kolom(zoeken.Grid1, 0), (QStringList{"00112", "00012", "01203", "00045"}));
+    EXPECT_EQ(zoeken.Grid1->TextMatrix(0, 3), "Adres");
+    EXPECT_EQ(Zoeken(zoeken, "%"), QStringList{"100%"});
+    EXPECT_EQ(Zoeken(zoeken, "_"), QStringList{"a_b"});
+    EXPECT_EQ(Zoeken(zoeken, "'"), QStringList{"O'Brien"});
+    EXPECT_TRUE(Zoeken(zoeken, "%'_").isEmpty());
+    EXPECT_EQ(zoeken.Grid1->Rows(), 0);
+    EXPECT_EQ(Zoeken(zoeken, "BRIEN"), QStringList{"O'Brien"});
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+TEST_F(ZoekDialoogTest, LedenKiezenEnOverdragen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    TeamToevoegen(7, "Pinnenjagers", {0, 45678, 88888, 12});
+    auto* spelers = Openen<frmSpelers>("frmSpelers");
+
+    {
+        frmSpelerZoeken zoeken("frmSpelers", 0, spelers);
+        EXPECT_TRUE(Mod1::SpelerZoekenGeopend);
+        Zoeken(zoeken, "");
+        EXPECT_EQ(zoeken.Grid1->Row(), 0);
+        zoeken.Grid1->SetRow(1);
+        zoeken.Grid1_Click();
+        EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
+        Zoeken(zoeken, "");
+        zoeken.cmdOpslaan_Click();  // enabled, but after a search no member is chosen
+        EXPECT_EQ(zoeken.result(), 0);
+        zoeken.Grid1->SetRow(1);  // "de Vries" before "Jansen"
+        zoeken.Grid1_DblClick();
+        EXPECT_EQ(zoeken.result(), int(QDialog::Accepted));
+        EXPECT_EQ(zoeken.TargetFormulier, "");
+    }
+    EXPECT_FALSE(Mod1::SpelerZoekenGeopend);
+    EXPECT_EQ(spelers->txtSpelerNummer->text(), "45678");
+    EXPECT_EQ(spelers->txtNaam->text(), "de Vries");
+
+    // Opened on a team: its roster in slot order, numbers in five digits.
+    frmSpelerZoeken team("frmUitslagenGrid1", 7, nullptr);
+    EXPECT_EQ(team.windowTitle(), "Zoeken in team 7 Pinnenjagers");
+    EXPECT_EQ(Kolom(team.Grid1, 0), (QStringList{"45678", "00012"}));
+    EXPECT_EQ(team.Grid1->TextMatrix(0, 0), "Nr.");
+    EXPECT_EQ(team.Grid1->Row(), 1);
+
+    auto* teams = Openen<frmTeams>("frmTeams");
+    teams->txtTeamNummer->setText("8");
+    teams->SchermBijwerken();
+    dialogen.BijDialoog([](QDialog& d) {
+        auto& zoeken = static_cast<frmSpelerZoeken&>(d);
+        zoeken.Grid1->SetRow(1);
+        zoeken.Grid1_Click();
+        zoeken.cmdOpslaan_Click();
+        return zoeken.result();
+    });
+    teams->cmdToevoegen_Click();
+    EXPECT_EQ(teams->Grid1->TextMatrix(1, 3), "de Vries");
+    EXPECT_TRUE(teams->DataGewijzigd());
+}
+
+TEST_F(ZoekDialoogTest, TeamsEnLeaguesZoekenEnOverdragen)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    TeamToevoegen(12, "100% Strike");
+    TeamToevoegen(21, "Spare_Parts");
+    Sql("INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) VALUES (5, 2012, 8, 'Andere league')");
+    auto* teams = Openen<frmTeams>("frmTeams");
+    ASSERT_EQ(teams->txtTeamNummer->text(), "7");
+
+    dialogen.BijDialoog([this](QDialog& d) {
+        auto& zoeken = static_cast<frmTeamZoeken&>(d);
+        EXPECT_TRUE(Mod1::TeamZoekenGeopend);
+        EXPECT_EQ(Kolom(zoeken.Grid1, 1), (QStringList{"7", "12", "21"}));
+        EXPECT_EQ(zoeken.Grid1->TextMatrix(0, 2), "Teamnaam");
+        EXPECT_EQ(zoeken.Grid1->ColWidth(0), 0);
+        zoeken.txtZoekString->setText("1");
+        zoeken.cmdZoeken_Click();
+        EXPECT_EQ(Kolom(zoeken.Grid1, 1), (QStringList{"12", "21"}));
+        zoeken.txtZoekString->setText("_");
+        zoeken.cmdZoeken_Click();
+        EXPECT_EQ(Kolom(zoeken.Grid1, 2), QStringList{"Spare_Parts"});
+        zoeken.cmdOpslaan_Click();  // no row chosen: stays open
+        EXPECT_EQ(zoeken.result(), 0);
+        zoeken.Grid1->SetRow(1);
+        zoeken.Grid1_Click();
+        EXPECT_EQ(zoeken.Grid1->CellBackColor(1, 2), Grid::GekozenRijKleur);
+        EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
+        zoeken.cmdOpslaan_Click();
+        return zoeken.result();
+    });
+    teams->cmdZoeken_Click();
+    EXPECT_FALSE(Mod1::TeamZoekenGeopend);
+    EXPECT_EQ(teams->txtTeamNummer->text(), "21");
+    EXPECT_EQ(teams->txtTeamNaam->text(), "Spare_Parts");
+
+    {
+        frmTeamZoeken elders("frmIetsAnders", nullptr);
+        elders.Grid1->SetRow(1);
+        elders.Grid1_Click();
+        elders.cmdOpslaan_Click();
+        EXPECT_EQ(elders.result(), int(QDialog::Accepted));
+        EXPECT_EQ(teams->txtTeamNummer->text(), "21");
+    }
+
+    LeagueToevoegen(4, "Woensdag");
+    LeagueToevoegen(9, "Vrijdag");
+    LeagueToevoegen(9, "Vorig seizoen", 2011);
+    auto* leagues = Openen<frmLeagues>("frmLeagues");
+    dialogen.BijDialoog([](QDialog& d) {
+        auto& zoeken = static_cast<frmLeagueZoeken&>(d);
+        EXPECT_TRUE(Mod1::LeagueZoekenGeopend);
+        EXPECT_EQ(Kolom(zoeken.Grid1, 2), (QStringList{"Woensdag", "Vrijdag"}));
+        zoeken.txtZoekString->setText("vrij");
+        zoeken.cmdZoeken_Click();
+        zoeken.Grid1->SetRow(1);
+        zoeken.Grid1_DblClick();
+        return zoeken.result();
+    });
+    leagues->cmdZoeken_Click();
+    EXPECT_FALSE(Mod1::LeagueZoekenGeopend);
+    EXPECT_EQ(leagues->txtLeagueNummer->text(), "9");
+    EXPECT_EQ(leagues->txtLeagueNaam->text(), "Vrijdag");
+}
