@@ -1,7 +1,7 @@
 #include "admin/RecordScherm.h"
 
 #include "admin/Invoerregels.h"
-#include "admin/Lettertype.h"
+#include "platform/Lettertype.h"
 #include "admin/Toetsen.h"
 #include "data/Recordset.h"
 #include "platform/Dialogen.h"
@@ -43,10 +43,6 @@ QIcon ZoekIcoon()
     schilder.drawLine(QPointF(10, 10), QPointF(14, 14));
     return QIcon(beeld);
 }
-
-// Caption and borders of a child window take this much of its outer size, in twips.
-constexpr int RandBreedte = 120;
-constexpr int RandHoogte = 510;
 
 }  // namespace
 
@@ -105,17 +101,6 @@ QLineEdit* RecordScherm::NummerBoxPlaatsen(QWidget* ouder, int links, int boven,
 void RecordScherm::KnoppenbalkPlaatsen(int links, int boven, int breedte)
 {
     Plaats(Frame1, Frame1->objectName(), links, boven, breedte, 735);
-}
-
-void RecordScherm::VensterGrootte(int breedte, int hoogte)
-{
-    grootte_ = QSize(Twips::NaarPixels(breedte - RandBreedte), Twips::NaarPixels(hoogte - RandHoogte));
-    resize(grootte_);
-}
-
-QSize RecordScherm::sizeHint() const
-{
-    return grootte_;
 }
 
 QLabel* RecordScherm::Label(QWidget* ouder, const QString& tekst, int links, int boven)

@@ -77,8 +77,6 @@ protected:
     // Places the number box and the search button beside it, and the bottom bar.
     QLineEdit* NummerBoxPlaatsen(QWidget* ouder, int links, int boven, int breedte, int zoekenLinks);
     void KnoppenbalkPlaatsen(int links, int boven, int breedte);
-    // The window's size in twips, its caption and borders included.
-    void VensterGrootte(int breedte, int hoogte);
     // A caption label whose text starts at the given place, and a text box 375 twips high.
     static QLabel* Label(QWidget* ouder, const QString& tekst, int links, int boven);
     static QLineEdit* TekstBox(QWidget* ouder, const QString& naam, int links, int boven, int breedte,
@@ -110,8 +108,6 @@ protected:
 
     void Form_QueryUnload(bool& cancel) override;
     bool eventFilter(QObject* object, QEvent* event) override;
-    // The window opens at the size VensterGrootte gave it.
-    QSize sizeHint() const override;
 
     QLineEdit* nummerBox_;
     Toetsen* toetsen_;
@@ -120,7 +116,6 @@ private:
     void HuidigeTonen();
 
     Eigenschappen eigenschappen_;
-    QSize grootte_;
     std::shared_ptr<Recordset> lijst_;
     bool dataGewijzigd_ = false;
 };

@@ -1,6 +1,6 @@
 #include "admin/ZoekDialoog.h"
 
-#include "admin/Lettertype.h"
+#include "platform/Lettertype.h"
 #include "admin/Toetsen.h"
 #include "data/Recordset.h"
 #include "data/Verbinding.h"

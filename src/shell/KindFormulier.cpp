@@ -1,5 +1,7 @@
 #include "shell/KindFormulier.h"
 
+#include "platform/Twips.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -23,6 +25,17 @@ void KindFormulier::ZetMenu(QMenuBar* menu)
 {
     delete menu_;
     menu_ = menu;
+}
+
+void KindFormulier::VensterGrootte(int breedte, int hoogte)
+{
+    grootte_ = QSize(Twips::NaarPixels(breedte - RandBreedte), Twips::NaarPixels(hoogte - RandHoogte));
+    resize(grootte_);
+}
+
+QSize KindFormulier::sizeHint() const
+{
+    return grootte_.isValid() ? grootte_ : QWidget::sizeHint();
 }
 
 void KindFormulier::Form_QueryUnload(bool&) {}

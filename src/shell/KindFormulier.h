@@ -15,8 +15,17 @@ public:
 
     QMenuBar* Menu() const { return menu_; }
 
+    // Caption and borders of a child window take this much of its outer size, in twips.
+    static constexpr int RandBreedte = 120;
+    static constexpr int RandHoogte = 510;
+
+    // The window opens at the size VensterGrootte gave it.
+    QSize sizeHint() const override;
+
 protected:
     void ZetMenu(QMenuBar* menu);
+    // The window's size in twips, its caption and borders included.
+    void VensterGrootte(int breedte, int hoogte);
     // Called before the form closes; set cancel to keep it open.
     virtual void Form_QueryUnload(bool& cancel);
     void closeEvent(QCloseEvent* event) override;
@@ -24,4 +33,5 @@ protected:
 private:
     bool* openVlag_;
     QMenuBar* menu_ = nullptr;
+    QSize grootte_;
 };

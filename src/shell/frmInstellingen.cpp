@@ -2,6 +2,7 @@
 
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
 #include "shell/Foutmelding.h"
@@ -20,7 +21,10 @@
 frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstellingen", &Mod1::InstellingenGeopend, parent)
 {
     setWindowTitle("Instellingen");
-    resize(Twips::NaarPixels(7380), Twips::NaarPixels(4080));
+    setFont(SchermLettertype());
+    // Opened as high as the button frame needs to sit below the other two, 1350 twips above
+    // the bottom edge.
+    VensterGrootte(7380, 3240 + 1350);
 
     Frame3 = Plaats(new QGroupBox("Algemeen", this), "Frame3", 120, 120, 7095, 1455);
     Plaats(new QLabel("Seizoen voor inkomende uitslagen:", Frame3), "Label1_2", 120, 360, 2895, 255);
@@ -167,9 +171,7 @@ void frmInstellingen::Form_QueryUnload(bool& cancel)
 void frmInstellingen::resizeEvent(QResizeEvent* event)
 {
     KindFormulier::resizeEvent(event);
-    // The button frame keeps 1350 twips above the window's outer bottom edge, of which the
-    // caption and borders take about 510.
-    constexpr int RandEnTitel = 510;
-    Frame1->setGeometry(Frame1->x(), height() - Twips::NaarPixels(1350 - RandEnTitel),
-                        width() - Twips::NaarPixels(350), Frame1->height());
+    // The button frame keeps 1350 twips above the outer bottom edge and is 350 narrower.
+    Frame1->setGeometry(Frame1->x(), height() - Twips::NaarPixels(1350 - RandHoogte),
+                        width() - Twips::NaarPixels(350 - RandBreedte), Frame1->height());
 }

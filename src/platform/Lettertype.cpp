@@ -1,4 +1,4 @@
-#include "admin/Lettertype.h"
+#include "platform/Lettertype.h"
 
 #include <QApplication>
 
