@@ -1,13 +1,14 @@
 #include "admin/RecordScherm.h"
 
 #include "admin/Invoerregels.h"
-#include "platform/Lettertype.h"
 #include "admin/Toetsen.h"
-#include "data/Recordset.h"
+#include "data/DE1.h"
+#include "platform/Lettertype.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
 #include "shell/Foutmelding.h"
+#include "shell/Mod1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -324,4 +325,23 @@ bool RecordScherm::eventFilter(QObject* object, QEvent* event)
     if (object == nummerBox_ && event->type() == QEvent::FocusIn && eigenschappen_.zoekenBijTeken)
         QTimer::singleShot(0, nummerBox_, &QLineEdit::selectAll);
     return KindFormulier::eventFilter(object, event);
+}
+
+void RecordScherm::BeginstandAanvragen(const QString& opgeslagenSql, const QVariantList& parameters,
+                                       const QString& nietOpgeslagen)
+{
+    if (Mod1::WerkLeagueNummer == 0) {
+        Dialogen::Huidig().Melding("Er moet eerst een league gekozen worden om een beginstand bij in te vullen.",
+                                   Dialogen::Icoon::Informatie, "Fout");
+        return;
+    }
+    if (!NummerIsGetal())
+        return;
+    MetFoutmelding([&] {
+        if (DE1::PrivaatOpenen(opgeslagenSql, parameters)->AantalRijen() == 0) {
+            Dialogen::Huidig().Melding(nietOpgeslagen, Dialogen::Icoon::Informatie, "Fout");
+            return;
+        }
+        BeginstandTonen();
+    });
 }

@@ -88,6 +88,11 @@ protected:
     void LijstTonen(int voorkeur = 0);
     bool NummerIsGetal() const;
     int Nummer() const;
+    // "Beginstand": needs a working league and the record stored (the query finds it), then
+    // BeginstandTonen opens the dialog.
+    void BeginstandAanvragen(const QString& opgeslagenSql, const QVariantList& parameters,
+                             const QString& nietOpgeslagen);
+    virtual void BeginstandTonen() {}
     // Focus to the number box, enabled, with its whole text selected.
     void NummerBoxKiezen();
     // Runs the save; true when it stored the record.

@@ -325,23 +325,8 @@ void frmSpelers::Opslaan()
 
 void frmSpelers::cmdBeginstand_Click()
 {
-    if (Mod1::WerkLeagueNummer == 0) {
-        Dialogen::Huidig().Melding("Er moet eerst een league gekozen worden om een beginstand bij in te vullen.",
-                                   Dialogen::Icoon::Informatie, "Fout");
-        return;
-    }
-    if (!NummerIsGetal())
-        return;
-    MetFoutmelding([this] {
-        auto speler = DE1::PrivaatOpenen("SELECT SpelerNummer FROM Spelers WHERE SpelerNummer = ?", {Nummer()});
-        if (speler->AantalRijen() == 0) {
-            Dialogen::Huidig().Melding(
-                "Speler moet eerst opgeslagen worden voordat de beginstand kan worden ingevoerd.",
-                Dialogen::Icoon::Informatie, "Fout");
-            return;
-        }
-        BeginstandTonen();
-    });
+    BeginstandAanvragen("SELECT SpelerNummer FROM Spelers WHERE SpelerNummer = ?", {Nummer()},
+                        "Speler moet eerst opgeslagen worden voordat de beginstand kan worden ingevoerd.");
 }
 
 void frmSpelers::cmdUitslagen_Click()

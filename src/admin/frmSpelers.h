@@ -55,7 +55,7 @@ private:
     void Opslaan();
     void Weigeren(const QString& melding, QWidget* box);
     void NummerWeigeren(const QString& melding);
-    void BeginstandTonen();
+    void BeginstandTonen() override;
     void UitslagenPerSpeelrondeTonen();
     void Importeren();
 

@@ -387,24 +387,10 @@ void frmTeams::Opslaan()
 
 void frmTeams::cmdBeginstand_Click()
 {
-    if (Mod1::WerkLeagueNummer == 0) {
-        Dialogen::Huidig().Melding("Er moet eerst een league gekozen worden om een beginstand bij in te vullen.",
-                                   Dialogen::Icoon::Informatie, "Fout");
-        return;
-    }
-    if (!NummerIsGetal())
-        return;
-    MetFoutmelding([this] {
-        // The stored team decides, not the boxes: unsaved edits of a stored team do not stop it.
-        auto team = DE1::PrivaatOpenen("SELECT Id FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ?",
-                                       {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, Nummer()});
-        if (team->AantalRijen() == 0) {
-            Dialogen::Huidig().Melding("Dit team bestaat nog niet. Sla dit eerst op en voer daarna de beginstand in.",
-                                       Dialogen::Icoon::Informatie, "Fout");
-            return;
-        }
-        BeginstandTonen();
-    });
+    // The stored team decides, not the boxes: unsaved edits of a stored team do not stop it.
+    BeginstandAanvragen("SELECT Id FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ?",
+                        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, Nummer()},
+                        "Dit team bestaat nog niet. Sla dit eerst op en voer daarna de beginstand in.");
 }
 
 void frmTeams::cmdUitslagen_Click()

@@ -62,6 +62,6 @@ private:
     void Hernummeren();
     void RijKiezen(int rij);
     void Verplaatsen(int naar);
-    void BeginstandTonen();
+    void BeginstandTonen() override;
     void UitslagenPerSpeelrondeTonen();
 };
