@@ -50,15 +50,21 @@ QString DataPad(const QString& bestand)
 
 namespace {
 
-std::optional<QString> InstellingLezen(const QString& sleutel)
+// The Waarde of the first row with this Sleutel among the rows of a settings command.
+std::optional<QString> WaardeBijSleutel(const QString& commando, const QString& sleutel)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comInstellingen");
+    auto rs = DE1::OpdrachtUitvoeren(commando);
     if (rs->AantalRijen() == 0)
         return std::nullopt;
     rs->NaarEerste();
     if (!rs->Zoeken("Sleutel", sleutel))
         return std::nullopt;
     return rs->Veld("Waarde").toString();
+}
+
+std::optional<QString> InstellingLezen(const QString& sleutel)
+{
+    return WaardeBijSleutel("comInstellingen", sleutel);
 }
 
 int NumeriekeInstelling(const QString& sleutel)
@@ -107,13 +113,7 @@ std::optional<QString> SetupLezen(const QString& sleutel)
 {
     if (!QSqlDatabase::contains(DE1::conSetup))
         return std::nullopt;
-    auto rs = DE1::OpdrachtUitvoeren("comSetup");
-    if (rs->AantalRijen() == 0)
-        return std::nullopt;
-    rs->NaarEerste();
-    if (!rs->Zoeken("Sleutel", sleutel))
-        return std::nullopt;
-    return rs->Veld("Waarde").toString();
+    return WaardeBijSleutel("comSetup", sleutel);
 }
 
 // --- Lookups --------------------------------------------------------------------------
