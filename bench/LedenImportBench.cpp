@@ -2,9 +2,9 @@
 // over the same members. Each run reads the file, marks the grid rows and stores the members.
 
 #include "admin/LedenImport.h"
+#include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
-#include "shell/Mod1.h"
 
 #include <QCoreApplication>
 #include <QFile>

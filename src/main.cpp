@@ -1,4 +1,4 @@
-#include "shell/Mod1.h"
+#include "core/Mod1.h"
 #include "shell/mdiMain.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
-#include "shell/Mod1.h"
 
 #include <QDir>
 #include <QTemporaryDir>

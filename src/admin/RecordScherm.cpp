@@ -2,13 +2,13 @@
 
 #include "admin/Invoerregels.h"
 #include "admin/Toetsen.h"
+#include "core/Foutmelding.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
-#include "platform/Lettertype.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/KindFormulier.h"
+#include "core/KindFormulier.h"
 
 #include <memory>
 

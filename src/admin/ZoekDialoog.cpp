@@ -1,13 +1,13 @@
 #include "admin/ZoekDialoog.h"
 
-#include "platform/Lettertype.h"
 #include "admin/Toetsen.h"
+#include "core/Foutmelding.h"
 #include "data/Recordset.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "admin/frmBeginstand.h"
 
 #include "admin/Handicap.h"
+#include "core/Foutmelding.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "admin/frmLeagueZoeken.h"
 
-#include "admin/OpenScherm.h"
 #include "admin/frmLeagues.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
-#include "shell/Mod1.h"
 
 #include <QLineEdit>
 

@@ -3,14 +3,14 @@
 #include "admin/Invoerregels.h"
 #include "admin/Toetsen.h"
 #include "admin/frmLeagueZoeken.h"
+#include "core/Foutmelding.h"
+#include "core/Hoofdmenu.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
-#include "shell/Hoofdmenu.h"
-#include "shell/Mod1.h"
-#include "shell/mdiMain.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -79,7 +79,7 @@ void KeuzeWissen(const std::array<QRadioButton*, 2>& knoppen)
 
 }  // namespace
 
-frmLeagues::frmLeagues(mdiMain& hoofd, QWidget* parent) : RecordScherm(LeagueEigenschappen(), parent)
+frmLeagues::frmLeagues(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(LeagueEigenschappen(), parent)
 {
     Opbouwen();
     InvoerregelsZetten();
@@ -410,6 +410,6 @@ void frmLeagues::Opslaan()
 void frmLeagues::CaptionBijwerken(int leagueNummer, const QString& leagueNaam)
 {
     // The working league's name itself stays as it was chosen.
-    if (mdiMain* hoofd = mdiMain::Huidig())
-        hoofd->setWindowTitle(mdiMain::WerkLeagueCaption(leagueNummer, leagueNaam, Mod1::WerkSeizoen));
+    if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
+        hoofd->CaptionTonen(leagueNummer, leagueNaam, Mod1::WerkSeizoen);
 }

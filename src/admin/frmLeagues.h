@@ -7,13 +7,13 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
-class mdiMain;
+class Hoofdvenster;
 
 // "Leagues": the leagues of the working season with their scoring rules, one at a time.
 class frmLeagues : public RecordScherm {
     Q_OBJECT
 public:
-    explicit frmLeagues(mdiMain& hoofd, QWidget* parent = nullptr);
+    explicit frmLeagues(Hoofdvenster& hoofd, QWidget* parent = nullptr);
 
     void cmdOpslaan_Click() override;
 

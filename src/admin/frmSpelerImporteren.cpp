@@ -1,13 +1,13 @@
 #include "admin/frmSpelerImporteren.h"
 
 #include "admin/LedenImport.h"
+#include "core/Foutmelding.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
-#include "shell/Foutmelding.h"
 
 #include <QApplication>
 #include <QFileInfo>

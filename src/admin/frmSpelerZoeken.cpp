@@ -1,15 +1,15 @@
 #include "admin/frmSpelerZoeken.h"
 
-#include "admin/OpenScherm.h"
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
+#include "core/Foutmelding.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
 
 #include <QLineEdit>
 #include <QPushButton>

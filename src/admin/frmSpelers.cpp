@@ -1,17 +1,17 @@
 #include "admin/frmSpelers.h"
 
+#include "admin/Invoerregels.h"
+#include "admin/Toetsen.h"
 #include "admin/frmBeginstand.h"
 #include "admin/frmSpelerImporteren.h"
 #include "admin/frmSpelerZoeken.h"
-#include "admin/Invoerregels.h"
-#include "admin/Toetsen.h"
+#include "core/Foutmelding.h"
+#include "core/Hoofdmenu.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
-#include "shell/Hoofdmenu.h"
-#include "shell/Mod1.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,7 +51,7 @@ int GetalVan(const QLineEdit* box)
 
 }  // namespace
 
-frmSpelers::frmSpelers(mdiMain& hoofd, QWidget* parent) : RecordScherm(SpelerEigenschappen(), parent)
+frmSpelers::frmSpelers(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(SpelerEigenschappen(), parent)
 {
     Opbouwen();
     InvoerregelsZetten();

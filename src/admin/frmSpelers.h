@@ -3,14 +3,14 @@
 #include "admin/RecordScherm.h"
 
 class QComboBox;
-class mdiMain;
+class Hoofdvenster;
 
 // "Spelers": the centre's members, common to all leagues and seasons, each with the latest
 // totals in the working league.
 class frmSpelers : public RecordScherm {
     Q_OBJECT
 public:
-    explicit frmSpelers(mdiMain& hoofd, QWidget* parent = nullptr);
+    explicit frmSpelers(Hoofdvenster& hoofd, QWidget* parent = nullptr);
 
     void cmdBeginstand_Click();
     void cmdOpslaan_Click() override;

@@ -1,10 +1,10 @@
 #include "admin/frmTeamZoeken.h"
 
-#include "admin/OpenScherm.h"
 #include "admin/frmTeams.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Getallen.h"
-#include "shell/Mod1.h"
 
 #include <QLineEdit>
 

@@ -1,19 +1,19 @@
 #include "admin/frmTeams.h"
 
-#include "admin/frmBeginstand.h"
-#include "admin/frmSpelers.h"
-#include "admin/frmSpelerZoeken.h"
-#include "admin/frmTeamZoeken.h"
-#include "admin/OpenScherm.h"
 #include "admin/Toetsen.h"
+#include "admin/frmBeginstand.h"
+#include "admin/frmSpelerZoeken.h"
+#include "admin/frmSpelers.h"
+#include "admin/frmTeamZoeken.h"
+#include "core/Foutmelding.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Plaatsen.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -334,7 +334,7 @@ void frmTeams::Grid1_DblClick()
         return;
     RijKiezen(Grid1->Row());
     const QString nummer = Grid1->TextMatrix(Grid1->Row(), 1);
-    mdiMain* hoofd = mdiMain::Huidig();
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
     if (auto* spelers = hoofd ? qobject_cast<frmSpelers*>(hoofd->FormulierTonen("frmSpelers")) : nullptr) {
         spelers->txtSpelerNummer->setText(nummer);
         spelers->SchermBijwerken();

@@ -1,8 +1,8 @@
 #include "lanes/VantryLink.h"
 
+#include "core/Mod1.h"
 #include "platform/Dialogen.h"
 #include "platform/TekstBestand.h"
-#include "shell/Mod1.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "admin/frmLeagues.h"
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
-#include "shell/Hoofdmenu.h"
-#include "shell/KindFormulier.h"
-#include "shell/Mod1.h"
+#include "core/Hoofdmenu.h"
+#include "core/KindFormulier.h"
+#include "core/Mod1.h"
 #include "shell/frmInstellingen.h"
 #include "shell/mdiMain.h"
 

@@ -1,7 +1,7 @@
 #include "shell/frmFtpLogin.h"
 
+#include "core/Mod1.h"
 #include "platform/Twips.h"
-#include "shell/Mod1.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

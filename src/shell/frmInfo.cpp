@@ -1,7 +1,7 @@
 #include "shell/frmInfo.h"
 
+#include "core/Mod1.h"
 #include "platform/Twips.h"
-#include "shell/Mod1.h"
 
 #include <QEvent>
 #include <QFrame>

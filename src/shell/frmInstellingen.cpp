@@ -1,13 +1,13 @@
 #include "shell/frmInstellingen.h"
 
+#include "core/Foutmelding.h"
+#include "core/Mod1.h"
+#include "core/Seizoenen.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
-#include "shell/Seizoenen.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "shell/frmLeagueKeuze.h"
 
+#include "core/Foutmelding.h"
+#include "core/Mod1.h"
+#include "core/Seizoenen.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
-#include "shell/Foutmelding.h"
-#include "shell/Mod1.h"
-#include "shell/Seizoenen.h"
 #include "shell/mdiMain.h"
 
 #include <QComboBox>

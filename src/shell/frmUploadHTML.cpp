@@ -1,10 +1,10 @@
 #include "shell/frmUploadHTML.h"
 
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Plaatsen.h"
-#include "shell/Mod1.h"
 #include "shell/frmFtpLogin.h"
 
 #include <QGroupBox>

@@ -1,16 +1,16 @@
 #include "shell/mdiMain.h"
 
+#include "core/Foutmelding.h"
+#include "core/Hoofdmenu.h"
+#include "core/KindFormulier.h"
+#include "core/Mod1.h"
 #include "data/Compacteren.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/VantryLink.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
-#include "shell/Foutmelding.h"
 #include "shell/Formulieren.h"
-#include "shell/Hoofdmenu.h"
-#include "shell/KindFormulier.h"
-#include "shell/Mod1.h"
 #include "shell/frmInfo.h"
 #include "shell/frmLeagueKeuze.h"
 
@@ -28,8 +28,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-mdiMain* huidig = nullptr;
 
 // The busy pointer on a window for as long as the object lives.
 class BezigPointer {
@@ -49,7 +47,6 @@ private:
 
 mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
 {
-    huidig = this;
     setObjectName("mdiMain");
     setWindowTitle("Korvendal Torl");
 
@@ -79,13 +76,11 @@ mdiMain::~mdiMain()
     // Child forms go first, while the menu stack they put their copies in still exists.
     for (QMdiSubWindow* venster : mdiArea_->subWindowList())
         delete venster;
-    if (huidig == this)
-        huidig = nullptr;
 }
 
 mdiMain* mdiMain::Huidig()
 {
-    return huidig;
+    return dynamic_cast<mdiMain*>(Hoofdvenster::Huidig());
 }
 
 bool mdiMain::Form_Load()
@@ -345,19 +340,14 @@ void mdiMain::QubicaMenuZetten(bool zichtbaar)
     }
 }
 
-QString mdiMain::WerkLeagueCaption(int leagueNummer, const QString& leagueNaam, int seizoen)
-{
-    QString caption = "Torl:";
-    if (leagueNummer > 0)
-        caption += " League " + Getallen::MetNullen(leagueNummer, 3).right(3) + ' ' + leagueNaam;
-    if (seizoen > 0)
-        caption += QString(" Seizoen %1/%2").arg(seizoen).arg(seizoen + 1);
-    return caption;
-}
-
 void mdiMain::CaptionZetten()
 {
-    setWindowTitle(WerkLeagueCaption(Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam, Mod1::WerkSeizoen));
+    CaptionTonen(Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam, Mod1::WerkSeizoen);
+}
+
+void mdiMain::CaptionTonen(int leagueNummer, const QString& leagueNaam, int seizoen)
+{
+    setWindowTitle(WerkLeagueCaption(leagueNummer, leagueNaam, seizoen));
 }
 
 // --- Background import of the lanes' result files ------------------------------------------

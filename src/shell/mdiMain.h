@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "core/Hoofdvenster.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
@@ -12,7 +14,7 @@ class KindFormulier;
 class VantryLink;
 
 // The main window: the start-up sequence, the main menu and the child windows of every screen.
-class mdiMain : public QMainWindow {
+class mdiMain : public QMainWindow, public Hoofdvenster {
     Q_OBJECT
 public:
     explicit mdiMain(QWidget* parent = nullptr);
@@ -24,35 +26,30 @@ public:
     // The start-up sequence; false when the program must end.
     bool Form_Load();
 
-    void mnuLeagueKiezen_Click();
-    void mnuInstellingen_Click();
-    void mnuLeagues_Click();
-    void mnuTeams_Click();
-    void mnuSpelers_Click();
-    void mnuBaanschema_Click();
-    void mnuGespeeldeWedstrijden_Click();
-    void mnuStandPerSpeelronde_Click();
-    void mnuStandenlijsten_Click();
-    void mnuHoogsteGames_Click();
-    void mnuHoogsteStijger_Click();
-    void mnuQubicaBestandenInlezen_Click();
-    void mnuInfo_Click();
+    void mnuLeagueKiezen_Click() override;
+    void mnuInstellingen_Click() override;
+    void mnuLeagues_Click() override;
+    void mnuTeams_Click() override;
+    void mnuSpelers_Click() override;
+    void mnuBaanschema_Click() override;
+    void mnuGespeeldeWedstrijden_Click() override;
+    void mnuStandPerSpeelronde_Click() override;
+    void mnuStandenlijsten_Click() override;
+    void mnuHoogsteGames_Click() override;
+    void mnuHoogsteStijger_Click() override;
+    void mnuQubicaBestandenInlezen_Click() override;
+    void mnuInfo_Click() override;
 
-    // Shows the form as a child window, opening it when it is not open yet, and brings it to
-    // the front. Returns the form.
-    KindFormulier* FormulierTonen(const QString& naam);
-    // The open child form of that name, or nullptr; never opens one.
-    KindFormulier* OpenFormulier(const QString& naam) const;
+    KindFormulier* FormulierTonen(const QString& naam) override;
+    KindFormulier* OpenFormulier(const QString& naam) const override;
 
-    // Shows or hides the Qubica import item on the main menu and on the open menu copies,
-    // and captions the schedule's upload button.
-    void QubicaMenuZetten(bool zichtbaar);
+    void QubicaMenuZetten(bool zichtbaar) override;
 
-    // "Torl:" with the league and season, as the main window shows them.
-    static QString WerkLeagueCaption(int leagueNummer, const QString& leagueNaam, int seizoen);
+    // The caption with the working league and season.
     void CaptionZetten();
+    void CaptionTonen(int leagueNummer, const QString& leagueNaam, int seizoen) override;
 
-    QMdiArea* MdiArea() const { return mdiArea_; }
+    QMdiArea* MdiArea() const override { return mdiArea_; }
     QMenuBar* Hoofdmenu() const { return hoofdmenu_; }
     // The menu bar on screen: the active child form's copy or the main menu.
     QMenuBar* ZichtbaarMenu() const;

@@ -2,7 +2,7 @@
 
 #include "TestOmgeving.h"
 
-#include "shell/KindFormulier.h"
+#include "core/KindFormulier.h"
 #include "shell/mdiMain.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "TestOmgeving.h"
 
-#include "shell/Hoofdmenu.h"
-#include "shell/KindFormulier.h"
+#include "core/Hoofdmenu.h"
+#include "core/KindFormulier.h"
 #include "shell/frmLeagueKeuze.h"
 #include "shell/mdiMain.h"
 

@@ -1,6 +1,6 @@
 #include "TestOmgeving.h"
 
-#include "shell/Hoofdmenu.h"
+#include "core/Hoofdmenu.h"
 #include "shell/frmLeagueKeuze.h"
 #include "shell/mdiMain.h"
 

@@ -1,8 +1,8 @@
-#include "shell/Seizoenen.h"
+#include "core/Seizoenen.h"
 
+#include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Getallen.h"
-#include "shell/Mod1.h"
 
 namespace Seizoenen {
 

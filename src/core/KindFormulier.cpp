@@ -1,4 +1,4 @@
-#include "shell/KindFormulier.h"
+#include "core/KindFormulier.h"
 
 #include "platform/Twips.h"
 

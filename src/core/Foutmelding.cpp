@@ -1,4 +1,4 @@
-#include "shell/Foutmelding.h"
+#include "core/Foutmelding.h"
 
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"

@@ -1,8 +1,8 @@
-#include "shell/Mod1.h"
+#include "core/Mod1.h"
 
+#include "core/Hoofdvenster.h"
 #include "data/DE1.h"
 #include "platform/Getallen.h"
-#include "shell/mdiMain.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -99,7 +99,7 @@ void VerenigingOpslaan(int vereniging) { InstellingOpslaan("Vereniging", QString
 void ScoreSysteemOpslaan(const QString& scoreSysteem)
 {
     InstellingOpslaan("ScoreSysteem", scoreSysteem);
-    mdiMain* hoofd = mdiMain::Huidig();
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
     if (!hoofd)
         return;
     if (scoreSysteem == "Qubica")

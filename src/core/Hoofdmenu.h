@@ -8,7 +8,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
-class mdiMain;
+class Hoofdvenster;
 
 // The main menu and the copies the larger child forms carry. Each copy differs a little from
 // the main menu (names, captions, order, hidden items); its items call the main window's
@@ -24,7 +24,7 @@ struct Eigen {
     QMenu* opties = nullptr;
 };
 
-QMenuBar* Maken(Soort soort, mdiMain& hoofd, const Eigen& eigen = {});
+QMenuBar* Maken(Soort soort, Hoofdvenster& hoofd, const Eigen& eigen = {});
 
 // The Qubica import item of a menu bar, whatever its spelling on that copy.
 QAction* QubicaItem(const QMenuBar& menu);

@@ -1,7 +1,7 @@
-#include "shell/Hoofdmenu.h"
+#include "core/Hoofdmenu.h"
 
-#include "shell/Mod1.h"
-#include "shell/mdiMain.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +12,7 @@ namespace Hoofdmenu {
 
 namespace {
 
-using Handler = void (mdiMain::*)();
+using Handler = void (Hoofdvenster::*)();
 
 struct Item {
     QString naam;
@@ -23,7 +23,7 @@ struct Item {
 
 class Bouwer {
 public:
-    Bouwer(Soort soort, mdiMain& hoofd, const Eigen& eigen) : soort_(soort), hoofd_(hoofd), eigen_(eigen)
+    Bouwer(Soort soort, Hoofdvenster& hoofd, const Eigen& eigen) : soort_(soort), hoofd_(hoofd), eigen_(eigen)
     {
         balk_ = new QMenuBar;
         balk_->setObjectName(soort == Soort::Hoofd ? "mnuHoofd" : "mnuKopie");
@@ -35,24 +35,24 @@ public:
         if (soort_ == Soort::Uitslagen)
             Opties();
         Menu("Programma", "mnuProgramma", ProgrammaItems());
-        Actie({"mnuLeagues", "Leagues", &mdiMain::mnuLeagues_Click});
-        Actie({"mnuTeams", "Teams", &mdiMain::mnuTeams_Click});
+        Actie({"mnuLeagues", "Leagues", &Hoofdvenster::mnuLeagues_Click});
+        Actie({"mnuTeams", "Teams", &Hoofdvenster::mnuTeams_Click});
         if (soort_ == Soort::Spelers) {
             QMenu* spelers = balk_->addMenu("Spelers");
             spelers->setObjectName("mnuSpelers");
             Toevoegen(spelers, {"mnuSpelersImporteren", "Importeren", nullptr});
         } else {
-            Actie({"mnuSpelers", "Spelers", &mdiMain::mnuSpelers_Click});
+            Actie({"mnuSpelers", "Spelers", &Hoofdvenster::mnuSpelers_Click});
         }
-        Actie({"mnuBaanSchema", "Baanschema", &mdiMain::mnuBaanschema_Click});
+        Actie({"mnuBaanSchema", "Baanschema", &Hoofdvenster::mnuBaanschema_Click});
         Menu("Uitslagen", "mnuUitslagen", UitslagenItems());
         Venster();
         if (soort_ == Soort::BaanSchemas)
             Opties();
         if (soort_ == Soort::Spelers || soort_ == Soort::BaanSchemas)
-            Actie({"mnuInfo", "Info", &mdiMain::mnuInfo_Click});
+            Actie({"mnuInfo", "Info", &Hoofdvenster::mnuInfo_Click});
         else
-            Menu("Help", "mnuHelp", {{"mnuInfo", "Info", &mdiMain::mnuInfo_Click}});
+            Menu("Help", "mnuHelp", {{"mnuInfo", "Info", &Hoofdvenster::mnuInfo_Click}});
         QubicaItemZetten();
         return balk_;
     }
@@ -60,56 +60,56 @@ public:
 private:
     QList<Item> ProgrammaItems() const
     {
-        const Item instellingen{"mnuInstellingen", "Instellingen", &mdiMain::mnuInstellingen_Click};
+        const Item instellingen{"mnuInstellingen", "Instellingen", &Hoofdvenster::mnuInstellingen_Click};
         switch (soort_) {
         case Soort::Spelers:
-            return {{"mnuLeagueKiezen", "League kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuLeagueKiezen", "League kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::BaanSchemas:
-            return {instellingen, {"mnuLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}};
+            return {instellingen, {"mnuLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}};
         case Soort::Leagues:
-            return {{"mnuWerkLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuWerkLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::Uitslagen:
         case Soort::HoogsteGames:
         case Soort::HoogsteStijger:
-            return {{"mnuWerkleagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuWerkleagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::Hoofd: break;
         }
-        return {{"mnuLeagueKiezen", "Werkleague kiezen", &mdiMain::mnuLeagueKiezen_Click}, instellingen};
+        return {{"mnuLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
     }
 
     QList<Item> UitslagenItems() const
     {
-        const Item gespeeld{"mnuGespeeldeWedstrijden", "Gespeelde wedstrijden", &mdiMain::mnuGespeeldeWedstrijden_Click};
-        const Item perRonde{"mnuStandPerSpeelronde", "Stand per speelronde", &mdiMain::mnuStandPerSpeelronde_Click};
-        const Item games{"mnuHoogsteGames", "Hoogste games", &mdiMain::mnuHoogsteGames_Click};
+        const Item gespeeld{"mnuGespeeldeWedstrijden", "Gespeelde wedstrijden", &Hoofdvenster::mnuGespeeldeWedstrijden_Click};
+        const Item perRonde{"mnuStandPerSpeelronde", "Stand per speelronde", &Hoofdvenster::mnuStandPerSpeelronde_Click};
+        const Item games{"mnuHoogsteGames", "Hoogste games", &Hoofdvenster::mnuHoogsteGames_Click};
         const Item qubica{"mnuQubicabestandenInlezen", "Qubicabestanden inlezen",
-                          &mdiMain::mnuQubicaBestandenInlezen_Click};
+                          &Hoofdvenster::mnuQubicaBestandenInlezen_Click};
         const auto stijger = [](bool zichtbaar) {
-            return Item{"mnuHoogsteStijger", "Hoogste stijger", &mdiMain::mnuHoogsteStijger_Click, zichtbaar};
+            return Item{"mnuHoogsteStijger", "Hoogste stijger", &Hoofdvenster::mnuHoogsteStijger_Click, zichtbaar};
         };
         const auto standen = [](const QString& naam, const QString& caption) {
-            return Item{naam, caption, &mdiMain::mnuStandenlijsten_Click};
+            return Item{naam, caption, &Hoofdvenster::mnuStandenlijsten_Click};
         };
         switch (soort_) {
         case Soort::Hoofd:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
         case Soort::Leagues:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
         case Soort::Spelers:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false), qubica};
         case Soort::BaanSchemas:
             return {gespeeld, standen("mnuStandenLijsten", "Standenlijst"), perRonde, games, stijger(false), qubica};
         case Soort::Uitslagen:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"),
-                    {"mnuHoogsteGame", "Hoogste game", &mdiMain::mnuHoogsteGames_Click}, stijger(true), qubica};
+                    {"mnuHoogsteGame", "Hoogste game", &Hoofdvenster::mnuHoogsteGames_Click}, stijger(true), qubica};
         case Soort::HoogsteGames:
             return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(true),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
         case Soort::HoogsteStijger:
             return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &mdiMain::mnuQubicaBestandenInlezen_Click}};
+                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
         }
         return {};
     }
@@ -121,7 +121,7 @@ private:
             return *eigen;
         if (!item.handler)
             return {};
-        mdiMain* hoofd = &hoofd_;
+        Hoofdvenster* hoofd = &hoofd_;
         const Handler handler = item.handler;
         return [hoofd, handler] { (hoofd->*handler)(); };
     }
@@ -152,7 +152,7 @@ private:
     {
         QMenu* venster = balk_->addMenu("Venster");
         venster->setObjectName("mnuVenster");
-        mdiMain* hoofd = &hoofd_;
+        Hoofdvenster* hoofd = &hoofd_;
         QObject::connect(venster, &QMenu::aboutToShow, venster, [venster, hoofd] {
             venster->clear();
             const QList<QMdiSubWindow*> vensters = hoofd->MdiArea()->subWindowList();
@@ -189,14 +189,14 @@ private:
     }
 
     Soort soort_;
-    mdiMain& hoofd_;
+    Hoofdvenster& hoofd_;
     const Eigen& eigen_;
     QMenuBar* balk_;
 };
 
 }  // namespace
 
-QMenuBar* Maken(Soort soort, mdiMain& hoofd, const Eigen& eigen)
+QMenuBar* Maken(Soort soort, Hoofdvenster& hoofd, const Eigen& eigen)
 {
     return Bouwer(soort, hoofd, eigen).Bouwen();
 }
