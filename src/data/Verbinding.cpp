@@ -146,6 +146,9 @@ void Sluiten(const QString& verbindingsNaam)
 
 QVariant AlsParameter(const QVariant& waarde)
 {
+    // A null date stays Null; converted, it would be stored as an empty text.
+    if (waarde.isNull())
+        return QVariant();
     switch (waarde.typeId()) {
     case QMetaType::QDateTime: return waarde.toDateTime().toString(DatumTijdFormaat);
     case QMetaType::QDate: return QDateTime(waarde.toDate(), QTime(0, 0)).toString(DatumTijdFormaat);

@@ -6,6 +6,7 @@
 #include "core/Hoofdmenu.h"
 #include "core/KindFormulier.h"
 #include "core/Mod1.h"
+#include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
 #include "shell/mdiMain.h"
 
@@ -48,7 +49,7 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmSpelers")
         return new frmSpelers(hoofd);
     if (naam == "frmBaanSchemas")
-        return new LeegFormulier(naam, "Baanschema", &Mod1::BaanSchemasGeopend, Soort::BaanSchemas, hoofd);
+        return new frmBaanSchemas(hoofd);
     if (naam == "frmUitslagen")
         return new LeegFormulier(naam, "Uitslagen", &Mod1::UitslagenGeopend, Soort::Uitslagen, hoofd);
     if (naam == "frmStandenlijst")

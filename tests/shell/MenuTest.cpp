@@ -163,8 +163,8 @@ TEST_F(MenuTest, ScoreSysteemOpslaanZetQubicaItemsEnUploadKnop)
 {
     Mod1::WerkLeagueNummer = 1;
     KindFormulier* schema = hoofd->FormulierTonen("frmBaanSchemas");
-    auto* upload = new QPushButton("Naar banen", schema);
-    upload->setObjectName("cmdUpload");
+    auto* upload = schema->findChild<QPushButton*>("cmdUpload");
+    ASSERT_NE(upload, nullptr);
     KindFormulier* spelers = hoofd->FormulierTonen("frmSpelers");
 
     const auto zichtbaar = [](QMenuBar* menu) { return Hoofdmenu::QubicaItem(*menu)->isVisible(); };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+class GridModel;
+
+// The lane schedule of the working league and season without any widget: the texts of its
+// cells, the Datum coding of BaanSchemas, the score checks and the save of a schedule grid.
+//
+// The grid: row 0 the heading, row r playing round r with the round in column 0, its date
+// in column 1, its start time in column 2 and the team of lane k in column k + 2.
+namespace Baanschema {
+
+constexpr int MaxBanen = 28;
+constexpr int RondeKolom = 0;
+constexpr int DatumKolom = 1;
+constexpr int TijdKolom = 2;
+constexpr int EersteBaanKolom = 3;
+
+inline const QColor RegelKleurOneven{255, 255, 255};
+inline const QColor RegelKleurEven{255, 255, 230};
+// Game rows stored for the lane's team in the round, not yet worked out on the results form.
+inline const QColor KleurUitslagen{255, 200, 100};
+// Game rows and the round's team totals stored: a saved match.
+inline const QColor KleurTotalen{255, 250, 100};
+
+// The number a text holds when it consists of digits only (at most 9); nothing otherwise.
+std::optional<int> Cijfers(const QString& tekst);
+
+// The team of a lane cell: its first 4 characters, when they are digits.
+std::optional<int> TeamVanCel(const QString& cel);
+// The lane cell of a team: its number in 4 digits, a blank and its name ("0012 De Ballen").
+QString BaanCel(int teamNummer);
+
+// "Speelronde", "Datum", "Tijd", then "Baan 1" to "Baan <aantalBanen>".
+QStringList Kopteksten(int aantalBanen);
+
+// A typed start time as "HH:mm": hours 0 to 23 and minutes 0 to 59 around one colon
+// ("7:5" gives "07:05"); nothing for any other text.
+std::optional<QString> TijdNormaliseren(const QString& tekst);
+
+// The date and time cells of a stored Datum, and the Datum of a round's date and time cells.
+struct DatumCellen {
+    QString datum;
+    QString tijd;
+};
+DatumCellen DatumTonen(const QVariant& datum);
+QVariant DatumCoderen(const QString& datumCel, const QString& tijdCel);
+
+// What the save writes into B<baan>: the team number, or an empty text for a lane without a
+// team and for every lane above the centre's number of lanes.
+QVariant BaanWaarde(const QString& cel, int baan, int aantalBanen);
+
+// Whether Uitslagen (game rows), or TeamTotalen (round totals), holds a row of the team in the
+// first 4 characters of the lane cell text for that round of the working league and season.
+// False without a query when the text holds no team.
+bool UitslagenAanwezig(const QString& nummerTekst, int ronde);
+bool TeamTotalenAanwezig(const QString& nummerTekst, int ronde);
+
+// Whether Uitslagen holds scores of the working league and season from this round on
+// (vanafDezeRonde) or after it.
+bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde);
+
+// Stores the grid's rounds 1 to n as the working league and season's rounds 1 to n and deletes
+// its stored rounds above n, all or nothing. voortgang is told each round before it is written.
+// Throws DatabaseFout; the stored schedule is then as it was.
+void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(int ronde)>& voortgang = {});
+
+}  // namespace Baanschema
