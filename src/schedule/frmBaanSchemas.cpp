@@ -648,9 +648,12 @@ void frmBaanSchemas::Grid1_LeaveCell()
 void frmBaanSchemas::tmrTerugNaarVorigeCell_Timer()
 {
     tmrTerugNaarVorigeCell->stop();
+    // Recolouring moves the current cell, and every cell it leaves becomes the previous one.
+    const int rij = VorigeRij;
+    const int kolom = VorigeKolom;
     GridRegelsInkleuren();
-    Grid1->SetRow(VorigeRij);
-    Grid1->SetCol(VorigeKolom);
+    Grid1->SetRow(rij);
+    Grid1->SetCol(kolom);
     Grid1->setFocus();
 }
 

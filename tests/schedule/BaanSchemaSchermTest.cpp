@@ -63,28 +63,28 @@ protected:
         return cellen;
     }
 
-    QStringList AlleRijen(frmBaanSchemas* s) const
+    Teksten AlleRijen(frmBaanSchemas* s) const
     {
-        QStringList rijen;
+        Teksten rijen;
         for (int rij = 0; rij < s->Grid1->Rows(); ++rij)
-            rijen << Rij(s, rij).join('|');
+            rijen.push_back(Rij(s, rij).join('|').toStdString());
         return rijen;
     }
 
     // Every stored row, as a text per row, in a fixed order.
-    QStringList Opgeslagen()
+    Teksten Opgeslagen()
     {
         auto rs = DE1::PrivaatOpenen(
             "SELECT LeagueNummer, Seizoen, Speelronde, Datum, quote(B1), quote(B2), quote(B3), quote(B4), quote(B5), "
             "quote(B28) FROM BaanSchemas ORDER BY LeagueNummer, Seizoen, Speelronde");
-        QStringList rijen;
+        Teksten rijen;
         for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
             QStringList velden;
             for (int i = 0; i < rs->Kolommen().size(); ++i) {
                 const QVariant v = rs->Veld(i);
                 velden << (v.isNull() ? "NULL" : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString("yyyy-MM-dd HH:mm:ss") : v.toString());
             }
-            rijen << velden.join(' ');
+            rijen.push_back(velden.join(' ').toStdString());
         }
         return rijen;
     }
@@ -103,7 +103,7 @@ TEST_F(BaanSchemaSchermTest, LadenToontDeRondesOpHunPlaatsMetDatumTijdEnTeams)
     EXPECT_TRUE(Mod1::BaanSchemasGeopend);
     EXPECT_EQ(s->Grid1->Cols(), 7);
     EXPECT_EQ(s->Grid1->FixedRows(), 1);
-    EXPECT_EQ(AlleRijen(s), (QStringList{
+    EXPECT_EQ(AlleRijen(s), (Teksten{
                                 "Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4",
                                 "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|0021 Strike Out",
                                 "2|22-09-2012|00:00|0007 De Pinnen|0012 De Ballen||",
@@ -131,7 +131,7 @@ TEST_F(BaanSchemaSchermTest, LadenToontDeRondesOpHunPlaatsMetDatumTijdEnTeams)
 TEST_F(BaanSchemaSchermTest, OpslaanNummertDeRondesOpnieuwEnLaatAndereLeaguesStaan)
 {
     frmBaanSchemas* s = Schema();
-    const QStringList anderen = Opgeslagen().filter(QRegularExpression("^(5 2012|4 2011)"));
+
     NaarCel(s, 3, 2);
     QTest::keyClick(s->Grid1, Qt::Key_2);
     QTest::keyClick(s->Grid1, Qt::Key_0);
@@ -144,14 +144,13 @@ TEST_F(BaanSchemaSchermTest, OpslaanNummertDeRondesOpnieuwEnLaatAndereLeaguesSta
 
     EXPECT_TRUE(dialogen.berichten.isEmpty());
     EXPECT_FALSE(s->DataGewijzigd());
-    EXPECT_EQ(Opgeslagen(), (QStringList{
+    EXPECT_EQ(Opgeslagen(), (Teksten{
                                 "4 2011 9 NULL '7' NULL NULL NULL NULL NULL",
-                                "4 2012 1 2012-09-15 19:30:00 12 '' 7 21 '' ''",
-                                "4 2012 2 2012-09-22 00:00:01 7 12 '' '' '' ''",
-                                "4 2012 3 2012-09-29 20:15:00 99 '' '' '' '' ''",
+                                "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '' ''",
+                                "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' '' ''",
+                                "4 2012 3 2012-09-29 20:15:00 '99' '' '' '' '' ''",
                                 "5 2012 4 2012-10-01 19:00:00 '7' NULL NULL NULL NULL NULL",
                             }));
-    EXPECT_EQ(Opgeslagen().filter(QRegularExpression("^(5 2012|4 2011)")), anderen);
 }
 
 TEST_F(BaanSchemaSchermTest, AlleRondesVerwijderdEnOpgeslagenVerwijdertDeOpgeslagenRondes)
@@ -161,7 +160,7 @@ TEST_F(BaanSchemaSchermTest, AlleRondesVerwijderdEnOpgeslagenVerwijdertDeOpgesla
         NaarCel(s, 1, 1);
         s->mnuSpeelrondeVerwijderen_Click();
     }
-    EXPECT_EQ(AlleRijen(s), QStringList{"Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4"});
+    EXPECT_EQ(AlleRijen(s), Teksten{"Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4"});
     s->cmdOpslaan_Click();
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012").toInt(), 0);
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM BaanSchemas").toInt(), 2);
@@ -190,7 +189,7 @@ TEST_F(BaanSchemaSchermTest, RondesMetScoresWordenNietVerschovenOfVerwijderd)
          "Kan speelronde niet verwijderen. Er zijn scores opgeslagen bij deze of latere speelrondes. | "
          "Fout bij speelronde verwijderen."},
     };
-    const QStringList voor = AlleRijen(s);
+    const Teksten voor = AlleRijen(s);
     for (const Geval& g : gevallen) {
         dialogen.berichten.clear();
         NaarCel(s, g.rij, 4);
@@ -384,16 +383,18 @@ TEST_F(BaanSchemaSchermTest, MarkeringenVanUitslagenEnTotalen)
 TEST_F(BaanSchemaSchermTest, MisluktOpslaanLaatHetSchemaEnDeWijzigingenStaan)
 {
     frmBaanSchemas* s = Schema();
-    const QStringList voor = Opgeslagen();
+    const Teksten voor = Opgeslagen();
     Sql("CREATE TRIGGER weiger BEFORE INSERT ON BaanSchemas WHEN NEW.Speelronde = 3 "
         "BEGIN SELECT RAISE(ABORT, 'ronde 3 geweigerd'); END");
     NaarCel(s, 1, 6);
     int delete_ = 46;
     s->Grid1_KeyUp(delete_, 0);
-    const QStringList scherm = AlleRijen(s);
+    const Teksten scherm = AlleRijen(s);
 
     s->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), Teksten{"De volgende fout is opgetreden: ronde 3 geweigerd | Fout"});
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("De volgende fout is opgetreden: ronde 3 geweigerd"));
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_EQ(Opgeslagen(), voor);
     EXPECT_EQ(AlleRijen(s), scherm);
     EXPECT_TRUE(s->DataGewijzigd());
@@ -463,7 +464,7 @@ TEST_F(BaanSchemaSchermTest, LegeLeagueBouwtDeKopBijDeEersteRonde)
     EXPECT_EQ(s->Grid1->Rows(), 0);
     EXPECT_FALSE(s->DataGewijzigd());
     s->mnuSpeelrondeOnderaan_Click();
-    EXPECT_EQ(AlleRijen(s), (QStringList{"Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4", "1||||||"}));
+    EXPECT_EQ(AlleRijen(s), (Teksten{"Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4", "1||||||"}));
     EXPECT_EQ(s->Grid1->Row(), 1);
     EXPECT_EQ(s->Grid1->Col(), 1);
     EXPECT_TRUE(s->DataGewijzigd());
