@@ -279,18 +279,18 @@ TEST_F(BaanSchemaSchermTest, OngeldigeTijdBrengtDeGebruikerTerugOfHoudtDeFocus)
     EXPECT_TRUE(s->tmrTerugNaarVorigeCell->isActive());
     EXPECT_EQ(s->tmrTerugNaarVorigeCell->interval(), 200);
 
-    s->Grid1->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    s->cmdNieuweSpeelronde->setFocus();
+    ASSERT_FALSE(s->Grid1->hasFocus());
     s->tmrTerugNaarVorigeCell_Timer();
     EXPECT_FALSE(s->tmrTerugNaarVorigeCell->isActive());
+    EXPECT_TRUE(s->Grid1->hasFocus());
     EXPECT_EQ(s->Grid1->Row(), 1);
     EXPECT_EQ(s->Grid1->Col(), 2);
     EXPECT_EQ(s->Grid1->Text(), "25:00");
 
     // A click on a button of the form: the message again, the focus stays and the button does nothing.
     dialogen.berichten.clear();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
-    s->Grid1->setFocus();
-    ASSERT_TRUE(s->Grid1->hasFocus());
     const int rijen = s->Grid1->Rows();
     QTest::mouseClick(s->cmdNieuweSpeelronde, Qt::LeftButton);
     EXPECT_EQ(Meldingen(), Teksten{"Geen geldige tijd ingevoerd. | Ongeldige data"});
