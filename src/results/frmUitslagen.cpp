@@ -334,8 +334,12 @@ void frmUitslagen::showEvent(QShowEvent* event)
     if (m_geplaatst)
         return;
     m_geplaatst = true;
-    if (auto* venster = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    // The child window opens at the form's full size, also where the main window would give a
+    // new child window less.
+    if (auto* venster = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        venster->resize(venster->size() + (sizeHint() - size()));
         venster->move(venster->x(), Twips::NaarPixels(100));
+    }
 }
 
 void frmUitslagen::resizeEvent(QResizeEvent* event)
