@@ -30,6 +30,9 @@ public:
     virtual void mnuQubicaBestandenInlezen_Click() = 0;
     virtual void mnuInfo_Click() = 0;
 
+    // The working-league dialog, shown modally.
+    virtual void LeagueKeuzeTonen() = 0;
+
     // Shows the form as a child window, opening it when it is not open yet, and brings it to
     // the front. Returns the form.
     virtual KindFormulier* FormulierTonen(const QString& naam) = 0;

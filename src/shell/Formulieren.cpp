@@ -6,6 +6,7 @@
 #include "core/Hoofdmenu.h"
 #include "core/KindFormulier.h"
 #include "core/Mod1.h"
+#include "results/frmUitslagen.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
 #include "shell/mdiMain.h"
@@ -51,7 +52,7 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmBaanSchemas")
         return new frmBaanSchemas(hoofd);
     if (naam == "frmUitslagen")
-        return new LeegFormulier(naam, "Uitslagen", &Mod1::UitslagenGeopend, Soort::Uitslagen, hoofd);
+        return new frmUitslagen(hoofd);
     if (naam == "frmStandenlijst")
         return new LeegFormulier(naam, "Standenlijst", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
     if (naam == "frmStandenlijstPerSpeelronde")

@@ -39,6 +39,7 @@ public:
     void mnuHoogsteStijger_Click() override;
     void mnuQubicaBestandenInlezen_Click() override;
     void mnuInfo_Click() override;
+    void LeagueKeuzeTonen() override;
 
     KindFormulier* FormulierTonen(const QString& naam) override;
     KindFormulier* OpenFormulier(const QString& naam) const override;
@@ -60,7 +61,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void LeagueKeuzeTonen();
     void MenuVanActiefKind(QMdiSubWindow* venster);
     void BestandenInlezenLaden();
     void BestandenInlezenSluiten();

@@ -1,0 +1,241 @@
+#include "results/UitslagenGrid.h"
+
+#include "platform/Getallen.h"
+
+namespace {
+constexpr Qt::Alignment Gecentreerd = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment RechtsBoven = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment LinksBoven = Qt::AlignLeft | Qt::AlignTop;
+}  // namespace
+
+// --- Building ------------------------------------------------------------------------------
+
+void UitslagenGrid::Leegmaken()
+{
+    m_model.Clear();
+    m_model.SetRows(3);
+    m_model.SetFixedRows(2);
+    for (int rij = 0; rij < Rows(); ++rij)
+        m_model.SetMergeRow(rij, false);
+}
+
+void UitslagenGrid::Opbouwen(int aantalGames, int aantalSpelers)
+{
+    Leegmaken();
+    m_model.SetCols(4 * aantalGames + 6);
+    m_model.SetRows(EersteSpelerRij + aantalSpelers);
+    m_model.SetFixedRows(2);
+    m_model.SetMergeRow(GameKopRij, true);
+    m_model.SetColAlignment(SpelerKolom, LinksBoven);
+
+    for (int kolom = 0; kolom <= HcpKolom; ++kolom)
+        SetTekst(GameKopRij, kolom, " ");
+    SetTekst(KolomKopRij, SpelerKolom, "Speler");
+    SetTekst(KolomKopRij, HcpKolom, "Hcp");
+
+    for (int game = 1; game <= aantalGames; ++game) {
+        for (int kolom = ScratchKolom(game); kolom <= PntKolom(game); ++kolom)
+            SetTekst(GameKopRij, kolom, "Game " + QString::number(game));
+        m_model.SetCellAlignment(GameKopRij, ScratchKolom(game), Gecentreerd);
+        SetTekst(KolomKopRij, ScratchKolom(game), "Scratch");
+        SetTekst(KolomKopRij, PlusHcpKolom(game), "+Hcp");
+        SetTekst(KolomKopRij, TegenKolom(game), "Tegen");
+        SetTekst(KolomKopRij, PntKolom(game), "Pnt");
+    }
+
+    for (int kolom = ScratchTotaalKolom(); kolom <= PntTotaalKolom(); ++kolom)
+        SetTekst(GameKopRij, kolom, "Totaal");
+    m_model.SetCellAlignment(GameKopRij, ScratchTotaalKolom(), Gecentreerd);
+    SetTekst(KolomKopRij, ScratchTotaalKolom(), "Scratch");
+    SetTekst(KolomKopRij, PlusHcpTotaalKolom(), "+Hcp");
+    SetTekst(KolomKopRij, PntTotaalKolom(), "Pnt");
+}
+
+// The three points rows show their label over columns 0 to Cols-2, so the merged span ends
+// next to the value; their value starts at "0" until something is counted.
+void UitslagenGrid::TotaalRijToevoegen(const QString& label)
+{
+    m_model.AddItem();
+    const int rij = Rows() - 1;
+    m_model.SetMergeRow(rij, true);
+    for (int kolom = 0; kolom < PntTotaalKolom(); ++kolom) {
+        SetTekst(rij, kolom, label);
+        m_model.SetCellAlignment(rij, kolom, RechtsBoven);
+        SetVet(rij, kolom, true);
+    }
+    SetTekst(rij, PntTotaalKolom(), "0");
+    SetVet(rij, PntTotaalKolom(), true);
+}
+
+void UitslagenGrid::TotaalRijenToevoegen()
+{
+    TotaalRijToevoegen(IndividuelePuntenLabel);
+
+    m_model.AddItem();
+    const int teamgames = Rows() - 1;
+    m_model.SetMergeRow(teamgames, true);
+    for (int kolom = 0; kolom <= HcpKolom; ++kolom)
+        SetTekst(teamgames, kolom, TeamgamesLabel);
+    for (int game = 1; game <= AantalGames(); ++game)
+        SetAchtergrond(teamgames, TegenKolom(game), GeenWaardeKleur);
+
+    TotaalRijToevoegen(TeamPuntenLabel);
+    TotaalRijToevoegen(EindTotaalLabel);
+}
+
+// Player rows never merge and the last totals row always does.
+bool UitslagenGrid::HeeftTotaalRijen() const
+{
+    return Rows() >= EersteSpelerRij + 4 && m_model.MergeRow(Rows() - 1);
+}
+
+int UitslagenGrid::KolomBreedte(int kolom, int aantalGames)
+{
+    switch (kolom) {
+    case SpelerKolom: return 2200;
+    case NummerKolom: return 1;
+    case HcpKolom: return 400;
+    }
+    if (kolom == 4 * aantalGames + 3)
+        return 700;
+    if (kolom == 4 * aantalGames + 4 || kolom == 4 * aantalGames + 5)
+        return 600;
+    switch ((kolom + 1) % 4) {
+    case 0: return 700;  // Scratch
+    case 1: return 500;  // +Hcp
+    case 2: return 600;  // Tegen
+    default: return 400; // Pnt
+    }
+}
+
+// --- Columns -------------------------------------------------------------------------------
+
+int UitslagenGrid::AantalGames() const
+{
+    return std::max(0, (Cols() - 6) / 4);
+}
+
+int UitslagenGrid::GameKolom(int game, GameKolomSoort soort)
+{
+    return 4 * game - 1 + int(soort);
+}
+
+int UitslagenGrid::GameVanKolom(int kolom) const
+{
+    if (kolom < ScratchKolom(1) || kolom >= ScratchTotaalKolom())
+        return 0;
+    return (kolom + 1) / 4;
+}
+
+std::optional<UitslagenGrid::GameKolomSoort> UitslagenGrid::SoortVanKolom(int kolom) const
+{
+    if (GameVanKolom(kolom) == 0)
+        return std::nullopt;
+    return GameKolomSoort((kolom + 1) % 4);
+}
+
+// --- Rows ----------------------------------------------------------------------------------
+
+int UitslagenGrid::LaatsteSpelerRij() const
+{
+    return HeeftTotaalRijen() ? Rows() - 5 : Rows() - 1;
+}
+
+int UitslagenGrid::AantalSpelerRijen() const
+{
+    return std::max(0, LaatsteSpelerRij() - EersteSpelerRij + 1);
+}
+
+bool UitslagenGrid::IsSpelerRij(int rij) const
+{
+    return rij >= EersteSpelerRij && rij <= LaatsteSpelerRij();
+}
+
+int UitslagenGrid::SpelerRijToevoegen()
+{
+    const int rij = HeeftTotaalRijen() ? IndividuelePuntenRij() : Rows();
+    m_model.AddItem(QString(), rij);
+    return rij;
+}
+
+void UitslagenGrid::SpelerRijVerwijderen(int rij)
+{
+    if (IsSpelerRij(rij))
+        m_model.RemoveItem(rij);
+}
+
+// --- Player rows ---------------------------------------------------------------------------
+
+QString UitslagenGrid::SpelerTekst(int nummer, const QString& naam)
+{
+    return Getallen::MetNullen(nummer, 5) + " " + naam;
+}
+
+int UitslagenGrid::SpelerNummer(int rij) const
+{
+    const QString nummer = Tekst(rij, SpelerKolom).left(5);
+    return Getallen::IsGetal(nummer) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer)) : 0;
+}
+
+int UitslagenGrid::VerborgenNummer(int rij) const
+{
+    return IsGetal(rij, NummerKolom) ? Getallen::AfrondenNaarInt(Getal(rij, NummerKolom)) : 0;
+}
+
+bool UitslagenGrid::IsLegeRij(int rij) const
+{
+    return Tekst(rij, SpelerKolom).isEmpty();
+}
+
+bool UitslagenGrid::IsGemarkeerd(int rij) const
+{
+    return IsDoorgestreept(rij, SpelerKolom);
+}
+
+void UitslagenGrid::Markeren(int rij, bool gemarkeerd)
+{
+    for (int kolom = 0; kolom < Cols(); ++kolom)
+        SetDoorgestreept(rij, kolom, gemarkeerd);
+}
+
+bool UitslagenGrid::IsGeteld(int rij, int game) const
+{
+    const int kolom = ScratchKolom(game);
+    return !IsDoorgestreept(rij, kolom) && IsScoreOfBlind(Tekst(rij, kolom));
+}
+
+// --- Cells ---------------------------------------------------------------------------------
+
+bool UitslagenGrid::IsGetal(int rij, int kolom) const
+{
+    return Getallen::IsGetal(Tekst(rij, kolom));
+}
+
+double UitslagenGrid::Getal(int rij, int kolom) const
+{
+    return Getallen::TekstNaarGetal(Tekst(rij, kolom));
+}
+
+bool UitslagenGrid::IsBlind(const QString& tekst)
+{
+    return tekst.startsWith(u'B');
+}
+
+std::optional<double> UitslagenGrid::BlindScore(const QString& tekst)
+{
+    if (!IsBlind(tekst) || !Getallen::IsGetal(tekst.mid(1)))
+        return std::nullopt;
+    return Getallen::TekstNaarGetal(tekst.mid(1));
+}
+
+bool UitslagenGrid::IsScoreOfBlind(const QString& tekst)
+{
+    return Getallen::IsGetal(tekst) || IsBlind(tekst);
+}
+
+int UitslagenGrid::ScratchWaarde(const QString& tekst)
+{
+    if (Getallen::IsGetal(tekst))
+        return Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(tekst));
+    return Getallen::AfrondenNaarInt(BlindScore(tekst).value_or(0));
+}

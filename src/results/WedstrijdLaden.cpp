@@ -1,0 +1,279 @@
+#include "results/WedstrijdLaden.h"
+
+#include "core/Mod1.h"
+#include "data/DE1.h"
+#include "platform/Getallen.h"
+#include "results/PuntenTotalen.h"
+#include "results/UitslagenGrid.h"
+#include "results/Wedstrijdkeuze.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr int SlotsPerGame = 8;
+constexpr int RoosterPlaatsen = 20;
+
+// The number in a stored field, when it holds one.
+std::optional<double> Getal(const QVariant& veld)
+{
+    if (veld.isNull() || !veld.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const double waarde = veld.toDouble(&ok);
+    return ok ? std::optional(waarde) : std::nullopt;
+}
+
+int Geheel(const QVariant& veld)
+{
+    return Getallen::AfrondenNaarInt(Getal(veld).value_or(0));
+}
+
+QString Veldnaam(const char* naam, int i)
+{
+    return QString::fromLatin1(naam) + QString::number(i);
+}
+
+}  // namespace
+
+bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel)
+{
+    m_captionLinks = "Team Links";
+    m_captionRechts = "Team Rechts";
+    m_links.Leegmaken();
+    m_rechts.Leegmaken();
+    if (!LeagueLezen())
+        return false;
+
+    m_links.Opbouwen(m_aantalGames, m_aantalSpelers);
+    m_rechts.Opbouwen(m_aantalGames, m_aantalSpelers);
+    m_captionLinks = ZijdeLaden(Kant::Links, m_links, speelrondeRegel, wedstrijdRegel);
+    m_captionRechts = ZijdeLaden(Kant::Rechts, m_rechts, speelrondeRegel, wedstrijdRegel);
+    return true;
+}
+
+bool WedstrijdLaden::LeagueLezen()
+{
+    auto rs = DE1::OpdrachtUitvoeren("comLeagues", "SELECT * FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    if (rs->AantalRijen() == 0)
+        return false;
+    rs->NaarEerste();
+    m_aantalGames = std::max(0, Geheel(rs->Veld("AantalGames")));
+    m_aantalSpelers = std::max(0, Geheel(rs->Veld("AantalSpelers")));
+    m_hcpMax = Geheel(rs->Veld("HcpMax"));
+    return true;
+}
+
+QString WedstrijdLaden::ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString& speelrondeRegel,
+                                   const QString& wedstrijdRegel)
+{
+    const bool links = kant == Kant::Links;
+    QString caption = links ? "Team Links" : "Team Rechts";
+    const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(speelrondeRegel);
+    const std::optional<int> team =
+        links ? Wedstrijdkeuze::LinkerTeam(wedstrijdRegel) : Wedstrijdkeuze::RechterTeam(wedstrijdRegel);
+    const bool aanwezig = ronde && team;
+
+    if (aanwezig) {
+        caption = wedstrijdRegel.mid(links ? 0 : 31, 4) + " " + Mod1::TeamNaamBijNummer(*team);
+        auto uitslagen = DE1::OpdrachtUitvoeren(
+            "comUitslagen",
+            "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ?",
+            {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, *team});
+        if (uitslagen->AantalRijen() == 0)
+            UitRoosterVullen(grid, *team, *ronde);
+        else
+            UitUitslagenVullen(grid, *team, *ronde, links);
+    }
+
+    SpelerTotalenVullen(grid);
+    grid.TotaalRijenToevoegen();
+    TeamSommenVullen(grid);
+    if (aanwezig) {
+        TeamPuntenVullen(grid, *team, *ronde);
+        PuntenTotalenBijwerken(grid);
+    }
+    return caption;
+}
+
+void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
+{
+    auto rooster = DE1::OpdrachtUitvoeren(
+        "comQuery", "SELECT * FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ?",
+        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, team});
+    if (rooster->AantalRijen() == 0)
+        return;
+    rooster->NaarEerste();
+    int rij = UitslagenGrid::EersteSpelerRij;
+    for (int i = 1; i <= RoosterPlaatsen; ++i) {
+        const int speler = Geheel(rooster->Veld(Veldnaam("SpelerNummer", i)));
+        if (speler == 0)
+            continue;
+        if (rij > grid.LaatsteSpelerRij())
+            grid.SpelerRijToevoegen();
+        grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
+                      UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
+        grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+        const QString hcp = BerekendeHandicap(speler, ronde);
+        grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
+        ++rij;
+    }
+}
+
+void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde, bool metTegenstanders)
+{
+    QHash<int, QString> handicaps;
+    const int plaatsen = std::min(m_aantalSpelers, SlotsPerGame);
+    for (int game = 1; game <= m_aantalGames; ++game) {
+        auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
+                                         "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                         "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
+        if (rs->AantalRijen() == 0)
+            continue;
+        rs->NaarEerste();
+        for (int i = 1; i <= plaatsen; ++i) {
+            const std::optional<double> nummer = Getal(rs->Veld(Veldnaam("SpelerNummer", i)));
+            if (!nummer || *nummer <= 0)
+                continue;
+            const int speler = Getallen::AfrondenNaarInt(*nummer);
+            const int rij = RijVanSpeler(grid, speler);
+            grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
+                          UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
+            grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+            if (!handicaps.contains(speler))
+                handicaps.insert(speler, Handicap(speler, ronde));
+            grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
+
+            const QString score = rs->Veld(Veldnaam("SpelerGame", i)).toString();
+            if (!UitslagenGrid::IsScoreOfBlind(score))
+                continue;
+            grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
+            const int spelerHcp = Geheel(rs->Veld(Veldnaam("SpelerHcp", i)));
+            const double blind = UitslagenGrid::BlindScore(score).value_or(0);
+            if (Getallen::IsGetal(score))
+                grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
+                              QString::number(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) + spelerHcp));
+            else if (blind > 0)
+                grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
+                              QString::number(Getallen::AfrondenNaarInt(blind) + spelerHcp));
+
+            if (metTegenstanders) {
+                if (const std::optional<double> tegen = Getal(rs->Veld(Veldnaam("Tegenstander", i))))
+                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
+                                  *tegen == 0 ? QString() : QString::number(qint64(*tegen)));
+            }
+            const std::optional<double> punten = Getal(rs->Veld(Veldnaam("SpelerPunten", i)));
+            if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
+                grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
+        }
+    }
+}
+
+// A player keeps one row over all games; one who first plays in a later game takes the first
+// empty row, and a new one when there is none.
+int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
+{
+    const QString begin = Getallen::MetNullen(speler, 5);
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        if (grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
+            return rij;
+    }
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        if (grid.IsLegeRij(rij))
+            return rij;
+    }
+    return grid.SpelerRijToevoegen();
+}
+
+// The handicap the player bowled this round with when the match was stored before, else the one
+// computed after his latest earlier round; empty when there is neither.
+QString WedstrijdLaden::Handicap(int speler, int ronde)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comQuery2",
+                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                     "Speelronde = ? AND SpelerNummer = ? ORDER BY Speelronde",
+                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
+    if (rs->AantalRijen() > 0) {
+        rs->NaarEerste();
+        const std::optional<double> hcp = Getal(rs->Veld("Handicap"));
+        return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+    }
+    const QString berekend = BerekendeHandicap(speler, ronde);
+    return berekend.isNull() ? QString("") : berekend;
+}
+
+// The handicap computed after the player's latest round before this one; a null text when he has
+// no earlier round.
+QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comQuery2",
+                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                     "Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
+                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
+    if (rs->AantalRijen() == 0)
+        return QString();
+    rs->NaarLaatste();
+    const std::optional<double> hcp = Getal(rs->Veld("BerekendeHandicap"));
+    return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+}
+
+void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)
+{
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        int scratch = 0;
+        int metHcp = 0;
+        float punten = 0;
+        for (int game = 1; game <= grid.AantalGames(); ++game) {
+            scratch += UitslagenGrid::ScratchWaarde(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game)));
+            if (grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
+                metHcp += Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::PlusHcpKolom(game)));
+            if (grid.IsGetal(rij, UitslagenGrid::PntKolom(game)))
+                punten = float(punten + grid.Getal(rij, UitslagenGrid::PntKolom(game)));
+        }
+        grid.SetTekst(rij, grid.ScratchTotaalKolom(), scratch > 0 ? QString::number(scratch) : QString());
+        grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), metHcp > 0 ? QString::number(metHcp) : QString());
+        if (!grid.IsLegeRij(rij) && metHcp > 0)
+            grid.SetTekst(rij, grid.PntTotaalKolom(), Getallen::SingleTekst(punten));
+    }
+}
+
+// The team's scratch and handicap sums of every game and of the series, in the Teamgames row.
+void WedstrijdLaden::TeamSommenVullen(UitslagenGrid& grid)
+{
+    const int teamgames = grid.TeamgamesRij();
+    for (int game = 1; game <= grid.AantalGames() + 1; ++game) {
+        int scratch = 0;
+        int metHcp = 0;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+            scratch += UitslagenGrid::ScratchWaarde(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game)));
+            if (grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
+                metHcp += Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::PlusHcpKolom(game)));
+        }
+        if (scratch > 0)
+            grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), QString::number(scratch));
+        if (metHcp > 0)
+            grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), QString::number(metHcp));
+    }
+}
+
+void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde)
+{
+    const int teamgames = grid.TeamgamesRij();
+    for (int game = 1; game <= m_aantalGames; ++game) {
+        auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
+                                         "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                         "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
+        if (rs->AantalRijen() == 0)
+            continue;
+        rs->NaarEerste();
+        const std::optional<double> gamePunten = Getal(rs->Veld("TeamGamePunten"));
+        if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
+            grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
+        const std::optional<double> seriePunten = Getal(rs->Veld("TeamSeriePunten"));
+        if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
+            grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
+    }
+}

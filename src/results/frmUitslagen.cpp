@@ -1,0 +1,364 @@
+#include "results/frmUitslagen.h"
+
+#include "core/Foutmelding.h"
+#include "core/Hoofdmenu.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
+#include "platform/Dialogen.h"
+#include "platform/Getallen.h"
+#include "platform/Grid.h"
+#include "platform/Lettertype.h"
+#include "platform/Plaatsen.h"
+#include "results/PuntenTotalen.h"
+#include "results/Tegenstanders.h"
+#include "results/WedstrijdLaden.h"
+#include "results/Wedstrijdkeuze.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int LabelLinksBoven = 1320;
+constexpr int LabelHoogte = 375;
+constexpr int Grid1Boven = 1680;
+constexpr int Frame1Hoogte = 735;
+
+// The hourglass while the grids are rebuilt, on every way out.
+class Bezig {
+public:
+    Bezig() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Bezig() { QApplication::restoreOverrideCursor(); }
+};
+
+// Both grids stop drawing until the last of these is gone.
+class TekenenUit {
+public:
+    TekenenUit(Grid* a, Grid* b) : m_a(a), m_b(b)
+    {
+        m_a->SetRedraw(false);
+        m_b->SetRedraw(false);
+    }
+    ~TekenenUit()
+    {
+        m_a->SetRedraw(true);
+        m_b->SetRedraw(true);
+    }
+
+private:
+    Grid* m_a;
+    Grid* m_b;
+};
+
+QLabel* TeamLabel(QWidget* ouder, const QString& naam, const QString& tekst, int boven)
+{
+    auto* label = Plaats(new QLabel(tekst, ouder), naam, 120, boven, 13695, LabelHoogte);
+    label->setFrameShape(QFrame::Box);
+    label->setAutoFillBackground(true);
+    QFont lettertype("MS Sans Serif", 12, QFont::Bold);
+    lettertype.setStyleHint(QFont::SansSerif);
+    label->setFont(lettertype);
+    QPalette kleuren = label->palette();
+    kleuren.setColor(QPalette::Window, kleuren.color(QPalette::ButtonText));
+    kleuren.setColor(QPalette::WindowText, kleuren.color(QPalette::HighlightedText));
+    label->setPalette(kleuren);
+    return label;
+}
+
+// The current cell of a grid, kept while its cells are recomputed.
+class CelBewaren {
+public:
+    explicit CelBewaren(Grid* grid) : m_grid(grid), m_rij(grid->Row()), m_kolom(grid->Col()) {}
+    ~CelBewaren()
+    {
+        if (m_rij >= 0 && m_kolom >= 0 && (m_grid->Row() != m_rij || m_grid->Col() != m_kolom)) {
+            m_grid->SetRow(m_rij);
+            m_grid->SetCol(m_kolom);
+        }
+    }
+
+private:
+    Grid* m_grid;
+    int m_rij;
+    int m_kolom;
+};
+
+}  // namespace
+
+frmUitslagen::frmUitslagen(Hoofdvenster& hoofd, QWidget* parent)
+    : KindFormulier("frmUitslagen", &Mod1::UitslagenGeopend, parent),
+      Grid1(new Grid(this)),
+      Grid2(new Grid(this)),
+      m_hoofd(hoofd),
+      m_links(Grid1->Model()),
+      m_rechts(Grid2->Model())
+{
+    setWindowTitle("Uitslagen");
+    setFont(SchermLettertype());
+    Opbouwen();
+
+    Hoofdmenu::Eigen eigen;
+    eigen.handlers.insert("mnuWerkleagueKiezen", {});
+    eigen.handlers.insert("mnuInstellingen", {});
+    eigen.handlers.insert("mnuHoogsteGame", {});
+    eigen.handlers.insert("mnuHoogsteStijger", {});
+    eigen.handlers.insert("mnuGespeeldeWedstrijden", [this] { mnuGespeeldeWedstrijden_Click(); });
+    eigen.handlers.insert("mnuStandenlijsten", [this] { mnuStandenLijsten_Click(); });
+    ZetMenu(Hoofdmenu::Maken(Hoofdmenu::Soort::Uitslagen, hoofd, eigen));
+    VensterGrootte(14055, 10605);
+
+    MetFoutmelding([this] { SpeelrondesVullen(); });
+    SchermBijwerken();
+}
+
+void frmUitslagen::Opbouwen()
+{
+    Frame2 = Plaats(new QGroupBox(this), "Frame2", 120, 120, 13695, 1095);
+    Plaats(new QLabel("Speelronde:", Frame2), "Label1_3", 120, 360, 975, 375);
+    cmbSpeelronde = Plaats(new QComboBox(Frame2), "cmbSpeelronde", 1440, 240, 2175, 315);
+    Plaats(new QLabel("Teams:", Frame2), "Label1_0", 120, 720, 975, 255);
+    cmbTeams = Plaats(new QComboBox(Frame2), "cmbTeams", 1440, 600, 4455, 315);
+    chkVasteTegenstander = Plaats(new QCheckBox("Vaste tegenstander voor elke game", Frame2), "chkVasteTegenstander",
+                                  6360, 240, 3975, 255);
+    // The match items are columns of fixed width.
+    QFont vast("Courier New", SchermLettertype().pointSize());
+    vast.setStyleHint(QFont::TypeWriter);
+    cmbTeams->setFont(vast);
+    cmbTeams->view()->setMinimumWidth(Twips::NaarPixels(6600));
+
+    lblTeamLinks = TeamLabel(this, "lblTeamLinks", "Team Links", LabelLinksBoven);
+    Plaats(Grid1, "Grid1", 120, Grid1Boven, 13695, 3495);
+    lblTeamRechts = TeamLabel(this, "lblTeamRechts", "Team Rechts", 5280);
+    Plaats(Grid2, "Grid2", 120, 5640, 13695, 3615);
+    m_grid1Hoogte = 3495;
+    GridInstellen(Grid1);
+    GridInstellen(Grid2);
+
+    Frame1 = Plaats(new QGroupBox(this), "Frame1", 120, 9240, 13680, Frame1Hoogte);
+    cmdOpslaan = Plaats(new QPushButton("Opslaan", Frame1), "cmdOpslaan", 120, 240, 975, 375);
+    cmdAnnuleren = Plaats(new QPushButton("Annuleren", Frame1), "cmdAnnuleren", 1080, 240, 975, 375);
+    cmdBerekenen = Plaats(new QPushButton("Berekenen", Frame1), "cmdBerekenen", 3960, 240, 1095, 375);
+
+    connect(cmbSpeelronde, &QComboBox::currentIndexChanged, this, [this] { cmbSpeelronde_Change(); });
+    connect(cmbTeams, &QComboBox::currentIndexChanged, this, [this] { cmbTeams_Change(); });
+    connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
+    connect(cmdBerekenen, &QPushButton::clicked, this, [this] { cmdBerekenen_Click(); });
+    connect(cmdOpslaan, &QPushButton::clicked, this, [this] { cmdOpslaan_Click(); });
+}
+
+void frmUitslagen::GridInstellen(Grid* grid)
+{
+    grid->setFont(SchermLettertype());
+}
+
+void frmUitslagen::KolomBreedtesZetten(Grid* grid)
+{
+    for (int kolom = 0; kolom < grid->Cols(); ++kolom)
+        grid->SetColWidth(kolom, UitslagenGrid::KolomBreedte(kolom, LeagueAantalGames));
+}
+
+// --- Flags -----------------------------------------------------------------------------------
+
+void frmUitslagen::SetDataGewijzigd(bool gewijzigd)
+{
+    m_dataGewijzigd = gewijzigd;
+    cmbSpeelronde->setEnabled(!gewijzigd);
+    cmbTeams->setEnabled(!gewijzigd);
+}
+
+void frmUitslagen::Form_QueryUnload(bool& cancel)
+{
+    if (!m_dataGewijzigd)
+        return;
+    Dialogen::Huidig().Melding("Uitslagen zijn gewijzigd. U moet deze opslaan of annuleren voordat u het formulier sluit.",
+                               Dialogen::Icoon::Geen, "Uitslagen gewijzigd.");
+    cancel = true;
+}
+
+// --- Choosing a round and a match -------------------------------------------------------------
+
+void frmUitslagen::SpeelrondesVullen()
+{
+    const QSignalBlocker stil(cmbSpeelronde);
+    const QString gekozen = cmbSpeelronde->currentText();
+    cmbSpeelronde->clear();
+    cmbSpeelronde->addItems(Wedstrijdkeuze::SpeelrondeRegels());
+    cmbSpeelronde->setCurrentIndex(cmbSpeelronde->findText(gekozen));
+}
+
+void frmUitslagen::WedstrijdenVullen()
+{
+    const QSignalBlocker stil(cmbTeams);
+    cmbTeams->clear();
+    if (const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText()))
+        cmbTeams->addItems(Wedstrijdkeuze::WedstrijdRegels(*ronde));
+    cmbTeams->setCurrentIndex(-1);
+}
+
+void frmUitslagen::cmbSpeelronde_Change()
+{
+    MetFoutmelding([this] { WedstrijdenVullen(); });
+    SchermBijwerken();
+}
+
+void frmUitslagen::cmbTeams_Change()
+{
+    SchermBijwerken();
+}
+
+bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
+{
+    const QString rondeTekst = Getallen::MetNullen(ronde, 3);
+    const auto rondeIndex = [&] {
+        for (int i = 0; i < cmbSpeelronde->count(); ++i) {
+            if (cmbSpeelronde->itemText(i).left(3) == rondeTekst)
+                return i;
+        }
+        return -1;
+    };
+    int index = rondeIndex();
+    if (index < 0) {
+        MetFoutmelding([this] { SpeelrondesVullen(); });
+        index = rondeIndex();
+    }
+    if (index < 0) {
+        Dialogen::Huidig().Melding(QString("Speelronde %1 staat niet in het baanschema van deze league.").arg(ronde),
+                                   Dialogen::Icoon::Informatie, "Uitslagen");
+        return false;
+    }
+
+    {
+        const QSignalBlocker stil(cmbSpeelronde);
+        cmbSpeelronde->setCurrentIndex(index);
+    }
+    MetFoutmelding([this] { WedstrijdenVullen(); });
+    // The team's number is compared with the places of the two teams, never with the names.
+    const QString team = Getallen::MetNullen(teamNummer, 4);
+    int wedstrijd = -1;
+    for (int i = 0; i < cmbTeams->count() && wedstrijd < 0; ++i) {
+        const QString item = cmbTeams->itemText(i);
+        if (item.left(4) == team || item.mid(31, 4) == team)
+            wedstrijd = i;
+    }
+    {
+        const QSignalBlocker stil(cmbTeams);
+        cmbTeams->setCurrentIndex(wedstrijd);
+    }
+    SchermBijwerken();
+    return wedstrijd >= 0;
+}
+
+// --- Loading ----------------------------------------------------------------------------------
+
+void frmUitslagen::SchermBijwerken()
+{
+    Bezig bezig;
+    {
+        TekenenUit tekenenUit(Grid1, Grid2);
+        lblTeamLinks->setText("Team Links");
+        lblTeamRechts->setText("Team Rechts");
+        WedstrijdLaden laden(m_links, m_rechts);
+        bool gevonden = false;
+        MetFoutmelding([&] { gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText()); });
+        if (gevonden) {
+            LeagueAantalGames = laden.AantalGames();
+            LeagueAantalSpelers = laden.AantalSpelers();
+            LeagueHcpMax = laden.HcpMax();
+            KolomBreedtesZetten(Grid1);
+            KolomBreedtesZetten(Grid2);
+            lblTeamLinks->setText(laden.CaptionLinks());
+            lblTeamRechts->setText(laden.CaptionRechts());
+            TegenstandersZoeken();
+        }
+    }
+    SetDataGewijzigd(false);
+}
+
+void frmUitslagen::TegenstandersZoeken()
+{
+    TekenenUit tekenenUit(Grid1, Grid2);
+    ::TegenstandersZoeken(m_links, m_rechts);
+}
+
+void frmUitslagen::PuntenTotalenLinksBijwerken()
+{
+    CelBewaren cel(Grid1);
+    PuntenTotalenBijwerken(m_links);
+}
+
+void frmUitslagen::PuntenTotalenRechtsBijwerken()
+{
+    CelBewaren cel(Grid2);
+    PuntenTotalenBijwerken(m_rechts);
+}
+
+// --- Buttons and menu -------------------------------------------------------------------------
+
+void frmUitslagen::cmdAnnuleren_Click()
+{
+    SchermBijwerken();
+    SetDataGewijzigd(false);
+    OpnieuwBerekenen = false;
+}
+
+void frmUitslagen::cmdBerekenen_Click() {}
+
+void frmUitslagen::cmdOpslaan_Click() {}
+
+void frmUitslagen::mnuGespeeldeWedstrijden_Click()
+{
+    if (Mod1::WerkLeagueNummer == 0) {
+        m_hoofd.LeagueKeuzeTonen();
+        if (Mod1::WerkLeagueNummer == 0)
+            return;
+    }
+    m_hoofd.FormulierTonen("frmUitslagen");
+}
+
+void frmUitslagen::mnuStandenLijsten_Click()
+{
+    m_hoofd.FormulierTonen("frmStandenlijst");
+}
+
+// --- Window -----------------------------------------------------------------------------------
+
+void frmUitslagen::showEvent(QShowEvent* event)
+{
+    KindFormulier::showEvent(event);
+    if (m_geplaatst)
+        return;
+    m_geplaatst = true;
+    // The child window opens at the form's full size, also where the main window would give a
+    // new child window less.
+    if (auto* venster = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        venster->resize(venster->size() + (sizeHint() - size()));
+        venster->move(venster->x(), Twips::NaarPixels(100));
+    }
+}
+
+void frmUitslagen::resizeEvent(QResizeEvent* event)
+{
+    KindFormulier::resizeEvent(event);
+    Form_Resize();
+}
+
+// The two grids share the height between the left team's label and the button bar.
+void frmUitslagen::Form_Resize()
+{
+    const int frame1Boven = Twips::VanPixels(height()) - Frame1Hoogte - 80;
+    Frame1->move(Frame1->x(), Twips::NaarPixels(frame1Boven));
+    const int hoogte = Getallen::AfrondenNaarInt(frame1Boven - LabelLinksBoven) / 2 - LabelHoogte - 20;
+    if (hoogte >= 0)
+        m_grid1Hoogte = hoogte;
+    Grid1->resize(Grid1->width(), Twips::NaarPixels(m_grid1Hoogte));
+    const int rechtsBoven = Grid1Boven + m_grid1Hoogte + 100;
+    lblTeamRechts->move(lblTeamRechts->x(), Twips::NaarPixels(rechtsBoven));
+    Grid2->move(Grid2->x(), Twips::NaarPixels(rechtsBoven + LabelHoogte + 20));
+    Grid2->resize(Grid2->width(), Twips::NaarPixels(m_grid1Hoogte));
+}

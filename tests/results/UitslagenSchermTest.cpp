@@ -1,0 +1,111 @@
+#include "results/UitslagenOmgeving.h"
+
+#include "platform/Grid.h"
+#include "results/Tegenstanders.h"
+#include "results/Wedstrijdkeuze.h"
+#include "results/frmUitslagen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+QStringList Items(const QComboBox* lijst)
+{
+    QStringList items;
+    for (int i = 0; i < lijst->count(); ++i)
+        items << lijst->itemText(i);
+    return items;
+}
+
+const QString Gewijzigd =
+    "Uitslagen zijn gewijzigd. U moet deze opslaan of annuleren voordat u het formulier sluit. | Uitslagen gewijzigd.";
+
+class UitslagenSchermTest : public UitslagenOmgeving {
+protected:
+    frmUitslagen* Openen() { return AdminOmgeving::Openen<frmUitslagen>("frmUitslagen"); }
+};
+
+}  // namespace
+
+TEST_F(UitslagenSchermTest, OpenenEnEenWedstrijdKiezen)
+{
+    frmUitslagen* scherm = Openen();
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_TRUE(Mod1::UitslagenGeopend);
+    EXPECT_EQ(Items(scherm->cmbSpeelronde), QStringList({"007 07-10-2012 19:30"}));
+    EXPECT_EQ(scherm->cmbSpeelronde->currentText(), "");
+    EXPECT_EQ(scherm->cmbTeams->count(), 0);
+    for (Grid* grid : {scherm->Grid1, scherm->Grid2}) {
+        EXPECT_EQ(grid->Rows(), 8);
+        EXPECT_EQ(grid->TextMatrix(7, 17), "0");
+        EXPECT_EQ(grid->ColWidth(0), 2200);
+        EXPECT_EQ(grid->ColWidth(1), 1);
+    }
+    EXPECT_EQ(scherm->lblTeamLinks->text(), "Team Links");
+    EXPECT_EQ(scherm->LeagueHcpMax, 50);
+    EXPECT_FALSE(scherm->chkVasteTegenstander->isChecked());
+
+    scherm->cmbSpeelronde->setCurrentIndex(0);
+    ASSERT_EQ(Items(scherm->cmbTeams), QStringList({Wedstrijdkeuze::WedstrijdRegel(12, "De Keglers", 5, "Strike")}));
+    EXPECT_EQ(scherm->cmbTeams->currentText(), "");
+    EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "");
+
+    scherm->cmbTeams->setCurrentIndex(0);
+    EXPECT_EQ(scherm->lblTeamLinks->text(), "0012 De Keglers");
+    EXPECT_EQ(scherm->lblTeamRechts->text(), "0005 Strike");
+    EXPECT_EQ(scherm->Grid1->TextMatrix(3, 3), "B150");
+    EXPECT_EQ(scherm->Grid1->CellBackColor(3, 3), TegenstanderKleur(2));
+    EXPECT_EQ(scherm->Grid2->CellBackColor(3, 3), TegenstanderKleur(2));  // 202, named by 102
+    EXPECT_FALSE(scherm->DataGewijzigd());
+}
+
+TEST_F(UitslagenSchermTest, WedstrijdTonenVergelijktAlleenDeTeamnummers)
+{
+    TeamToevoegen(30, "Club 2012");
+    TeamToevoegen(2012, "Wit");
+    Sql("UPDATE BaanSchemas SET B1 = '30', B5 = '5', B6 = '2012' WHERE Speelronde = 7");
+    frmUitslagen* scherm = Openen();
+
+    EXPECT_TRUE(scherm->WedstrijdTonen(7, 2012));
+    EXPECT_EQ(scherm->cmbSpeelronde->currentText(), "007 07-10-2012 19:30");
+    EXPECT_EQ(scherm->cmbTeams->currentText().mid(31, 4), "2012");
+    EXPECT_EQ(scherm->lblTeamRechts->text(), "2012 Wit");
+
+    // Round 9 was stored after the form opened: the list is read again.
+    RondeToevoegen(9, QVariant(), {{1, "12"}, {2, "5"}});
+    EXPECT_TRUE(scherm->WedstrijdTonen(9, 12));
+    EXPECT_EQ(scherm->cmbSpeelronde->currentText(), "009 ");
+    EXPECT_EQ(scherm->lblTeamLinks->text(), "0012 De Keglers");
+
+    // A round that is not in the schedule at all: the form keeps its match.
+    EXPECT_FALSE(scherm->WedstrijdTonen(10, 12));
+    EXPECT_EQ(Meldingen(), Teksten({"Speelronde 10 staat niet in het baanschema van deze league. | Uitslagen"}));
+    EXPECT_EQ(scherm->cmbSpeelronde->currentText(), "009 ");
+    EXPECT_EQ(scherm->lblTeamLinks->text(), "0012 De Keglers");
+}
+
+TEST_F(UitslagenSchermTest, GewijzigdeUitslagenHoudenHetFormulierOpen)
+{
+    hoofd->show();
+    frmUitslagen* scherm = Openen();
+    scherm->WedstrijdTonen(7, 12);
+    scherm->Grid1->SetTextMatrix(2, 3, "190");
+    scherm->OpnieuwBerekenen = true;
+    scherm->SetDataGewijzigd(true);
+    EXPECT_FALSE(scherm->cmbSpeelronde->isEnabled());
+    EXPECT_FALSE(scherm->cmbTeams->isEnabled());
+
+    EXPECT_FALSE(Sluiten(scherm));
+    EXPECT_FALSE(hoofd->close());
+    EXPECT_EQ(Meldingen(), Teksten({Gewijzigd.toStdString(), Gewijzigd.toStdString()}));
+    EXPECT_TRUE(Mod1::UitslagenGeopend);
+
+    scherm->cmdAnnuleren_Click();
+    EXPECT_EQ(scherm->Grid1->TextMatrix(2, 3), "187");
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+    EXPECT_TRUE(scherm->cmbTeams->isEnabled());
+    EXPECT_TRUE(Sluiten(scherm));
+    EXPECT_FALSE(Mod1::UitslagenGeopend);
+}
