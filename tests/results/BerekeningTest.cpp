@@ -255,3 +255,290 @@ TEST_F(BerekeningTest, EigenGemiddeldeEnTegenstandersGemiddelde)
                  LabelRij(Ronde, 14, "10")},
                 "rechts");
 }
+
+namespace {
+
+// All cell texts and marks of a grid, to show that a refused run changed nothing.
+QStringList Alles(const UitslagenGrid& grid)
+{
+    QStringList teksten;
+    for (int rij = 0; rij < grid.Rows(); ++rij) {
+        for (int kolom = 0; kolom < grid.Cols(); ++kolom)
+            teksten << grid.Tekst(rij, kolom);
+    }
+    return teksten;
+}
+
+}  // namespace
+
+// The checks of both grids: one case per rule and bound. S = 3, HcpMax 50.
+TEST_F(BerekeningTest, Controle)
+{
+    using Kant = Berekening::Kant;
+    using Icoon = Dialogen::Icoon;
+    struct Geval {
+        const char* naam;
+        std::function<void(UitslagenGrid&, UitslagenGrid&)> wijzigen;
+        QString melding;  // empty: the grids pass
+        Kant kant = Kant::Links;
+        int rij = 0;
+        int kolom = 0;
+    };
+    const QString linksTitel = "Fout in uitslagen van team 0001 Links";
+    const Geval gevallen[] = {
+        {"drie spelers in een game", [](auto& l, auto&) { l.SetTekst(5, 7, "B"); }, ""},
+        {"vierde speler in game 2", [](auto& l, auto&) { l.SetTekst(5, 7, "B"); l.SetTekst(4, 7, "B"); },
+         "Game 2 bevat te veel spelers.", Kant::Links, 5, 7},
+        {"B zonder score telt mee", [](auto& l, auto&) { l.SetTekst(4, 3, "B"); l.SetTekst(5, 3, "B"); },
+         "Game 1 bevat te veel spelers.", Kant::Links, 5, 3},
+        {"doorgestreepte rij telt niet en wordt niet gecontroleerd",
+         [](auto& l, auto&) { l.SetTekst(5, 3, "999"); l.SetTekst(5, 7, "B999"); l.SetTekst(4, 7, "B"); l.Markeren(5, true); },
+         ""},
+        {"lege cel en tekst tellen niet", [](auto& l, auto&) { l.SetTekst(5, 3, "x"); l.SetTekst(4, 3, "b"); }, ""},
+        {"300 mag", [](auto& l, auto&) { l.SetTekst(2, 3, "300"); }, ""},
+        {"301 niet", [](auto& l, auto&) { l.SetTekst(2, 3, "301"); },
+         "Game 1 van speler 00101 Anna Ax is ongeldig.", Kant::Links, 2, 3},
+        {"B300 mag", [](auto& l, auto&) { l.SetTekst(2, 7, "B300"); }, ""},
+        {"B301 niet", [](auto& l, auto&) { l.SetTekst(2, 7, "B301"); },
+         "Game 2 van speler 00101 Anna Ax is ongeldig.", Kant::Links, 2, 7},
+        {"B met tekst mag", [](auto& l, auto&) { l.SetTekst(2, 7, "Bxyz"); }, ""},
+        {"handicap gelijk aan maximum", [](auto& l, auto&) { l.SetTekst(3, 2, "50"); }, ""},
+        {"handicap die geen getal is", [](auto& l, auto&) { l.SetTekst(3, 2, "abc"); }, ""},
+        {"handicap boven maximum", [](auto& l, auto&) { l.SetTekst(3, 2, "51"); },
+         "Handicap van speler 00102 Bert Bo is ongeldig.", Kant::Links, 3, 2},
+        {"handicap van doorgestreepte rij",
+         [](auto& l, auto&) { l.SetTekst(5, 2, "51"); l.Markeren(5, true); },
+         "Handicap van speler 00104 Dirk Do is ongeldig.", Kant::Links, 5, 2},
+        {"scores voor handicaps", [](auto& l, auto&) { l.SetTekst(2, 2, "99"); l.SetTekst(4, 7, "400"); },
+         "Game 2 van speler 00103 Cor Co is ongeldig.", Kant::Links, 4, 7},
+        {"rechts", [](auto&, auto& r) { r.SetTekst(3, 3, "B301"); },
+         "Game 1 van speler 00202 Frits Fe is ongeldig.", Kant::Rechts, 3, 3},
+        {"links eerst", [](auto& l, auto& r) { r.SetTekst(3, 3, "301"); l.SetTekst(3, 2, "51"); },
+         "Handicap van speler 00102 Bert Bo is ongeldig.", Kant::Links, 3, 2},
+    };
+
+    LeagueToevoegen({.nummer = 1, .games = 2, .spelers = 3, .hcpMax = 50});
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        dialogen.berichten.clear();
+        Vullen(links, 2,
+               {{"00101 Anna Ax", "101", "45", "150", "", "201", "", "147", "", "201"},
+                {"00102 Bert Bo", "102", "31", "160", "", "202", "", "B", "", "202"},
+                {"00103 Cor Co", "103", "", "170", "", "203", "", "", "", "203"},
+                {"00104 Dirk Do", "104", "10", "", "", "", "", "", "", ""}});
+        Vullen(rechts, 2,
+               {{"00201 Eva Ek", "201", "15", "150", "", "", "", "140"},
+                {"00202 Frits Fe", "202", "40", "B150", "190", "", "", "160"},
+                {"00203 Gijs Ga", "203", "", "170", "", "", "", "180"}});
+        geval.wijzigen(links, rechts);
+        const QStringList voorLinks = Alles(links);
+        const QStringList voorRechts = Alles(rechts);
+
+        const Berekening::Uitkomst uitkomst = Berekenen();
+
+        if (geval.melding.isEmpty()) {
+            EXPECT_TRUE(uitkomst.voltooid);
+            EXPECT_FALSE(uitkomst.fout);
+            EXPECT_TRUE(Meldingen().isEmpty()) << Meldingen().join("\n").toStdString();
+            continue;
+        }
+        EXPECT_FALSE(uitkomst.voltooid);
+        ASSERT_EQ(dialogen.berichten.size(), 1);
+        const auto& bericht = dialogen.berichten.first();
+        EXPECT_EQ(bericht.tekst, geval.melding);
+        EXPECT_EQ(bericht.titel, geval.kant == Kant::Links ? linksTitel : "Fout in uitslagen van team 0002 Rechts");
+        EXPECT_EQ(bericht.icoon, Icoon::Waarschuwing);
+        ASSERT_TRUE(uitkomst.fout);
+        EXPECT_EQ(uitkomst.fout->kant, geval.kant);
+        EXPECT_EQ(uitkomst.fout->rij, geval.rij);
+        EXPECT_EQ(uitkomst.fout->kolom, geval.kolom);
+        EXPECT_EQ(Alles(links), voorLinks);
+        EXPECT_EQ(Alles(rechts), voorRechts);
+    }
+}
+
+// The other refusals of a run, each with its message, and what they leave in the grids.
+TEST_F(BerekeningTest, GeweigerdeBerekening)
+{
+    // Without league rules the computed cells are emptied and stay so.
+    league = {.games = 1, .spelers = 2};
+    Vullen(links, 1, {{"00101 Anna Ax", "101", "10", "150", "160", "", "2", "150", "160", "2"}});
+    Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "140", "140"}});
+    links.SetTekst(links.TeamgamesRij(), 6, "2");
+    Berekening::Uitkomst uitkomst = Berekenen();
+    EXPECT_FALSE(uitkomst.voltooid);
+    EXPECT_EQ(Meldingen(), QStringList{"Fout: Geen leagueregels gevonden voor handicapberekening."});
+    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Informatie);
+    EXPECT_EQ(links.Tekst(2, 6), "");
+    EXPECT_EQ(links.Tekst(2, links.PntTotaalKolom()), "");
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 6), "");
+    EXPECT_EQ(links.Tekst(links.EindTotaalRij(), links.PntTotaalKolom()), "");
+    EXPECT_EQ(links.Tekst(2, 4), "160");  // not a computed cell of the check
+
+    // Two teams of blind scores only (one without any player rows) are refused; their totals stay.
+    dialogen.berichten.clear();
+    LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 2, .blindTeam = 2});
+    Vullen(links, 1, {{"00101 Anna Ax", "101", "", "B150"}});
+    Vullen(rechts, 1, {});
+    uitkomst = Berekenen();
+    EXPECT_FALSE(uitkomst.voltooid);
+    EXPECT_EQ(Meldingen(), QStringList{"Fout: Beide teams bevatten alleen maar blindscores of zijn leeg. Uitslagen "
+                                       "kunnen niet worden berekend"});
+    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), links.ScratchTotaalKolom()), "150");
+    EXPECT_EQ(links.Tekst(links.EindTotaalRij(), links.PntTotaalKolom()), "");
+
+    // A match with no team on the right lane: blind scores and totals, no points, yet complete.
+    dialogen.berichten.clear();
+    Vullen(links, 1, {{"00101 Anna Ax", "101", "10", "150", "", "201"}});
+    Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "140"}});
+    teams = "0001 " + QString("Links").leftJustified(23) + "    ";
+    uitkomst = Berekenen();
+    EXPECT_TRUE(uitkomst.voltooid);
+    EXPECT_TRUE(Meldingen().isEmpty());
+    EXPECT_EQ(links.Tekst(2, 4), "160");
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 4), "160");
+    EXPECT_EQ(links.Tekst(2, 6), "");
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 6), "");
+    EXPECT_EQ(links.Tekst(links.EindTotaalRij(), links.PntTotaalKolom()), "");
+}
+
+// Team blind rule 2 against a team without any score: a message for each team comparison (the
+// run goes on), then the individual points stop at the first row that needs a notional score.
+TEST_F(BerekeningTest, GeenTeamtotaalVoorRegel2)
+{
+    LeagueToevoegen({.nummer = 1, .games = 2, .spelers = 2, .hcpPercentage = 80, .hcpProcentVan = 200,
+                     .blindTeam = 2});
+    Vullen(links, 2, {{"00101 Anna Ax", "101", "", "B", "", "", "", ""}});
+    Vullen(rechts, 2, {{"00201 Eva Ek", "201", "", "B", "", "", "", "B"}});
+
+    const Berekening::Uitkomst uitkomst = Berekenen();
+
+    EXPECT_FALSE(uitkomst.voltooid);
+    const QString totaalstand = "Fout: Uitslagen kunnen niet worden berekend. Er is geen totaalstand voor linker team "
+                                "om het gemiddelde van te berekening";
+    EXPECT_EQ(Meldingen(), (QStringList{totaalstand, totaalstand, totaalstand,
+                                        "Fout: Uitslagen kunnen niet worden berekend. Er is geen teamtotaal om de "
+                                        "blindscores van het rechter team te berekenen"}));
+    for (const auto& bericht : dialogen.berichten)
+        EXPECT_EQ(bericht.icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(rechts.Tekst(2, 3), "B");  // nothing to fill from
+    EXPECT_EQ(links.Tekst(links.EindTotaalRij(), links.PntTotaalKolom()), "");
+}
+
+// Halves in the handicap round to even (12,5 -> 12, 13,5 -> 14); points with fractions are
+// summed in single precision and shown with the decimal comma.
+TEST_F(BerekeningTest, HalveHandicapsEnPunten)
+{
+    LeagueToevoegen({.nummer = 1, .games = 2, .spelers = 2, .hcpMax = 50, .pi = 0.5, .gi = 0.25, .teamGame = 1.5,
+                     .teamGelijk = 0.75, .serie = 2.5, .serieGelijk = 1.25});
+    Vullen(links, 2,
+           {{"00011 Aad", "11", "12,5", "150", "", "21", "", "160", "", "21"},
+            {"00012 Bob", "12", "13,5", "150", "", "22", "", "140", "", "22"}});
+    Vullen(rechts, 2, {{"00021 Cas", "21", "0", "162", "", "", "", "170"}, {"00022 Dik", "22", "", "165", "", "", "", "154"}});
+
+    ASSERT_TRUE(Berekenen().voltooid);
+
+    // Aad 162 and 172 against Cas 162 and 170: a tie and a win; Bob 164 and 154 against Dik 165
+    // and 154: a loss and a tie. Teams 326 - 327, 326 - 324, series 652 - 651.
+    Vergelijken(links,
+                {{"00011 Aad", "11", "12,5", "150", "162", "21", "0,25", "160", "172", "21", "0,5", "310", "334", "0,75"},
+                 {"00012 Bob", "12", "13,5", "150", "164", "22", "0", "140", "154", "22", "0,25", "290", "318", "0,25"},
+                 LabelRij(Ind, 14, "1"),
+                 TeamgamesRij({"300", "326", "", "0", "300", "326", "", "1,5", "600", "652", "2,5"}),
+                 LabelRij(Team, 14, "4"),
+                 LabelRij(Ronde, 14, "5")},
+                "links");
+    Vergelijken(rechts,
+                {{"00021 Cas", "21", "0", "162", "162", "", "0,25", "170", "170", "", "0", "332", "332", "0,25"},
+                 {"00022 Dik", "22", "", "165", "165", "", "0,5", "154", "154", "", "0,25", "319", "319", "0,75"},
+                 LabelRij(Ind, 14, "1"),
+                 TeamgamesRij({"327", "327", "", "1,5", "324", "324", "", "0", "651", "651", "0"}),
+                 LabelRij(Team, 14, "1,5"),
+                 LabelRij(Ronde, 14, "2,5")},
+                "rechts");
+}
+
+// Team blind rule 1 for an absent right team: each right row takes the average and handicap of
+// the left player whose Tegen names it. An opponent without an earlier round leaves the row as
+// it is (and "B" alone then has no +Hcp); a row without a player becomes B0.
+TEST_F(BerekeningTest, TeamBlindRegel1Rechts)
+{
+    LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 3, .blindTeam = 1, .compensatieTeam = 2});
+    Gemiddelde(1, 2, 101, 140.6);
+    Vullen(links, 1,
+           {{"00101 Anna Ax", "101", "10", "150", "", "201"}, {"00102 Bert Bo", "102", "", "160", "", "202"}});
+    Vullen(rechts, 1,
+           {{"00201 Eva Ek", "201", "15", "B", "180"}, {"00202 Frits Fe", "202", "", "B", "175"}, {"", "", "", "B", "99"}});
+
+    ASSERT_TRUE(Berekenen().voltooid);
+
+    // Eva: 140 + 2 = 142 with Anna's handicap 10. Team game: 320 against the recount of Anna
+    // alone (142 + 10; Bert has no earlier round): the left team wins.
+    EXPECT_EQ(Rij(rechts, 2).mid(3, 2), (QStringList{"B142", "152"}));
+    EXPECT_EQ(Rij(rechts, 3).mid(3, 2), (QStringList{"B", ""}));
+    EXPECT_EQ(Rij(rechts, 4).mid(3, 2), (QStringList{"B0", ""}));
+    EXPECT_EQ(rechts.Tekst(rechts.TeamgamesRij(), 4), "152");
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 6), "2");
+    EXPECT_EQ(rechts.Tekst(rechts.TeamgamesRij(), 6), "0");
+}
+
+// Team blind rule 2 for an absent left team fills only the cells the opponent colouring marked
+// as counted, so a struck row keeps its texts; the handicap is capped at the maximum.
+TEST_F(BerekeningTest, TeamBlindRegel2LinksAlleenGeteldeRijen)
+{
+    LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 2, .hcpPercentage = 80, .hcpProcentVan = 220,
+                     .hcpMax = 50, .blindTeam = 2});
+    Vullen(links, 1,
+           {{"00101 Anna Ax", "101", "", "B", "", "201"},
+            {"00102 Bert Bo", "102", "", "B", "", "202"},
+            {"00103 Cor Co", "103", "", "B", "170"}});
+    links.Markeren(4, true);
+    // As the opponent colouring leaves them: counted rows coloured, the rest white.
+    links.SetAchtergrond(2, 3, QColor(255, 200, 200));
+    links.SetAchtergrond(3, 3, QColor(200, 255, 200));
+    links.SetAchtergrond(4, 3, UitslagenGrid::Wit);
+    Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "160"}, {"00202 Frits Fe", "202", "", "140"}});
+
+    ASSERT_TRUE(Berekenen().voltooid);
+
+    // 300 \ (1 x 2) = 150; Int(0,8 x (220 - 150)) = 56, capped at 50.
+    EXPECT_EQ(Rij(links, 2).mid(3, 2), (QStringList{"B150", "200"}));
+    EXPECT_EQ(Rij(links, 3).mid(3, 2), (QStringList{"B150", "200"}));
+    EXPECT_EQ(Rij(links, 4).mid(3, 2), (QStringList{"B", ""}));
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 4), "400");
+}
+
+// A team blind score above 300 is refused by the check of the second pass, on the absent
+// team's row; what the first pass computed stays.
+TEST_F(BerekeningTest, TeamBlindscoreBoven300)
+{
+    LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 2, .blindTeam = 1});
+    Gemiddelde(1, 1, 201, 301.2);
+    Vullen(links, 1, {{"00101 Anna Ax", "101", "", "B", "", "201"}});
+    Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "280"}});
+
+    const Berekening::Uitkomst uitkomst = Berekenen();
+
+    EXPECT_FALSE(uitkomst.voltooid);
+    EXPECT_EQ(Meldingen(), QStringList{"Fout in uitslagen van team 0001 Links: Game 1 van speler 00101 Anna Ax is ongeldig."});
+    ASSERT_TRUE(uitkomst.fout);
+    EXPECT_EQ(uitkomst.fout->kant, Berekening::Kant::Links);
+    EXPECT_EQ(links.Tekst(2, 3), "B301");
+    EXPECT_EQ(rechts.Tekst(rechts.TeamgamesRij(), 3), "280");
+}
+
+// A blind score written over a game that had a score before never keeps that score's +Hcp:
+// here individual blind rule 2 in a game where nobody scored gives B0 and an empty +Hcp.
+TEST_F(BerekeningTest, BlindscoreZonderOudePlusHcp)
+{
+    LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 2, .blindIndividueel = 2});
+    Vullen(links, 1, {{"00101 Anna Ax", "101", "20", "", ""}, {"00102 Bert Bo", "102", "20", "B", "207"}});
+    Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "150"}});
+
+    ASSERT_TRUE(Berekenen().voltooid);
+
+    EXPECT_EQ(Rij(links, 3).mid(3, 2), (QStringList{"B0", ""}));
+    EXPECT_EQ(links.Tekst(3, links.PlusHcpTotaalKolom()), "");
+    EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 4), "");
+}
