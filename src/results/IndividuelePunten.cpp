@@ -75,7 +75,8 @@ Notioneel NotioneleTegenstander(const Run& run, const UitslagenGrid& grid, int r
         const std::optional<double> gemiddeld = run.VorigGemiddelde(*speler);
         if (!gemiddeld)
             return {};
-        const int handicap = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Omlaag(grid, rij, UitslagenGrid::HcpKolom) : 0;
+        const int hcp = UitslagenGrid::HcpKolom;
+        const int handicap = grid.IsGetal(rij, hcp) ? Omlaag(grid, rij, hcp) : 0;
         return {handicap + run.TeamBlindScore(*gemiddeld)};
     }
     if (run.blind.team == 2) {

@@ -8,11 +8,6 @@ namespace Berekening {
 
 namespace {
 
-bool IsGetal(const QString& tekst)
-{
-    return Getallen::IsGetal(tekst);
-}
-
 // Rule 1, left team all blind: each blind row gets the team blind score of the right player
 // its Tegen cell names, with that player's handicap. Without a Tegen the row becomes B0; a
 // Tegen that names nobody on the right leaves the row as it is.
@@ -26,7 +21,7 @@ void Regel1Links(Run& run)
             int handicap = 0;
             for (int c = EersteRij(); c <= LaatsteRij(tegen); ++c) {
                 const QString tegenTekst = blindGrid.Tekst(rij, UitslagenGrid::TegenKolom(game));
-                if (!IsGetal(tegenTekst)) {
+                if (!Getallen::IsGetal(tegenTekst)) {
                     if (UitslagenGrid::IsBlind(blindGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game))))
                         BlindScoreSchrijven(blindGrid, rij, game, 0, 0);
                     continue;
@@ -63,7 +58,7 @@ void Regel1Rechts(Run& run)
                     continue;
                 }
                 const QString tegenTekst = tegen.Tekst(c, UitslagenGrid::TegenKolom(game));
-                if (!IsGetal(tegenTekst) || Getallen::TekstNaarGetal(tegenTekst) != *eigen)
+                if (!Getallen::IsGetal(tegenTekst) || Getallen::TekstNaarGetal(tegenTekst) != *eigen)
                     continue;
                 const std::optional<int> speler = SpelerNummer(tegen, c);
                 if (!speler)

@@ -59,7 +59,8 @@ protected:
         Sql("INSERT INTO Leagues (Seizoen, LeagueNummer, AantalGames, AantalSpelers, HcpPercentage, HcpProcentVan, "
             "HcpMax, BlindRegelIndividueel, BlindRegelTeam, BlindCompensatieIndividueel, BlindCompensatieTeam, "
             "PuntenPerGameIndividueel, PuntenBijGelijkeGameIndividueel, PuntenPerGameTeam, PuntenBijGelijkeGameTeam, "
-            "PuntenTeamTotaal, PuntenBijGelijkTeamTotaal) VALUES (2012, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "PuntenTeamTotaal, PuntenBijGelijkTeamTotaal) "
+            "VALUES (2012, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {l.nummer, l.games, l.spelers, l.hcpPercentage, l.hcpProcentVan, l.hcpMax, l.blindIndividueel, l.blindTeam,
              l.compensatieIndividueel, l.compensatieTeam, l.pi, l.gi, l.teamGame, l.teamGelijk, l.serie,
              l.serieGelijk});
@@ -292,7 +293,12 @@ TEST_F(BerekeningTest, Controle)
         {"B zonder score telt mee", [](auto& l, auto&) { l.SetTekst(4, 3, "B"); l.SetTekst(5, 3, "B"); },
          "Game 1 bevat te veel spelers.", Kant::Links, 5, 3},
         {"doorgestreepte rij telt niet en wordt niet gecontroleerd",
-         [](auto& l, auto&) { l.SetTekst(5, 3, "999"); l.SetTekst(5, 7, "B999"); l.SetTekst(4, 7, "B"); l.Markeren(5, true); },
+         [](auto& l, auto&) {
+             l.SetTekst(5, 3, "999");
+             l.SetTekst(5, 7, "B999");
+             l.SetTekst(4, 7, "B");
+             l.Markeren(5, true);
+         },
          ""},
         {"lege cel en tekst tellen niet", [](auto& l, auto&) { l.SetTekst(5, 3, "x"); l.SetTekst(4, 3, "b"); }, ""},
         {"300 mag", [](auto& l, auto&) { l.SetTekst(2, 3, "300"); }, ""},
@@ -435,7 +441,8 @@ TEST_F(BerekeningTest, HalveHandicapsEnPunten)
     Vullen(links, 2,
            {{"00011 Aad", "11", "12,5", "150", "", "21", "", "160", "", "21"},
             {"00012 Bob", "12", "13,5", "150", "", "22", "", "140", "", "22"}});
-    Vullen(rechts, 2, {{"00021 Cas", "21", "0", "162", "", "", "", "170"}, {"00022 Dik", "22", "", "165", "", "", "", "154"}});
+    Vullen(rechts, 2,
+           {{"00021 Cas", "21", "0", "162", "", "", "", "170"}, {"00022 Dik", "22", "", "165", "", "", "", "154"}});
 
     ASSERT_TRUE(Berekenen().voltooid);
 
@@ -469,7 +476,9 @@ TEST_F(BerekeningTest, TeamBlindRegel1Rechts)
     Vullen(links, 1,
            {{"00101 Anna Ax", "101", "10", "150", "", "201"}, {"00102 Bert Bo", "102", "", "160", "", "202"}});
     Vullen(rechts, 1,
-           {{"00201 Eva Ek", "201", "15", "B", "180"}, {"00202 Frits Fe", "202", "", "B", "175"}, {"", "", "", "B", "99"}});
+           {{"00201 Eva Ek", "201", "15", "B", "180"},
+            {"00202 Frits Fe", "202", "", "B", "175"},
+            {"", "", "", "B", "99"}});
 
     ASSERT_TRUE(Berekenen().voltooid);
 
@@ -521,7 +530,8 @@ TEST_F(BerekeningTest, TeamBlindscoreBoven300)
     const Berekening::Uitkomst uitkomst = Berekenen();
 
     EXPECT_FALSE(uitkomst.voltooid);
-    EXPECT_EQ(Meldingen(), QStringList{"Fout in uitslagen van team 0001 Links: Game 1 van speler 00101 Anna Ax is ongeldig."});
+    EXPECT_EQ(Meldingen(),
+              QStringList{"Fout in uitslagen van team 0001 Links: Game 1 van speler 00101 Anna Ax is ongeldig."});
     ASSERT_TRUE(uitkomst.fout);
     EXPECT_EQ(uitkomst.fout->kant, Berekening::Kant::Links);
     EXPECT_EQ(links.Tekst(2, 3), "B301");
@@ -541,4 +551,30 @@ TEST_F(BerekeningTest, BlindscoreZonderOudePlusHcp)
     EXPECT_EQ(Rij(links, 3).mid(3, 2), (QStringList{"B0", ""}));
     EXPECT_EQ(links.Tekst(3, links.PlusHcpTotaalKolom()), "");
     EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 4), "");
+}
+
+// The handicap of a team blind score is Int(percentage / 100 x (base - average)) in double
+// precision: 0,7 x 90 is 62,99999999999999 there, so 62 where decimal arithmetic gives 63.
+TEST_F(BerekeningTest, HandicapVanTeamgemiddelde)
+{
+    struct Geval {
+        int percentage;
+        int basis;
+        int gemiddelde;
+        int handicap;
+    };
+    const Geval gevallen[] = {{70, 220, 130, 62}, {70, 200, 30, 118}, {70, 150, 180, -21}, {80, 200, 150, 40}};
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.percentage * 1000 + geval.basis);
+        Sql("DELETE FROM Leagues");
+        LeagueToevoegen({.nummer = 1, .games = 1, .spelers = 1, .hcpPercentage = geval.percentage,
+                         .hcpProcentVan = geval.basis, .hcpMax = 150, .blindTeam = 2});
+        Vullen(links, 1, {{"00101 Anna Ax", "101", "", QString::number(geval.gemiddelde), "", "201"}});
+        Vullen(rechts, 1, {{"00201 Eva Ek", "201", "", "B"}});
+
+        ASSERT_TRUE(Berekenen().voltooid);
+
+        EXPECT_EQ(rechts.Tekst(2, 3), "B" + QString::number(geval.gemiddelde));
+        EXPECT_EQ(rechts.Tekst(2, 4), QString::number(geval.gemiddelde + geval.handicap));
+    }
 }
