@@ -54,8 +54,11 @@ std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const Uitslage
             if (++aantal > run.S)
                 return fout(QString("Game %1 bevat te veel spelers.").arg(game), rij, kolom);
             const QString score = UitslagenGrid::IsBlind(tekst) ? tekst.mid(1) : tekst;
-            if (Getallen::IsGetal(score) && Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) > 300)
-                return fout(QString("Game %1 van speler %2 is ongeldig.").arg(game).arg(speler(rij)), rij, kolom);
+            if (Getallen::IsGetal(score) && Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) > 300) {
+                const QString melding =
+                    QString("Game %1 van speler %2 is ongeldig.").arg(QString::number(game), speler(rij));
+                return fout(melding, rij, kolom);
+            }
         }
     }
     for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij) {
