@@ -18,10 +18,11 @@ Ronde Lezen(const QVariant& waarde)
     if (!moment.isValid())
         return {};
     const QTime tijd = moment.time();
-    if (tijd == QTime(0, 0))
-        return {moment.date(), std::nullopt};
     if (tijd == QTime(0, 0, 1))
         return {moment.date(), QTime(0, 0)};
+    // Any other time within the first minute is a date stored without a time.
+    if (tijd.hour() == 0 && tijd.minute() == 0)
+        return {moment.date(), std::nullopt};
     return {moment.date(), QTime(tijd.hour(), tijd.minute())};
 }
 
