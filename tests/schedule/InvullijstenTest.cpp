@@ -141,8 +141,9 @@ TEST_F(InvullijstenTest, KolommenVolgenHetAantalGamesVanDeLeague)
     EXPECT_EQ(TekstVan(vlak, "Game 1")->x1, 4300 + 1200 - 360);
     EXPECT_EQ(TekstVan(vlak, "Hcp")->x1, 3800 + 250 - 150);  // 10 points
     for (const Tekenhandeling& h : vlak.Handelingen()) {
-        if (h.soort == Tekenhandeling::Soort::Kader)
+        if (h.soort == Tekenhandeling::Soort::Kader) {
             EXPECT_EQ(h.pen, h.y1 == IndividuelePunten || h.y1 == TeamPunten ? 6 : h.y1 == RondePunten ? 8 : 4);
+        }
     }
     EXPECT_EQ(VakkenOp(vlak, TeamgamesKop, true).back(), std::make_pair(11500.0, 13700.0));
     EXPECT_EQ(TekstenOp(vlak, TeamgamesKop).back().second, "Serie");
