@@ -48,6 +48,10 @@ public:
 
     virtual QMdiArea* MdiArea() const = 0;
 
+    // The FTP upload dialog for a file of the Data folder, by its bare name; returns when the
+    // user has closed it.
+    virtual void BestandUploaden(const QString& bestandsNaam) = 0;
+
     // "Torl:" with the league and season, as the main window shows them.
     static QString WerkLeagueCaption(int leagueNummer, const QString& leagueNaam, int seizoen);
 

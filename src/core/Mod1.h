@@ -15,6 +15,10 @@ inline int HoogsteSeizoen = 0;
 inline int AantalBanen = 0;
 inline QString OrganisatieNaam;
 
+// The maker of the program, as the about box and the footers of the web pages name him.
+inline const QString MakerWebAdres = QStringLiteral("https://www.torl.nl");
+inline const QString MakerEmail = QStringLiteral("info@torl.nl");
+
 inline QString WwwMap;
 inline QString FtpUrl;
 inline QString FtpMap;

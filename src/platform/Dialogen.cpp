@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -109,6 +111,13 @@ int SchermDialogen::ToonModaal(QDialog& dialoog)
     return dialoog.exec();
 }
 
+bool SchermDialogen::PrinterKiezen(QPrinter& printer, const QString& titel)
+{
+    QPrintDialog dialoog(&printer, QApplication::activeWindow());
+    dialoog.setWindowTitle(TitelOfProgramma(titel));
+    return dialoog.exec() == QDialog::Accepted;
+}
+
 GescripteDialogen::Bericht& GescripteDialogen::Noteer(Soort soort, const QString& tekst, Icoon icoon,
                                                       const QString& titel)
 {
@@ -165,6 +174,17 @@ int GescripteDialogen::ToonModaal(QDialog& dialoog)
     return handelingen_.takeFirst()(dialoog);
 }
 
+bool GescripteDialogen::PrinterKiezen(QPrinter& printer, const QString& titel)
+{
+    Noteer(Soort::Printer, QString(), Icoon::Geen, titel);
+    const QString pad = pdfPaden_.isEmpty() ? QString() : pdfPaden_.takeFirst();
+    if (pad.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pad);
+    return true;
+}
+
 void GescripteDialogen::Antwoorden(std::initializer_list<Antwoord> antwoorden)
 {
     for (const Antwoord a : antwoorden)
@@ -186,6 +206,12 @@ void GescripteDialogen::Paden(std::initializer_list<QString> paden)
 void GescripteDialogen::BijDialoog(std::function<int(QDialog&)> handeling)
 {
     handelingen_.append(std::move(handeling));
+}
+
+void GescripteDialogen::PdfBestanden(std::initializer_list<QString> paden)
+{
+    for (const QString& p : paden)
+        pdfPaden_.append(p);
 }
 
 QStringList GescripteDialogen::Teksten() const

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 // Every message box, question, input box, file and folder choice and modal dialog of the
@@ -31,6 +32,9 @@ public:
     virtual QString MapKiezen(const QString& titel, const QString& start) = 0;
     // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ToonModaal(QDialog& dialoog) = 0;
+    // Lets the user choose the printer (or a PDF file) and its settings for a print job;
+    // false when the user cancels.
+    virtual bool PrinterKiezen(QPrinter& printer, const QString& titel) = 0;
 
     static Dialogen& Huidig();
     // Installs the implementation to use; nullptr returns to the real one. Not owned.
@@ -50,14 +54,16 @@ public:
     QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
     QString MapKiezen(const QString& titel, const QString& start) override;
     int ToonModaal(QDialog& dialoog) override;
+    bool PrinterKiezen(QPrinter& printer, const QString& titel) override;
 };
 
 // For tests: records every message and question and gives the answers scripted beforehand.
 // A question without a scripted answer gets "Nee" (or "Annuleren" in the three-way form),
-// an input box nullopt, a file or folder choice "", and a modal dialog Rejected.
+// an input box nullopt, a file or folder choice "", a modal dialog Rejected and a print
+// dialog a cancel.
 class GescripteDialogen : public Dialogen {
 public:
-    enum class Soort { Melding, JaNee, JaNeeAnnuleren, Invoer, OpenBestand, OpslaanBestand, Map, Dialoog };
+    enum class Soort { Melding, JaNee, JaNeeAnnuleren, Invoer, OpenBestand, OpslaanBestand, Map, Dialoog, Printer };
 
     struct Bericht {
         Soort soort;
@@ -74,6 +80,7 @@ public:
     QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
     QString MapKiezen(const QString& titel, const QString& start) override;
     int ToonModaal(QDialog& dialoog) override;
+    bool PrinterKiezen(QPrinter& printer, const QString& titel) override;
 
     // Scripted answers, used in order.
     void Antwoorden(std::initializer_list<Antwoord> antwoorden);
@@ -81,6 +88,8 @@ public:
     void Paden(std::initializer_list<QString> paden);
     // Called with the dialog instead of showing it; returns the dialog's result.
     void BijDialoog(std::function<int(QDialog&)> handeling);
+    // Print dialogs: each path sends the job to that PDF file; an empty path cancels.
+    void PdfBestanden(std::initializer_list<QString> paden);
 
     QList<Bericht> berichten;
     QStringList dialoogNamen;  // objectName of every modal dialog shown
@@ -96,4 +105,5 @@ private:
     QList<std::optional<QString>> invoer_;
     QStringList paden_;
     QList<std::function<int(QDialog&)>> handelingen_;
+    QStringList pdfPaden_;
 };

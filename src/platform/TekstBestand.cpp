@@ -1,6 +1,7 @@
 #include "platform/TekstBestand.h"
 
 #include <QSaveFile>
+#include <optional>
 
 namespace TekstBestand {
 
@@ -14,7 +15,8 @@ constexpr char16_t Bovenste[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char NaarByte(char16_t teken)
+// The byte of the character in Windows-1252; none when it has no place there.
+std::optional<char> Byte(char32_t teken)
 {
     if (teken < 0x80 || (teken >= 0xA0 && teken <= 0xFF))
         return static_cast<char>(teken);
@@ -22,7 +24,12 @@ char NaarByte(char16_t teken)
         if (Bovenste[i] == teken)
             return static_cast<char>(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
+}
+
+char NaarByte(char16_t teken)
+{
+    return Byte(teken).value_or('?');
 }
 
 }  // namespace
@@ -48,6 +55,27 @@ QString VanWindows1252(const QByteArray& bytes)
             tekst.append(QChar(waarde));
     }
     return tekst;
+}
+
+QString HtmlTekst(const QString& tekst)
+{
+    QString html;
+    html.reserve(tekst.size());
+    // Lone surrogates come out of toUcs4 as U+FFFD.
+    for (const char32_t teken : tekst.toUcs4()) {
+        switch (teken) {
+        case U'&': html += QStringLiteral("&amp;"); break;
+        case U'<': html += QStringLiteral("&lt;"); break;
+        case U'>': html += QStringLiteral("&gt;"); break;
+        case U'"': html += QStringLiteral("&quot;"); break;
+        default:
+            if (Byte(teken))
+                html += QChar(char16_t(teken));
+            else
+                html += QStringLiteral("&#%1;").arg(uint(teken));
+        }
+    }
+    return html;
 }
 
 QString Schrijven(const QString& pad, const QString& inhoud)

@@ -10,6 +10,11 @@ namespace TekstBestand {
 QByteArray NaarWindows1252(const QString& tekst);
 QString VanWindows1252(const QByteArray& bytes);
 
+// A name or user text as it goes into an HTML page written in Windows-1252: "&", "<", ">"
+// and '"' as entities, and a character that Windows-1252 cannot hold as "&#N;" with its code
+// point, so nothing turns into "?".
+QString HtmlTekst(const QString& tekst);
+
 // Writes the text as Windows-1252 through a temporary file that replaces the old one only
 // when everything was written, so a failed write leaves the old file intact.
 // Returns an empty text on success, otherwise the reason of the failure.

@@ -52,11 +52,11 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent)
     Image1->setScaledContents(true);
 
     const QFont tahoma("Tahoma", 8);
-    lblinternet = new QLabel("https://www.torl.nl", this);
+    lblinternet = new QLabel(Mod1::MakerWebAdres, this);
     lblinternet->setObjectName("lblinternet");
     lblinternet->setFont(tahoma);
     lblinternet->setCursor(Qt::PointingHandCursor);
-    lblemail = new QLabel("info@torl.nl", this);
+    lblemail = new QLabel(Mod1::MakerEmail, this);
     lblemail->setObjectName("lblemail");
     lblemail->setFont(tahoma);
     lblemail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

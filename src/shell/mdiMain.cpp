@@ -13,6 +13,7 @@
 #include "shell/Formulieren.h"
 #include "shell/frmInfo.h"
 #include "shell/frmLeagueKeuze.h"
+#include "shell/frmUploadHTML.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -268,6 +269,13 @@ void mdiMain::mnuInfo_Click()
 {
     frmInfo info(this);
     Dialogen::Huidig().ToonModaal(info);
+}
+
+void mdiMain::BestandUploaden(const QString& bestandsNaam)
+{
+    frmUploadHTML upload(this);
+    upload.BestandsNaam = bestandsNaam;
+    upload.Tonen();
 }
 
 // --- Child forms ------------------------------------------------------------------------

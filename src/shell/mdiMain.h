@@ -51,6 +51,7 @@ public:
     void CaptionTonen(int leagueNummer, const QString& leagueNaam, int seizoen) override;
 
     QMdiArea* MdiArea() const override { return mdiArea_; }
+    void BestandUploaden(const QString& bestandsNaam) override;
     QMenuBar* Hoofdmenu() const { return hoofdmenu_; }
     // The menu bar on screen: the active child form's copy or the main menu.
     QMenuBar* ZichtbaarMenu() const;

@@ -219,6 +219,8 @@ TEST(BaanDatum, CoderingHeenEnTerug)
     }
     EXPECT_TRUE(BaanDatum::Coderen(QDate(), QTime(19, 30)).isNull());
     EXPECT_FALSE(BaanDatum::Lezen(QVariant()).datum.isValid());
+    // Seconds other than the midnight marker within the first minute: a date without a time.
+    EXPECT_EQ(BaanDatum::Lezen(QDateTime(dag, QTime(0, 0, 30))).tijd, std::nullopt);
 }
 
 TEST_F(DE1Test, BaanDatumOverDeDatabase)

@@ -1,10 +1,10 @@
 #include "FtpServer.h"
 #include "TestOmgeving.h"
+#include "UrlVanger.h"
 #include "shell/FtpOverdracht.h"
 #include "shell/frmFtpLogin.h"
 #include "shell/frmUploadHTML.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,25 +38,6 @@ QString Begin(const QString& naam)
 {
     return "^Bestand " + QRegularExpression::escape(naam) + " uploaden\\. (\\. )*";
 }
-
-// Catches the addresses the program asks the desktop to open.
-class UrlVanger : public QObject {
-    Q_OBJECT
-public:
-    UrlVanger()
-    {
-        for (const char* schema : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(schema, this, "Openen");
-    }
-    ~UrlVanger() override
-    {
-        for (const char* schema : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(schema);
-    }
-    QList<QUrl> geopend;
-public slots:
-    void Openen(const QUrl& url) { geopend.append(url); }
-};
 
 }  // namespace
 
@@ -433,4 +414,3 @@ TEST_F(FtpSetupTest, LegeWaardeInDeSetup)
     }
 }
 
-#include "FtpTest.moc"
