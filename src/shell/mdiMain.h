@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -10,6 +11,7 @@ class QStackedWidget;
 class QAction;
 class KindFormulier;
 class VantryLink;
+class QLockFile;
 
 // The main window: the start-up sequence, the main menu and the child windows of every screen.
 class mdiMain : public QMainWindow {
@@ -63,6 +65,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool DataMapVergrendelen();
+    // Checks, compacts and opens the database; false when the program must end.
+    bool DatabaseOpenen(const QString& database);
     void LeagueKeuzeTonen();
     void MenuVanActiefKind(QMdiSubWindow* venster);
     void BestandenInlezenLaden();
@@ -74,4 +79,5 @@ private:
     VantryLink* tcpTorl_;
     QPointer<QObject> bestandenInlezen_;
     QString helpBestand_;
+    std::unique_ptr<QLockFile> slot_;
 };
