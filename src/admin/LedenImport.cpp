@@ -189,6 +189,10 @@ Inlezing UitTekst(const QString& tekst)
                                 .arg(CsvLezer::Citaat(nummer));
             return false;
         }
+        if (inlezing.leden.size() == MaximumLeden) {
+            inlezing.fout = QString("Het bestand bevat meer dan %1 leden en wordt niet ingelezen.").arg(MaximumLeden);
+            return false;
+        }
         inlezing.leden.append(eenKolom ? UitDelen(velden) : UitVelden(velden));
         return true;
     });

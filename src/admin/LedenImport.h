@@ -36,6 +36,9 @@ private:
 namespace LedenImport {
 
 inline constexpr int MinimumVelden = 24;
+// Twice the members of the federation's whole file; a file with more is refused, so that the
+// memory and the screen stay bounded also for a file of many short lines.
+inline constexpr qsizetype MaximumLeden = 200000;
 
 // The message for a file name the import refuses; empty when the name is accepted.
 QString BestandsNaamFout(const QString& bestandsNaam);

@@ -181,6 +181,15 @@ TEST_F(LedenImportTest, OngeschiktBestandLaatHetGridZoalsHetWas)
     EXPECT_EQ(scherm.Grid1->Rows(), 2);
 }
 
+// Many short lines stay within the size limit; their number is bounded too.
+TEST(LedenImport, TeVeelLedenWordenNietIngelezen)
+{
+    const QByteArray kort = QByteArray("1") + QByteArray(LedenImport::MinimumVelden - 1, ',') + "\n";
+    const LedenImport::Inlezing teVeel = LedenImport::UitTekst(Kop + kort.repeated(LedenImport::MaximumLeden + 1));
+    EXPECT_EQ(teVeel.fout, "Het bestand bevat meer dan 200000 leden en wordt niet ingelezen.");
+    EXPECT_TRUE(teVeel.leden.isEmpty());
+}
+
 // Old programs close a file with an end-of-file mark after the last line.
 TEST_F(LedenImportTest, EindeBestandTekenNaDeLaatsteRegel)
 {
