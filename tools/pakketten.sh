@@ -39,3 +39,8 @@ TEST_PAKKETTEN=(
     python3 python3-pyftpdlib
     xvfb xauth
 )
+
+# What tools/fuzz.sh needs besides (clang with libFuzzer); not needed by ./run or ./test.
+FUZZ_PAKKETTEN=(
+    clang libclang-rt-14-dev
+)

@@ -7,8 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <vector>
 
 namespace LedenImport {
@@ -16,6 +15,18 @@ namespace LedenImport {
 namespace {
 
 constexpr int HoogsteSpelerNummer = 99999;
+
+bool IsCijferReeks(const QString& tekst)
+{
+    return !tekst.isEmpty() && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+bool PastInInt(const QString& cijfers)
+{
+    bool past = false;
+    cijfers.toInt(&past);
+    return past;
+}
 
 // An empty cell is stored and compared as an empty text, never as "no value".
 QString Tekst(const QString& tekst)
@@ -118,12 +129,12 @@ QString BestandsNaamFout(const QString& bestandsNaam)
 
 std::optional<int> NbfNummer(const QString& cel)
 {
-    if (!Getallen::IsGetal(cel))
+    const QString cijfers = cel.trimmed();
+    if (!IsCijferReeks(cijfers))
         return std::nullopt;
-    const double waarde = std::nearbyint(Getallen::TekstNaarGetal(cel));
-    if (waarde < std::numeric_limits<int>::min() || waarde > std::numeric_limits<int>::max())
+    if (!PastInInt(cijfers) || cijfers.toInt() <= 0)
         return std::nullopt;
-    return static_cast<int>(waarde);
+    return cijfers.toInt();
 }
 
 QString AlleenCijfers(const QString& tekst)
@@ -141,33 +152,54 @@ Inlezing Inlezen(const QString& pad)
     const CsvLezer::Tekst bestand = CsvLezer::TekstLezen(pad);
     if (!bestand.fout.isEmpty())
         return {{}, bestand.fout};
+    return UitTekst(bestand.tekst);
+}
+
+Inlezing UitTekst(const QString& tekst)
+{
     // A header of one column means the file is not split by commas as a whole: each line is
     // then one text, split at every comma with no regard to quotes.
-    const CsvLezer::Bestand regels = CsvLezer::Splitsen(bestand.tekst, false);
-    if (regels.records.isEmpty())
+    const QString eersteRegel = CsvLezer::EersteRegel(tekst);
+    if (eersteRegel.isEmpty())
         return {};
-    const QString eersteRegel = regels.records.first().velden.join(',');
-    const CsvLezer::Bestand kop = CsvLezer::Splitsen(eersteRegel);
+    const CsvLezer::Bestand kop = CsvLezer::Splitsen(eersteRegel, true, MinimumVelden);
     if (!kop.fout.isEmpty())
         return {{}, kop.fout};
     const bool eenKolom = kop.records.first().velden.size() == 1;
     if (!eenKolom && kop.records.first().velden.size() < MinimumVelden)
         return {{}, QString("Het bestand heeft minder dan %1 kolommen.").arg(MinimumVelden)};
-    const CsvLezer::Bestand records = eenKolom ? regels : CsvLezer::Splitsen(bestand.tekst);
-    if (!records.fout.isEmpty())
-        return {{}, records.fout};
 
+    // Record by record, keeping only the fields that are used, so that the memory taken stays
+    // in proportion to the file whatever it holds.
     Inlezing inlezing;
-    inlezing.leden.reserve(records.records.size() - 1);
-    for (qsizetype i = 1; i < records.records.size(); ++i) {
-        const CsvLezer::Record& record = records.records.at(i);
+    bool kopGelezen = false;
+    QString fout = CsvLezer::Doorlopen(tekst, !eenKolom, MinimumVelden, [&](CsvLezer::Record& record) {
+        if (!kopGelezen) {
+            kopGelezen = true;
+            return true;
+        }
         const QStringList& velden = record.velden;
-        if (velden.size() < MinimumVelden)
-            return {{}, QString("Regel %1 heeft minder dan %2 velden.").arg(record.regel).arg(MinimumVelden)};
-        if (Getallen::IsGetal(velden[0]) && !NbfNummer(velden[0]))
-            return {{}, QString("Regel %1: het NBF nummer %2 is te groot.").arg(record.regel).arg(velden[0])};
+        if (velden.size() < MinimumVelden) {
+            inlezing.fout = QString("Regel %1 heeft minder dan %2 velden.").arg(record.regel).arg(MinimumVelden);
+            return false;
+        }
+        if (const QString nummer = velden[0].trimmed(); IsCijferReeks(nummer) && !PastInInt(nummer)) {
+            inlezing.fout = QString("Regel %1: het NBF nummer %2 is te groot.")
+                                .arg(record.regel)
+                                .arg(CsvLezer::Citaat(nummer));
+            return false;
+        }
+        if (inlezing.leden.size() == MaximumLeden) {
+            inlezing.fout = QString("Het bestand bevat meer dan %1 leden en wordt niet ingelezen.").arg(MaximumLeden);
+            return false;
+        }
         inlezing.leden.append(eenKolom ? UitDelen(velden) : UitVelden(velden));
-    }
+        return true;
+    });
+    if (!fout.isEmpty())
+        inlezing.fout = fout;
+    if (!inlezing.fout.isEmpty())
+        inlezing.leden.clear();
     return inlezing;
 }
 

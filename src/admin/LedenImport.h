@@ -36,6 +36,9 @@ private:
 namespace LedenImport {
 
 inline constexpr int MinimumVelden = 24;
+// Twice the members of the federation's whole file; a file with more is refused, so that the
+// memory and the screen stay bounded also for a file of many short lines.
+inline constexpr qsizetype MaximumLeden = 200000;
 
 // The message for a file name the import refuses; empty when the name is accepted.
 QString BestandsNaamFout(const QString& bestandsNaam);
@@ -44,10 +47,13 @@ struct Inlezing {
     QList<NbfLid> leden;  // in file order; empty for a file without members
     QString fout;         // why the file cannot be taken; nothing of it is then used
 };
+// The file is read as CsvLezer::TekstLezen reads it, so a file above its size limit is refused.
 Inlezing Inlezen(const QString& pad);
+Inlezing UitTekst(const QString& tekst);
 
-// The federation number a cell holds; nothing when it holds no number or one that does not
-// fit in 32 bits.
+// The federation number a cell holds: a positive whole number written in digits only (blanks
+// around them allowed) that fits in 32 bits; nothing for any other cell, "0", "-7" and "0,4"
+// included, so a member without a federation number (0) is never matched.
 std::optional<int> NbfNummer(const QString& cel);
 
 // The digits 0-9 of a telephone number, in their order.
@@ -61,7 +67,7 @@ struct Markering {
 };
 QList<Markering> Markeren(const QList<NbfLid>& leden);
 
-// Stores every member whose federation number cell holds a number, in order: into the member
+// Stores every member whose federation number cell holds a federation number, in order: into the member
 // with that federation number, else into the member of that surname and first name, else into a
 // new member under the lowest free member number. All of it is kept or nothing: on a failure
 // this throws (DatabaseFout, or ImportFout when no member number is free) and Spelers is as it

@@ -2,10 +2,12 @@
 
 #include "core/Hoofdvenster.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -108,6 +110,21 @@ void ScoreSysteemOpslaan(const QString& scoreSysteem)
         hoofd->QubicaMenuZetten(false);
 }
 void DataMapOpslaan(const QString& map) { InstellingOpslaan("DataMap", map); }
+
+QString SetupOpenen()
+{
+    const QString pad = DataPad("Setup.mdb");
+    if (!QFile::exists(pad))
+        return {};
+    try {
+        DE1::conSetupOpenen(pad);
+        DE1::OpdrachtUitvoeren("comSetup");
+        return {};
+    } catch (const DatabaseFout& fout) {
+        Verbinding::Sluiten(DE1::conSetup);
+        return fout.Tekst();
+    }
+}
 
 std::optional<QString> SetupLezen(const QString& sleutel)
 {

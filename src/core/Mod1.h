@@ -63,6 +63,11 @@ void VerenigingOpslaan(int vereniging);
 void ScoreSysteemOpslaan(const QString& scoreSysteem);
 void DataMapOpslaan(const QString& map);
 
+// Opens the setup store Data/Setup.mdb when it exists and reads it once. A store that cannot
+// be read is closed again, so that every key reads as missing; the engine's text of the failure
+// is then handed back. Empty when the store was read or is missing.
+QString SetupOpenen();
+
 // A key of the setup store; nothing when its row or the store itself is missing (an empty
 // value reads as "").
 std::optional<QString> SetupLezen(const QString& sleutel);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 namespace Getallen {
 
@@ -12,6 +13,18 @@ QLocale Taal()
     QLocale taal;
     taal.setNumberOptions(QLocale::OmitGroupSeparator);
     return taal;
+}
+
+// A whole-numbered double as an int: beyond the int range the nearest end of it, NaN as 0.
+int NaarInt(double geheel)
+{
+    if (std::isnan(geheel))
+        return 0;
+    if (geheel <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (geheel >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(geheel);
 }
 
 }  // namespace
@@ -61,17 +74,22 @@ double TekstNaarGetal(const QString& tekst)
 int AfrondenNaarInt(double waarde)
 {
     // nearbyint uses the current rounding mode, which is round-half-to-even by default.
-    return static_cast<int>(std::nearbyint(waarde));
+    return NaarInt(std::nearbyint(waarde));
 }
 
 int Floor(double waarde)
 {
-    return static_cast<int>(std::floor(waarde));
+    return NaarInt(std::floor(waarde));
 }
 
 int DelenZonderRest(int deeltal, int deler)
 {
-    return deler == 0 ? 0 : deeltal / deler;
+    if (deler == 0)
+        return 0;
+    // The one quotient that does not fit: the lowest int divided by -1.
+    if (deler == -1 && deeltal == std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::max();
+    return deeltal / deler;
 }
 
 QString SingleTekst(float waarde)

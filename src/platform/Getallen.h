@@ -14,9 +14,10 @@ bool IsGetal(const QString& tekst);
 double TekstNaarGetal(const QString& tekst);
 
 // Rounds to the nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// A value beyond the int range gives the nearest end of that range, NaN gives 0.
 int AfrondenNaarInt(double waarde);
 
-// Largest whole number not above the value.
+// Largest whole number not above the value, limited to the int range as AfrondenNaarInt.
 int Floor(double waarde);
 
 // Whole-number division that drops the fraction (towards zero); 0 when deler is 0.

@@ -208,10 +208,27 @@ void FtpOverdracht::Close()
 QString FtpOverdracht::ResponseInfo() const
 {
     // A server may repeat what it was sent; the password is never handed on.
-    QString info = responseInfo_;
-    if (!Password.isEmpty())
-        info.replace(Password, QStringLiteral("****"));
-    return info;
+    return Gemaskeerd(responseInfo_, Password);
+}
+
+QString FtpOverdracht::Gemaskeerd(const QString& tekst, const QString& wachtwoord)
+{
+    if (wachtwoord.isEmpty())
+        return tekst;
+    // Every character may come back as itself in any case or percent-encoded (its UTF-8
+    // bytes, hex digits in either case), a blank also as "+", in any mix.
+    QString patroon;
+    for (const char32_t teken : wachtwoord.toUcs4()) {
+        const QString los = QString::fromUcs4(&teken, 1);
+        QString gecodeerd;
+        for (const char byte : los.toUtf8())
+            gecodeerd += '%' + QString::number(static_cast<uchar>(byte), 16).rightJustified(2, '0');
+        patroon += "(?:" + QRegularExpression::escape(los) + '|' + gecodeerd + (teken == U' ' ? "|\\+" : "") + ')';
+    }
+    const QRegularExpression spelling(patroon, QRegularExpression::CaseInsensitiveOption);
+    QString uit = tekst;
+    uit.replace(spelling, QStringLiteral("****"));
+    return uit;
 }
 
 size_t FtpOverdracht::Lezen(char* buffer, size_t grootte, size_t aantal, void* zelf)

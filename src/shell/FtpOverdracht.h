@@ -56,6 +56,10 @@ public:
     // description when the server gave none; after success the server's last answer.
     QString ResponseInfo() const;
 
+    // The text with every spelling of the password replaced by "****": as typed, in another
+    // case, percent-encoded, or a mix of these.
+    static QString Gemaskeerd(const QString& tekst, const QString& wachtwoord);
+
     // Called with icError or icResponseCompleted when a request has ended.
     std::function<void(int)> StateChanged;
 

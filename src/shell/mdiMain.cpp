@@ -5,6 +5,7 @@
 #include "core/KindFormulier.h"
 #include "core/Mod1.h"
 #include "data/Compacteren.h"
+#include "data/DatabaseControle.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/VantryLink.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -92,15 +94,19 @@ bool mdiMain::Form_Load()
     showMaximized();
     helpBestand_ = QDir(Mod1::ProgrammaMap).filePath("torl.chm");
 
+    if (!DataMapVergrendelen())
+        return false;
+
     // The setup store is opened first: it holds the front-desk address.
-    MetFoutmelding([] {
-        if (QFile::exists(Mod1::DataPad("Setup.mdb")))
-            DE1::conSetupOpenen(Mod1::DataPad("Setup.mdb"));
-    });
+    if (const QString fout = Mod1::SetupOpenen(); !fout.isEmpty())
+        Dialogen::Huidig().Melding(QString("De instellingen in %1 kunnen niet worden gelezen: %2\n"
+                                           "Het programma gaat verder met de standaardinstellingen.")
+                                       .arg(QDir::toNativeSeparators(Mod1::DataPad("Setup.mdb")), fout),
+                                   Dialogen::Icoon::Waarschuwing, "Fout");
     tcpTorl_->Verbinden(Mod1::SetupLezen("VantryAdres").value_or(QString()));
 
     const QString database = Mod1::DataPad("Vendrix.mdb");
-    const QString kopie = Mod1::DataPad("VendrixCompact.mdb");
+    const QString kopie = Compacteren::KopiePad(database);
     if (QFile::exists(kopie) && !QFile::remove(kopie)) {
         FoutMelden(DatabaseFout(QString("%1 kan niet worden verwijderd.").arg(kopie)));
         return false;
@@ -110,11 +116,7 @@ bool mdiMain::Form_Load()
                                    Dialogen::Icoon::Kritiek, "Fout");
         return false;
     }
-    const bool geopend = MetFoutmelding([&] {
-        Compacteren::Database(database, kopie);
-        DE1::Connection1Openen(database);
-    });
-    if (!geopend)
+    if (!DatabaseOpenen(database))
         return false;
 
     MetFoutmelding([] {
@@ -140,6 +142,57 @@ bool mdiMain::Form_Load()
         if (systeem == "Pelko")
             BestandenInlezenLaden();
     });
+    return true;
+}
+
+bool mdiMain::DataMapVergrendelen()
+{
+    // Another run on the same database would compact it away under that run's open
+    // connection; so one run per data folder, for the whole run. A lock left by a run that
+    // ended without releasing it is recognised by its process being gone, whatever its age.
+    slot_ = std::make_unique<QLockFile>(Mod1::DataPad("Torl.lock"));
+    slot_->setStaleLockTime(0);
+    if (slot_->tryLock(0))
+        return true;
+    if (slot_->error() == QLockFile::LockFailedError) {
+        Dialogen::Huidig().Melding(QString("Torl is al gestart met de database in %1.\n"
+                                           "Dit programma wordt afgesloten.")
+                                       .arg(QDir::toNativeSeparators(Mod1::DataPad())),
+                                   Dialogen::Icoon::Waarschuwing, "Torl");
+        return false;
+    }
+    // Without a data folder there is nothing to guard: the database is missing.
+    if (!QDir(Mod1::DataPad()).exists())
+        return true;
+    Dialogen::Huidig().Melding(QString("De map %1 kan niet worden vergrendeld. Programma moet worden afgesloten")
+                                   .arg(QDir::toNativeSeparators(Mod1::DataPad())),
+                               Dialogen::Icoon::Kritiek, "Fout");
+    return false;
+}
+
+bool mdiMain::DatabaseOpenen(const QString& database)
+{
+    std::optional<Compacteren::Uitkomst> uitkomst;
+    const bool geopend = MetFoutmelding([&] {
+        // A file without the program's tables is not taken for the database, and not compacted.
+        if (!DatabaseControle::OntbrekendeTabellen(database).isEmpty())
+            return;
+        uitkomst = Compacteren::Database(database);
+        DE1::Connection1Openen(database);
+    });
+    if (!geopend)
+        return false;
+    if (!uitkomst) {
+        Dialogen::Huidig().Melding(QString("Het bestand %1 is geen database van Torl: de tabellen van het programma "
+                                           "ontbreken. Programma moet worden afgesloten")
+                                       .arg(QDir::toNativeSeparators(database)),
+                                   Dialogen::Icoon::Kritiek, "Fout");
+        return false;
+    }
+    if (*uitkomst == Compacteren::Uitkomst::TeWeinigRuimte)
+        Dialogen::Huidig().Melding("Er is te weinig vrije schijfruimte om de database te comprimeren.\n"
+                                   "Het programma werkt verder met de database zoals die was.",
+                                   Dialogen::Icoon::Waarschuwing, "Torl");
     return true;
 }
 

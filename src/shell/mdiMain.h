@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 #include "core/Hoofdvenster.h"
 
@@ -12,6 +13,7 @@ class QStackedWidget;
 class QAction;
 class KindFormulier;
 class VantryLink;
+class QLockFile;
 
 // The main window: the start-up sequence, the main menu and the child windows of every screen.
 class mdiMain : public QMainWindow, public Hoofdvenster {
@@ -62,6 +64,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool DataMapVergrendelen();
+    // Checks, compacts and opens the database; false when the program must end.
+    bool DatabaseOpenen(const QString& database);
     void MenuVanActiefKind(QMdiSubWindow* venster);
     void BestandenInlezenLaden();
     void BestandenInlezenSluiten();
@@ -72,4 +77,5 @@ private:
     VantryLink* tcpTorl_;
     QPointer<QObject> bestandenInlezen_;
     QString helpBestand_;
+    std::unique_ptr<QLockFile> slot_;
 };

@@ -2,6 +2,7 @@
 
 #include "admin/LedenImport.h"
 #include "admin/frmSpelerImporteren.h"
+#include "platform/CsvLezer.h"
 #include "platform/Grid.h"
 #include "platform/TekstBestand.h"
 
@@ -149,6 +150,12 @@ TEST_F(LedenImportTest, OngeschiktBestandLaatHetGridZoalsHetWas)
          "De volgende fout is opgetreden: Het bestand is geen tekstbestand."},
         {Kop + Lid("99999999999", "Bos", "Els"),
          "De volgende fout is opgetreden: Regel 2: het NBF nummer 99999999999 is te groot."},
+        // A number pasted by mistake is quoted in part only.
+        {Kop + Lid(QString(100000, '7'), "Bos", "Els"),
+         "De volgende fout is opgetreden: Regel 2: het NBF nummer " + QString(40, '7') + "... is te groot."},
+        {Kop + Lid("1", "M\u00fcller", "Zo\u00eb") + "2,Bos,\xE9\r\n",
+         "De volgende fout is opgetreden: Regel 3 bevat tekens die geen UTF-8 zijn, terwijl de rest van het "
+         "bestand UTF-8 is. Sla het bestand op als UTF-8 en probeer het opnieuw."},
         {Kop + "2,\"Bos\r\n", "De volgende fout is opgetreden: Regel 2: een aanhalingsteken wordt niet gesloten."},
         {"", "Het bestand bevat geen leden."},
         {Kop, "Het bestand bevat geen leden."},
@@ -163,6 +170,60 @@ TEST_F(LedenImportTest, OngeschiktBestandLaatHetGridZoalsHetWas)
         EXPECT_EQ(scherm.Grid1->TextMatrix(1, 2), "Jansen");
     }
     EXPECT_EQ(Spelers().size(), 0);
+
+    QFile groot(Bestand(Kop));
+    ASSERT_TRUE(groot.resize(CsvLezer::MaximumGrootte + 1));
+    dialogen.berichten.clear();
+    Inlezen(scherm, groot.fileName());
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+              "De volgende fout is opgetreden: Het bestand is groter dan 50 MB en wordt niet ingelezen.");
+    EXPECT_EQ(scherm.Grid1->Rows(), 2);
+}
+
+// Many short lines stay within the size limit; their number is bounded too.
+TEST(LedenImport, TeVeelLedenWordenNietIngelezen)
+{
+    const QByteArray kort = QByteArray("1") + QByteArray(LedenImport::MinimumVelden - 1, ',') + "\n";
+    const LedenImport::Inlezing teVeel = LedenImport::UitTekst(Kop + kort.repeated(LedenImport::MaximumLeden + 1));
+    EXPECT_EQ(teVeel.fout, "Het bestand bevat meer dan 200000 leden en wordt niet ingelezen.");
+    EXPECT_TRUE(teVeel.leden.isEmpty());
+}
+
+// Old programs close a file with an end-of-file mark after the last line.
+TEST_F(LedenImportTest, EindeBestandTekenNaDeLaatsteRegel)
+{
+    frmSpelerImporteren scherm;
+    Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet") + Lid("2", "Bos", "Els") + "\x1A"));
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    EXPECT_EQ(scherm.Grid1->Rows(), 3);
+}
+
+TEST_F(LedenImportTest, AlleenEenPositiefGeheelGetalIsEenNbfNummer)
+{
+    const std::pair<const char*, std::optional<int>> gevallen[] = {
+        {"1001", 1001}, {" 42 ", 42},          {"007", 7},  {"2147483647", 2147483647},
+        {"0", {}},      {"000", {}},           {"-0", {}},  {"0,4", {}},
+        {"-7", {}},     {"+5", {}},            {"12,0", {}}, {"1e3", {}},
+        {"", {}},       {"\u0661\u0662", {}}, {"2147483648", {}},
+    };
+    for (const auto& [cel, nummer] : gevallen)
+        EXPECT_EQ(LedenImport::NbfNummer(QString::fromUtf8(cel)), nummer) << cel;
+
+    // The members without a federation number hold 0; a line with 0 or another value that is
+    // no federation number is skipped and overwrites none of them.
+    SpelerToevoegen(1, "Kees", "Bos", 0);
+    SpelerToevoegen(2, "Els", "Kok", 0);
+    frmSpelerImporteren scherm;
+    Inlezen(scherm, Bestand(Kop + Lid("0", "Vreemd", "Een") + Lid("-0", "Vreemd", "Twee") + Lid("0,4", "Vreemd", "Drie")
+                            + Lid("-7", "Vreemd", "Vier") + Lid("12", "Nieuw", "Lid")));
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    EXPECT_EQ(scherm.Grid1->Rows(), 6);
+    for (int rij = 1; rij <= 4; ++rij)
+        EXPECT_FALSE(scherm.Grid1->CellBackColor(rij, 1).isValid()) << rij;
+    scherm.txtVerenigingNummer->setText("3");
+    scherm.cmdOpslaan_Click();
+    EXPECT_EQ(Spelers(), QStringList({"1 0 Bos Kees", "2 0 Kok Els", "3 12 Nieuw Lid"}));
 }
 
 TEST_F(LedenImportTest, Windows1252Bestand)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Getallen, IsGetal)
 {
@@ -28,6 +29,25 @@ TEST(Getallen, AfrondenEnDelen)
     EXPECT_EQ(Getallen::Floor(2.99), 2);
     EXPECT_EQ(Getallen::DelenZonderRest(7, 2), 3);
     EXPECT_EQ(Getallen::DelenZonderRest(-7, 2), -3);
+}
+
+// Stored settings and typed values can hold any number text; what does not fit in an int
+// ends at the nearest end of its range instead of being converted unchecked.
+TEST(Getallen, BuitenHetIntBereik)
+{
+    constexpr int hoogste = std::numeric_limits<int>::max();
+    constexpr int laagste = std::numeric_limits<int>::min();
+    const std::pair<double, int> gevallen[] = {
+        {4.4e66, hoogste}, {-4.4e66, laagste}, {2147483647.4, hoogste}, {2147483648.0, hoogste},
+        {-2147483648.6, laagste}, {std::numeric_limits<double>::infinity(), hoogste},
+        {-std::numeric_limits<double>::infinity(), laagste}, {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [waarde, verwacht] : gevallen) {
+        EXPECT_EQ(Getallen::AfrondenNaarInt(waarde), verwacht) << waarde;
+        EXPECT_EQ(Getallen::Floor(waarde), verwacht) << waarde;
+    }
+    EXPECT_EQ(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(QString(70, '9'))), hoogste);
+    EXPECT_EQ(Getallen::DelenZonderRest(laagste, -1), hoogste);
 }
 
 TEST(Getallen, Teksten)

@@ -13,7 +13,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -315,6 +317,58 @@ TEST(FtpAdresTest, Geweigerd)
             EXPECT_EQ(fout.Tekst(), g.melding);
         }
     }
+}
+
+// A server that refuses every login and echoes the password back in its refusal, in the
+// spelling the test gives.
+TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
+{
+    const QString wachtwoord = QString::fromUtf8("Mijn Geheim/1%\u00e9");
+    const QString gecodeerd = QUrl::toPercentEncoding(wachtwoord);
+    const QString gemengd = QString::fromUtf8("mIJN+gEHEIM%2f1%25%c3%a9");
+    const QString spellingen[] = {
+        wachtwoord, gecodeerd, gecodeerd.toLower(), wachtwoord.toUpper(), wachtwoord.toCaseFolded(), gemengd,
+    };
+    QTemporaryDir map;
+    QFile bestand(map.filePath("a.html"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("<html></html>");
+    bestand.close();
+
+    for (const QString& spelling : spellingen) {
+        SCOPED_TRACE(spelling.toStdString());
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* verbinding = server.nextPendingConnection();
+            verbinding->write("220 klaar\r\n");
+            QObject::connect(verbinding, &QTcpSocket::readyRead, verbinding, [verbinding, spelling] {
+                while (verbinding->canReadLine()) {
+                    const QByteArray regel = verbinding->readLine();
+                    if (regel.startsWith("USER"))
+                        verbinding->write("331 wachtwoord graag\r\n");
+                    else if (regel.startsWith("PASS"))
+                        verbinding->write("530 Onbekend wachtwoord: " + spelling.toUtf8() + " !\r\n");
+                    else
+                        verbinding->write("500 ?\r\n");
+                }
+            });
+        });
+        FtpOverdracht ftp;
+        ftp.URL = QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+        ftp.UserName = "torl";
+        ftp.Password = wachtwoord;
+        ftp.Put(bestand.fileName(), "standen", "a.html");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                ftp.Verwerken(10);
+                return !ftp.StillExecuting();
+            },
+            20000));
+        EXPECT_TRUE(ftp.ResponseInfo().contains("530 Onbekend wachtwoord: **** !")) << ftp.ResponseInfo().toStdString();
+        EXPECT_FALSE(ftp.ResponseInfo().contains(spelling, Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(FtpOverdracht::Gemaskeerd("geen wachtwoord hier", wachtwoord), "geen wachtwoord hier");
 }
 
 class FtpLoginTest : public TestOmgeving {

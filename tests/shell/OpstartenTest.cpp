@@ -4,9 +4,17 @@
 #include "shell/frmLeagueKeuze.h"
 #include "shell/mdiMain.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProcess>
+#include <filesystem>
+#include <iostream>
+#include <sqlite3.h>
+#include <string>
 
 // Start-up begins with the database closed, as a new run does.
 class OpstartenTest : public TestOmgeving {
@@ -98,4 +106,323 @@ TEST_F(OpstartenTest, GekozenLeagueOpentHetBaanschemaEnQubicaToontHetMenuItem)
     EXPECT_NE(hoofd.OpenFormulier("frmBaanSchemas"), nullptr);
     EXPECT_TRUE(Mod1::BaanSchemasGeopend);
     EXPECT_TRUE(Hoofdmenu::QubicaItem(*hoofd.Hoofdmenu())->isVisible());
+}
+
+// --- What a start does to the data folder ----------------------------------------------------
+
+namespace {
+
+QByteArray Bytes(const QString& pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+void Schrijven(const QString& pad, const QByteArray& inhoud)
+{
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bestand.write(inhoud);
+}
+
+std::filesystem::path AlsPad(const QString& pad)
+{
+    return std::filesystem::path(pad.toStdString());
+}
+
+std::filesystem::perms Rechten(const QString& pad)
+{
+    return std::filesystem::status(AlsPad(pad)).permissions() & std::filesystem::perms::mask;
+}
+
+// The test program itself, run as a second process that starts Torl on the given program
+// folder and holds it open until its input ends (see OpstartHulp below).
+class TweedeProces {
+public:
+    explicit TweedeProces(const QString& programmaMap)
+    {
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert("TORL_HULP_MAP", programmaMap);
+        proces.setProcessEnvironment(omgeving);
+        proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proces.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=OpstartHulp.DISABLED_StartEnWachtOpInvoer"});
+    }
+    ~TweedeProces()
+    {
+        if (proces.state() != QProcess::NotRunning) {
+            proces.kill();
+            proces.waitForFinished();
+        }
+    }
+
+    // True once the process has started Torl and holds its database open.
+    bool Gestart()
+    {
+        while (!proces.readAllStandardOutput().contains("TORL GESTART")) {
+            if (!proces.waitForReadyRead(60000))
+                return false;
+        }
+        return true;
+    }
+
+    QProcess proces;
+};
+
+}  // namespace
+
+// Runs only as the second process of the tests below: starts Torl on the folder it is given,
+// waits until its input ends, then saves a member and ends.
+TEST(OpstartHulp, DISABLED_StartEnWachtOpInvoer)
+{
+    const QString programmaMap = qEnvironmentVariable("TORL_HULP_MAP");
+    ASSERT_FALSE(programmaMap.isEmpty());
+    Mod1::Reset();
+    Mod1::ProgrammaMap = programmaMap;
+    Mod1::ScoringMap = QDir(programmaMap).filePath("scoring");
+    GescripteDialogen dialogen;
+    Dialogen::Installeer(&dialogen);
+    {
+        mdiMain hoofd;
+        dialogen.BijDialoog([](QDialog&) {
+            std::cout << "TORL GESTART" << std::endl;
+            std::string regel;
+            std::getline(std::cin, regel);
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(hoofd.Form_Load());
+        Verbinding::Uitvoeren(DE1::Hoofd(), "INSERT INTO Spelers (SpelerNummer, Naam) VALUES (2, 'Eerste')");
+        EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+        DE1::Sluiten();
+    }
+    Dialogen::Installeer(nullptr);
+}
+
+TEST_F(OpstartenTest, TweedeStartOpDezelfdeDataMapRaaktNietsAan)
+{
+    TweedeProces eerste(map.path());
+    ASSERT_TRUE(eerste.Gestart());
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QByteArray inhoud = Bytes(database);
+    const QDateTime gewijzigd = QFileInfo(database).lastModified();
+
+    // A lock file that is old by now still belongs to the running first start.
+    QFile slot(Mod1::DataPad("Torl.lock"));
+    ASSERT_TRUE(slot.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(slot.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    slot.close();
+
+    for (int start = 0; start < 2; ++start) {
+        dialogen.berichten.clear();
+        mdiMain tweede;
+        EXPECT_FALSE(tweede.Form_Load());
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+                  "Torl is al gestart met de database in " + QDir::toNativeSeparators(Mod1::DataPad()) +
+                      ".\nDit programma wordt afgesloten.");
+        EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+        EXPECT_FALSE(QSqlDatabase::contains(DE1::Connection1));
+    }
+    EXPECT_EQ(Bytes(database), inhoud);
+    EXPECT_EQ(QFileInfo(database).lastModified(), gewijzigd);
+    EXPECT_FALSE(QFile::exists(Mod1::DataPad("VendrixCompact.mdb")));
+    EXPECT_EQ(QFileInfo(database).size(), inhoud.size());
+
+    // The first start goes on and its save is in the database.
+    eerste.proces.closeWriteChannel();
+    ASSERT_TRUE(eerste.proces.waitForFinished(60000));
+    EXPECT_EQ(eerste.proces.exitCode(), 0);
+    DE1::Connection1Openen(database);
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 2").toString(), "Eerste");
+}
+
+TEST_F(OpstartenTest, SlotVanEenAfgebrokenStartWordtOvergenomen)
+{
+    {
+        TweedeProces afgebroken(map.path());
+        ASSERT_TRUE(afgebroken.Gestart());
+        afgebroken.proces.kill();
+        ASSERT_TRUE(afgebroken.proces.waitForFinished(60000));
+    }
+    ASSERT_TRUE(QFile::exists(Mod1::DataPad("Torl.lock")));
+    mdiMain hoofd;
+    EXPECT_TRUE(hoofd.Form_Load());
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 1").toString(), "Jansen");
+}
+
+TEST_F(OpstartenTest, OnleesbareSetupGeeftEenMeldingEnDeStandaardwaarden)
+{
+    const QString setup = Mod1::DataPad("Setup.mdb");
+    const QString andereDatabase = map.filePath("ander.mdb");
+    Aanmaken::HoofdDatabase(andereDatabase);
+    const std::pair<const char*, QByteArray> gevallen[] = {
+        {"leeg", QByteArray()},
+        {"kapot", QByteArray(4096, 'x')},
+        {"geen tabel Setup", Bytes(andereDatabase)},
+    };
+    for (const auto& [geval, inhoud] : gevallen) {
+        SCOPED_TRACE(geval);
+        Mod1::Reset();
+        dialogen.berichten.clear();
+        dialogen.dialoogNamen.clear();
+        Schrijven(setup, inhoud);
+        {
+            mdiMain hoofd;
+            ASSERT_TRUE(hoofd.Form_Load());
+            ASSERT_EQ(dialogen.Meldingen().size(), 1);
+            EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith(
+                "De instellingen in " + QDir::toNativeSeparators(setup) + " kunnen niet worden gelezen: "))
+                << dialogen.Meldingen()[0].tekst.toStdString();
+            EXPECT_TRUE(dialogen.Meldingen()[0].tekst.endsWith(
+                "\nHet programma gaat verder met de standaardinstellingen."));
+            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+            EXPECT_EQ(dialogen.dialoogNamen, QStringList({"frmInfo", "frmLeagueKeuze"}));
+            EXPECT_EQ(Mod1::AantalBanen, 0);
+            EXPECT_EQ(Mod1::OrganisatieNaam, "Torl");
+            EXPECT_EQ(Mod1::SetupLezen("VantryAdres"), std::nullopt);
+        }
+        DE1::Sluiten();
+    }
+}
+
+TEST_F(OpstartenTest, CompacterenHoudtDeRechtenVanDeDatabase)
+{
+    using std::filesystem::perms;
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    for (const perms rechten : {perms(0660), perms(0600), perms(0640)}) {
+        SCOPED_TRACE(static_cast<int>(rechten));
+        std::filesystem::permissions(AlsPad(database), rechten);
+        {
+            mdiMain hoofd;
+            ASSERT_TRUE(hoofd.Form_Load());
+        }
+        DE1::Sluiten();
+        EXPECT_EQ(Rechten(database), rechten);
+    }
+}
+
+TEST_F(OpstartenTest, EenLinkNaarDeDatabaseBlijftEenLink)
+{
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    QDir(map.path()).mkpath("elders");
+    const QString doel = map.filePath("elders/echt.mdb");
+    ASSERT_TRUE(QFile::rename(database, doel));
+    std::filesystem::permissions(AlsPad(doel), std::filesystem::perms(0600));
+    ASSERT_TRUE(QFile::link("../elders/echt.mdb", database));
+    {
+        mdiMain hoofd;
+        ASSERT_TRUE(hoofd.Form_Load());
+        EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+        Sql("INSERT INTO Spelers (SpelerNummer, Naam) VALUES (2, 'Nieuw')");
+    }
+    DE1::Sluiten();
+    EXPECT_TRUE(QFileInfo(database).isSymLink());
+    EXPECT_EQ(QFileInfo(database).symLinkTarget(), QFileInfo(doel).absoluteFilePath());
+    EXPECT_EQ(Rechten(doel), std::filesystem::perms(0600));
+    EXPECT_EQ(QDir(map.filePath("elders")).entryList(QDir::Files), QStringList({"echt.mdb"}));
+    EXPECT_FALSE(QFile::exists(Mod1::DataPad("VendrixCompact.mdb")));
+    DE1::Connection1Openen(doel);
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers WHERE Naam IN ('Jansen', 'Nieuw')").toInt(), 2);
+}
+
+TEST_F(OpstartenTest, AlleenLezenDatabaseBlijftOnaangeroerd)
+{
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    std::filesystem::permissions(AlsPad(database), std::filesystem::perms(0444));
+    const QByteArray inhoud = Bytes(database);
+    mdiMain hoofd;
+    EXPECT_FALSE(hoofd.Form_Load());
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "De volgende fout is opgetreden: De database " +
+                                                 QDir::toNativeSeparators(database) +
+                                                 " is alleen-lezen; het programma verandert dat niet.");
+    EXPECT_EQ(Rechten(database), std::filesystem::perms(0444));
+    EXPECT_EQ(Bytes(database), inhoud);
+    EXPECT_FALSE(QFile::exists(Mod1::DataPad("VendrixCompact.mdb")));
+    EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+}
+
+TEST_F(OpstartenTest, DatabaseZonderDeTabellenVanHetProgrammaStopt)
+{
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QString vreemd = map.filePath("vreemd.db");
+    Verbinding::Uitvoeren(Verbinding::Openen("vreemd", vreemd), "CREATE TABLE Boeken (Titel TEXT)");
+    Verbinding::Sluiten("vreemd");
+    const std::pair<const char*, QByteArray> gevallen[] = {{"leeg", QByteArray()}, {"andere tabellen", Bytes(vreemd)}};
+    for (const auto& [geval, inhoud] : gevallen) {
+        SCOPED_TRACE(geval);
+        dialogen.berichten.clear();
+        Schrijven(database, inhoud);
+        mdiMain hoofd;
+        EXPECT_FALSE(hoofd.Form_Load());
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het bestand " + QDir::toNativeSeparators(database) +
+                                                     " is geen database van Torl: de tabellen van het programma "
+                                                     "ontbreken. Programma moet worden afgesloten");
+        EXPECT_EQ(Bytes(database), inhoud);
+        EXPECT_FALSE(QFile::exists(Mod1::DataPad("VendrixCompact.mdb")));
+        EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+    }
+}
+
+// --- A full disk ---------------------------------------------------------------------------
+
+namespace {
+
+// The engine's own file layer, except that every write into a compact copy fails as on a
+// full disk. Installed as the default for as long as it lives.
+class VolleSchijf {
+public:
+    VolleSchijf()
+    {
+        echt_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *echt_;
+        vfs_.zName = "torl-volle-schijf";
+        vfs_.xOpen = Openen;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~VolleSchijf()
+    {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(echt_, 1);
+    }
+
+private:
+    static int Openen(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* bestand, int vlaggen, int* uit)
+    {
+        const int resultaat = echt_->xOpen(echt_, naam, bestand, vlaggen, uit);
+        if (resultaat == SQLITE_OK && naam && QByteArray(naam).endsWith("Compact.mdb") && bestand->pMethods) {
+            methoden_ = *bestand->pMethods;
+            methoden_.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
+            bestand->pMethods = &methoden_;
+        }
+        return resultaat;
+    }
+
+    static inline sqlite3_vfs* echt_ = nullptr;
+    static inline sqlite3_io_methods methoden_{};
+    sqlite3_vfs vfs_{};
+};
+
+}  // namespace
+
+TEST_F(OpstartenTest, VolleSchijfMeldtHetEnGaatDoorMetDeDatabase)
+{
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QByteArray inhoud = Bytes(database);
+    {
+        VolleSchijf vol;
+        mdiMain hoofd;
+        ASSERT_TRUE(hoofd.Form_Load());
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Er is te weinig vrije schijfruimte om de database te comprimeren.\n"
+                                                 "Het programma werkt verder met de database zoals die was.");
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(dialogen.dialoogNamen, QStringList({"frmInfo", "frmLeagueKeuze"}));
+        EXPECT_FALSE(QFile::exists(Mod1::DataPad("VendrixCompact.mdb")));
+        EXPECT_EQ(Bytes(database), inhoud);
+        EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 1").toString(), "Jansen");
+        DE1::Sluiten();
+    }
 }
