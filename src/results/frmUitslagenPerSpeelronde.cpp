@@ -7,13 +7,16 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
 #include "platform/Twips.h"
 
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int Breedte = 9600;
+// Wide enough for every column of the member's list (9) or the team's (7) without scrolling.
+constexpr int BreedteSpeler = 12600;
+constexpr int BreedteTeam = 9900;
 constexpr int Hoogte = 4800;
 constexpr int TotaalBreedte = 1100;
 
@@ -69,7 +72,7 @@ frmUitslagenPerSpeelronde::frmUitslagenPerSpeelronde(QWidget* ouder) : QDialog(o
 {
     setObjectName("frmUitslagenPerSpeelronde");
     setWindowTitle("Spelertotalen");
-    resize(Twips::NaarPixels(Breedte), Twips::NaarPixels(Hoogte));
+    setFont(SchermLettertype());
 
     Grid1 = new Grid(this);
     Grid1->setObjectName("Grid1");
@@ -90,6 +93,7 @@ void frmUitslagenPerSpeelronde::Tonen()
 void frmUitslagenPerSpeelronde::Form_Load()
 {
     Grid1->SetRows(0);
+    resize(Twips::NaarPixels(IsTeam ? BreedteTeam : BreedteSpeler), Twips::NaarPixels(Hoogte));
     if (IsTeam)
         setWindowTitle("Totalen per speelronde voor team " + Nummer + " " + Naam);
     else
@@ -115,6 +119,7 @@ void frmUitslagenPerSpeelronde::TotalenPerSpeelrondeTonen()
     MetFoutmelding([this] { RegelsVullen(); });
     if (Grid1->Rows() > 0) {
         Grid1->SetFixedRows(1);
+        Grid1->SetRow(1);
         LopendeTotalenControleren();
     }
     Grid1->SetRedraw(true);
