@@ -12,6 +12,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "results/frmUitslagenPerSpeelronde.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -351,7 +352,16 @@ void frmSpelers::BeginstandTonen()
         {lblAantalGames, lblPinfall, lblPunten, lblLaatsGespeeldeRonde, lblGemiddelde, lblHandicap});
 }
 
-void frmSpelers::UitslagenPerSpeelrondeTonen() {}
+void frmSpelers::UitslagenPerSpeelrondeTonen()
+{
+    frmUitslagenPerSpeelronde venster(this);
+    venster.IsTeam = false;
+    venster.Nummer = txtSpelerNummer->text();
+    venster.VoorNaam = txtVoornaam->text();
+    venster.Naam = txtNaam->text();
+    venster.BeginstandTonen = [this] { cmdBeginstand_Click(); };
+    venster.Tonen();
+}
 
 void frmSpelers::Importeren()
 {

@@ -14,6 +14,7 @@
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Plaatsen.h"
+#include "results/frmUitslagenPerSpeelronde.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -418,4 +419,16 @@ void frmTeams::BeginstandTonen()
     beginstand.TotalenTonen({lblAantalGames, lblPinfall, lblPunten, lblLaatsGespeeldeRonde});
 }
 
-void frmTeams::UitslagenPerSpeelrondeTonen() {}
+void frmTeams::UitslagenPerSpeelrondeTonen()
+{
+    frmUitslagenPerSpeelronde venster(this);
+    venster.IsTeam = true;
+    venster.Nummer = txtTeamNummer->text();
+    venster.Naam = txtTeamNaam->text();
+    venster.BeginstandTonen = [this] {
+        cmdBeginstand_Click();
+        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
+            hoofd->FormulierTonen("frmTeams");
+    };
+    venster.Tonen();
+}

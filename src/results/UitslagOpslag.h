@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+class UitslagenGrid;
+
+// Stores a calculated match: one Uitslagen row per game and team, and the round's SpelerTotalen
+// and TeamTotalen rows with the running totals up to and including the round. Running totals
+// are built once, from the latest earlier row (round 0, the starting standing, included); rows
+// of later rounds are never recomputed.
+namespace UitslagOpslag {
+
+struct Wedstrijd {
+    std::optional<int> ronde;       // no round chosen: nothing is stored
+    std::optional<int> teamLinks;   // an empty lane: that side is skipped
+    std::optional<int> teamRechts;
+    int hcpMax = 0;                 // the league's HcpMax as the match was loaded with it
+};
+
+// True when the save must wait: the grids were edited after the last calculation. Tells the
+// user so.
+bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen);
+
+// The whole save of both sides, left first, in one transaction for the working league and
+// season. On a failure nothing is kept and the user has seen why (the league's rules missing,
+// a refused statement, a value too large for its field); the grids are not touched.
+bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, const Wedstrijd& wedstrijd);
+
+// The steps of one side, for the working league and season. They throw on a refused statement
+// or a value that does not fit its field; WedstrijdOpslaan runs them inside its transaction.
+// UitslagenRijenOpslaan returns the number of games that received a row.
+int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
+void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentage, int hcpProcentVan, int hcpMax);
+void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames);
+
+// The handicap for the player's next match: 0 from hcpProcentVan up, otherwise the percentage
+// of the difference between hcpProcentVan and the whole part of the average, rounded down and
+// at most hcpMax.
+int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax);
+
+}  // namespace UitslagOpslag
