@@ -5,6 +5,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
 #include "shell/Foutmelding.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -45,6 +47,7 @@ frmSpelerImporteren::frmSpelerImporteren(QWidget* ouder)
 {
     setObjectName("frmSpelerImporteren");
     setWindowTitle("Import spelers.");
+    setFont(SchermLettertype());
     resize(Twips::NaarPixels(13995), Twips::NaarPixels(7680 - RandEnTitel));
 
     cmdImport = Plaats(new QPushButton("Import NBF ledenbestand", this), "cmdImport", 120, 120, 2535, 375);
@@ -170,19 +173,18 @@ void frmSpelerImporteren::cmdOpslaan_Click()
                       Grid1->TextMatrix(rij, 10)});
     }
 
-    bool gelukt = false;
+    std::optional<int> opgeslagen;
     {
         const Zandloper zandloper;
         bezig_ = true;
         Grid1->SetRedraw(false);
         const QString nietsOpgeslagen = "\nEr zijn geen spelers opgeslagen.";
         try {
-            LedenImport::Opslaan(leden,
-                                 Getallen::IsGetal(vereniging)
-                                     ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging))
-                                     : 0,
-                                 [] { QCoreApplication::processEvents(); });
-            gelukt = true;
+            opgeslagen = LedenImport::Opslaan(leden,
+                                              Getallen::IsGetal(vereniging)
+                                                  ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging))
+                                                  : 0,
+                                              [] { QCoreApplication::processEvents(); });
         } catch (const DatabaseFout& fout) {
             Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout.Tekst() + nietsOpgeslagen,
                                        Dialogen::Icoon::Kritiek, "Fout");
@@ -192,8 +194,12 @@ void frmSpelerImporteren::cmdOpslaan_Click()
         Grid1->SetRedraw(true);
         bezig_ = false;
     }
-    if (gelukt && SpelersBijwerken)
+    if (!opgeslagen)
+        return;
+    if (SpelersBijwerken)
         SpelersBijwerken();
+    Dialogen::Huidig().Melding(QString("%1 spelers opgeslagen.").arg(*opgeslagen), Dialogen::Icoon::Informatie,
+                               windowTitle());
 }
 
 void frmSpelerImporteren::txtVerenigingNummer_KeyPress(int& keyAscii)

@@ -206,9 +206,9 @@ QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QStr
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 
-QString GescripteDialogen::MapKiezen(const QString& titel, const QString&)
+QString GescripteDialogen::MapKiezen(const QString& titel, const QString& start)
 {
-    Noteer(Soort::Map, QString(), Icoon::Geen, titel);
+    Noteer(Soort::Map, start, Icoon::Geen, titel);
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 

@@ -215,7 +215,10 @@ TEST_F(LedenImportTest, OpslaanWerktBijOfVoegtToe)
     scherm.txtVerenigingNummer->setText("123456789");
     scherm.cmdOpslaan_Click();
 
-    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);  // the line without a federation number is skipped
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "4 spelers opgeslagen.");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Import spelers.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(bijgewerkt, 1);
     EXPECT_EQ(Spelers(), QStringList({"1 1001 Jansen Pieter", "2 1002 van Dijk Anna", "3 1003 Nieuw Eerste",
                                       "4 0 Bos Kees", "5 1004 Nieuw Tweede", "54321 777 Nummer Hoog"}));
@@ -272,7 +275,7 @@ TEST_F(LedenImportTest, LeegGridOpslaanVerversAlleen)
     scherm.txtVerenigingNummer->setText("12");
     scherm.cmdOpslaan_Click();
     EXPECT_EQ(bijgewerkt, 1);
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    EXPECT_EQ(dialogen.Teksten(), QStringList{"0 spelers opgeslagen."});
     EXPECT_TRUE(Spelers().isEmpty());
 }
 
