@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -141,8 +142,12 @@ void frmSpelerImporteren::GridVullen(const QList<NbfLid>& leden)
     Grid1->SetCols(static_cast<int>(Kolommen.size()));
     Grid1->SetFixedCols(1);
     for (int kolom = 0; kolom < Kolommen.size(); ++kolom) {
-        Grid1->SetColWidth(kolom, Kolommen[kolom].second);
-        Grid1->SetTextMatrix(0, kolom, Kolommen[kolom].first);
+        const auto& [kop, breedte] = Kolommen[kolom];
+        // The screen font is a little wider than the one these widths were made for: a
+        // column is never narrower than its header (with the cell's margins).
+        const int kopBreedte = Twips::VanPixels(Grid1->fontMetrics().horizontalAdvance(kop) + 8);
+        Grid1->SetColWidth(kolom, kop.isEmpty() ? breedte : std::max(breedte, kopBreedte));
+        Grid1->SetTextMatrix(0, kolom, kop);
     }
     Grid1->SetRows(static_cast<int>(leden.size()) + 1);
     for (qsizetype i = 0; i < leden.size(); ++i) {

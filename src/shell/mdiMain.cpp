@@ -6,6 +6,7 @@
 #include "lanes/VantryLink.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Plaatsen.h"
 #include "shell/Foutmelding.h"
 #include "shell/Formulieren.h"
 #include "shell/Hoofdmenu.h"
@@ -289,6 +290,7 @@ KindFormulier* mdiMain::OpenFormulier(const QString& naam) const
 KindFormulier* mdiMain::FormulierTonen(const QString& naam)
 {
     KindFormulier* formulier = OpenFormulier(naam);
+    const bool nieuw = !formulier;
     if (!formulier) {
         formulier = Formulieren::Maken(naam, *this);
         if (!formulier)
@@ -302,6 +304,9 @@ KindFormulier* mdiMain::FormulierTonen(const QString& naam)
     formulier->show();
     if (venster) {
         venster->show();
+        // A new child window keeps its designed size when the work area has room for it.
+        if (nieuw && mdiArea_->isVisible())
+            venster->setGeometry(BinnenGebied(venster->geometry(), mdiArea_->viewport()->size()));
         mdiArea_->setActiveSubWindow(venster);
         venster->raise();
     }

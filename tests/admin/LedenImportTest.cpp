@@ -3,10 +3,14 @@
 #include "admin/LedenImport.h"
 #include "admin/frmSpelerImporteren.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
+#include "platform/Twips.h"
 #include "platform/TekstBestand.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -328,4 +332,21 @@ TEST_F(LedenImportTest, GeenVrijNummerStoptZonderIetsOpTeSlaan)
                                              "99999 zijn alle in gebruik.\nEr zijn geen spelers opgeslagen.");
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), 99998);
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers WHERE SpelerNummer IN (0, 77)").toInt(), 0);
+}
+
+TEST_F(LedenImportTest, OpschriftenEnKoppenPassenInHetSchermLettertype)
+{
+    frmSpelerImporteren scherm;
+    Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet")));
+    EXPECT_EQ(scherm.font(), SchermLettertype());
+    for (const QWidget* control : {static_cast<QWidget*>(scherm.Label1), static_cast<QWidget*>(scherm.cmdImport),
+                                   static_cast<QWidget*>(scherm.cmdOpslaan)})
+        EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+    const QFontMetrics maten(scherm.Grid1->font());
+    for (int kolom = 1; kolom < scherm.Grid1->Cols(); ++kolom) {
+        const QString kop = scherm.Grid1->TextMatrix(0, kolom);
+        EXPECT_LT(maten.horizontalAdvance(kop), Twips::NaarPixels(scherm.Grid1->ColWidth(kolom)) - 4)
+            << kop.toStdString();
+    }
+    EXPECT_EQ(scherm.Grid1->ColWidth(2), 1500);  // as designed where the header fits
 }

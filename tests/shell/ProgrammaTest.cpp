@@ -1,5 +1,7 @@
 #include "admin/AdminOmgeving.h"
 
+#include "platform/Plaatsen.h"
+#include "platform/Twips.h"
 #include "shell/Logo.h"
 #include "shell/Programma.h"
 #include "shell/frmInfo.h"
@@ -8,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -62,4 +65,28 @@ TEST_F(ProgrammaTest, InfoLinksKleurenOnderDeMuis)
     QTest::mouseMove(&info, info.cmdOK->geometry().topRight() + QPoint(20, 0));
     EXPECT_EQ(kleur(info.lblemail), zwart);
     EXPECT_EQ(kleur(info.lblinternet), zwart);
+}
+
+TEST_F(ProgrammaTest, KindVenstersBlijvenBinnenHetWerkgebied)
+{
+    // A window too large, too far right or too low, and one that fits.
+    const QSize gebied(1000, 600);
+    EXPECT_EQ(BinnenGebied(QRect(50, 40, 500, 700), gebied), QRect(50, 0, 500, 600));
+    EXPECT_EQ(BinnenGebied(QRect(700, 300, 500, 400), gebied), QRect(500, 200, 500, 400));
+    EXPECT_EQ(BinnenGebied(QRect(-20, 10, 1200, 300), gebied), QRect(0, 10, 1000, 300));
+    EXPECT_EQ(BinnenGebied(QRect(10, 10, 300, 300), gebied), QRect(10, 10, 300, 300));
+
+    // The main window on a small screen: each new child lies wholly in the work area.
+    hoofd->setGeometry(0, 0, 800, 600);
+    hoofd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoofd.get()));
+    const QRect werkgebied = hoofd->MdiArea()->viewport()->rect();
+    for (const QString naam : {"frmLeagues", "frmTeams", "frmSpelers", "frmInstellingen"}) {
+        SCOPED_TRACE(naam.toStdString());
+        QWidget* scherm = Openen<QWidget>(naam);
+        ASSERT_NE(scherm, nullptr);
+        EXPECT_TRUE(werkgebied.contains(scherm->parentWidget()->geometry()));
+    }
+    // The player screen keeps its designed width, 7440 twips with the borders.
+    EXPECT_EQ(hoofd->OpenFormulier("frmSpelers")->width(), Twips::NaarPixels(7440 - 120));
 }
