@@ -1,4 +1,5 @@
 #include "core/Mod1.h"
+#include "shell/Programma.h"
 #include "shell/mdiMain.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    app.setApplicationName("Torl");
+    Programma::Inrichten();
     Mod1::ProgrammaMap = QCoreApplication::applicationDirPath();
     Mod1::ScoringMap = Mod1::StandaardScoringMap();
 

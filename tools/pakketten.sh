@@ -31,13 +31,14 @@ PROGRAMMA_PAKKETTEN=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
     libsqlite3-dev libcurl4-openssl-dev ca-certificates
     fonts-liberation
+    qt6-translations-l10n
 )
 
 # What the tests need besides.
 TEST_PAKKETTEN=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib
-    xvfb xauth
+    xvfb xauth openbox
 )
 
 # What tools/fuzz.sh needs besides (clang with libFuzzer); not needed by ./run or ./test.

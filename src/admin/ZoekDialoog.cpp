@@ -9,6 +9,7 @@
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -37,7 +38,7 @@ ZoekDialoog::ZoekDialoog(const Indeling& indeling, QWidget* parent)
     Grid1->SetSelectieModus(Grid::Selectie::PerRij);
     cmdOpslaan = PlaatsIn(new QPushButton("OK", this), "cmdOpslaan", indeling.ok);
     cmdOpslaan->setEnabled(false);
-    // Enter belongs to the search text, not to a default button.
+    // Enter belongs to the search text, not to a default button (keyPressEvent).
     cmdZoeken->setAutoDefault(false);
     cmdOpslaan->setAutoDefault(false);
 
@@ -47,6 +48,7 @@ ZoekDialoog::ZoekDialoog(const Indeling& indeling, QWidget* parent)
     connect(cmdOpslaan, &QPushButton::clicked, this, &ZoekDialoog::cmdOpslaan_Click);
     connect(Grid1, &Grid::Click, this, &ZoekDialoog::Grid1_Click);
     connect(Grid1, &Grid::DblClick, this, &ZoekDialoog::Grid1_DblClick);
+    connect(Grid1, &Grid::KeyUp, this, [this](int& keyCode, int) { Grid1_KeyUp(keyCode); });
 
     if (openVlag_)
         *openVlag_ = true;
@@ -61,6 +63,32 @@ ZoekDialoog::~ZoekDialoog()
 void ZoekDialoog::Grid1_DblClick()
 {
     cmdOpslaan_Click();
+}
+
+void ZoekDialoog::Grid1_KeyUp(int keyCode)
+{
+    // A row reached with the cursor keys is chosen as a click chooses it, and the view goes
+    // back to the number and name columns on the left.
+    const bool cursorToets = keyCode >= 33 && keyCode <= 40;
+    if (!cursorToets || Grid1->Rows() == 0)
+        return;
+    Grid1_Click();
+    Grid1->SetLeftCol(0);
+}
+
+void ZoekDialoog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QDialog::keyPressEvent(event);  // Esc closes the dialog without a choice
+        return;
+    }
+    // Enter on a button presses it; on the list it presses OK for the chosen row. In the search
+    // text it is the search's, when the key comes up.
+    if (auto* knop = qobject_cast<QPushButton*>(focusWidget()))
+        knop->click();
+    else if (focusWidget() == Grid1 && Grid1->Row() >= 1)
+        cmdOpslaan->click();
 }
 
 void ZoekDialoog::txtZoekString_KeyUp(int keyCode)

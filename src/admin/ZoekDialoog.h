@@ -5,13 +5,15 @@
 #include <memory>
 
 class Grid;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class Recordset;
 
 // What the three search dialogs share: a search text, a "Zoeken" button, the list of what was
-// found and an "OK" button, disabled until a row is clicked. Enter in the search text searches,
-// Escape closes the dialog without a choice. Each dialog is made afresh for every search.
+// found and an "OK" button, disabled until a row is chosen by a click or the cursor keys. Enter
+// in the search text searches, Enter on the list takes the chosen row, Escape closes the dialog
+// without a choice. Each dialog is made afresh for every search.
 class ZoekDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ public:
     virtual void Grid1_Click() = 0;
     void Grid1_DblClick();
     void txtZoekString_KeyUp(int keyCode);
+    void Grid1_KeyUp(int keyCode);
 
     void GridRegelsInkleuren();
     void HighlightGridRow();
@@ -46,6 +49,8 @@ public:
 
 protected:
     ZoekDialoog(const Indeling& indeling, QWidget* parent);
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     // The rows of the result set under one header row of its field names; no rows at all for
     // an empty result.

@@ -6,6 +6,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
 
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -45,6 +48,7 @@ frmSpelerImporteren::frmSpelerImporteren(QWidget* ouder)
 {
     setObjectName("frmSpelerImporteren");
     setWindowTitle("Import spelers.");
+    setFont(SchermLettertype());
     resize(Twips::NaarPixels(13995), Twips::NaarPixels(7680 - RandEnTitel));
 
     cmdImport = Plaats(new QPushButton("Import NBF ledenbestand", this), "cmdImport", 120, 120, 2535, 375);
@@ -138,8 +142,12 @@ void frmSpelerImporteren::GridVullen(const QList<NbfLid>& leden)
     Grid1->SetCols(static_cast<int>(Kolommen.size()));
     Grid1->SetFixedCols(1);
     for (int kolom = 0; kolom < Kolommen.size(); ++kolom) {
-        Grid1->SetColWidth(kolom, Kolommen[kolom].second);
-        Grid1->SetTextMatrix(0, kolom, Kolommen[kolom].first);
+        const auto& [kop, breedte] = Kolommen[kolom];
+        // The screen font is a little wider than the one these widths were made for: a
+        // column is never narrower than its header (with the cell's margins).
+        const int kopBreedte = Twips::VanPixels(Grid1->fontMetrics().horizontalAdvance(kop) + 8);
+        Grid1->SetColWidth(kolom, kop.isEmpty() ? breedte : std::max(breedte, kopBreedte));
+        Grid1->SetTextMatrix(0, kolom, kop);
     }
     Grid1->SetRows(static_cast<int>(leden.size()) + 1);
     for (qsizetype i = 0; i < leden.size(); ++i) {
@@ -170,19 +178,18 @@ void frmSpelerImporteren::cmdOpslaan_Click()
                       Grid1->TextMatrix(rij, 10)});
     }
 
-    bool gelukt = false;
+    std::optional<int> opgeslagen;
     {
         const Zandloper zandloper;
         bezig_ = true;
         Grid1->SetRedraw(false);
         const QString nietsOpgeslagen = "\nEr zijn geen spelers opgeslagen.";
         try {
-            LedenImport::Opslaan(leden,
-                                 Getallen::IsGetal(vereniging)
-                                     ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging))
-                                     : 0,
-                                 [] { QCoreApplication::processEvents(); });
-            gelukt = true;
+            opgeslagen = LedenImport::Opslaan(leden,
+                                              Getallen::IsGetal(vereniging)
+                                                  ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging))
+                                                  : 0,
+                                              [] { QCoreApplication::processEvents(); });
         } catch (const DatabaseFout& fout) {
             Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout.Tekst() + nietsOpgeslagen,
                                        Dialogen::Icoon::Kritiek, "Fout");
@@ -192,8 +199,12 @@ void frmSpelerImporteren::cmdOpslaan_Click()
         Grid1->SetRedraw(true);
         bezig_ = false;
     }
-    if (gelukt && SpelersBijwerken)
+    if (!opgeslagen)
+        return;
+    if (SpelersBijwerken)
         SpelersBijwerken();
+    Dialogen::Huidig().Melding(QString("%1 spelers opgeslagen.").arg(*opgeslagen), Dialogen::Icoon::Informatie,
+                               windowTitle());
 }
 
 void frmSpelerImporteren::txtVerenigingNummer_KeyPress(int& keyAscii)

@@ -53,7 +53,8 @@ void frmSpelerZoeken::Form_Load()
     Grid1->SetColWidth(1, 2000);
     Grid1->SetColWidth(2, 2000);
     GridRegelsInkleuren();
-    Grid1->SetRow(1);
+    // The header row: no member is chosen, nor looks chosen, until the user picks one.
+    Grid1->SetRow(0);
     Grid1->SetCol(0);
 }
 

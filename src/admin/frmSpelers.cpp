@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,15 +135,39 @@ void frmSpelers::InvoerregelsZetten()
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(maximum)), box));
     }
 
-    toetsen_->Volgen(cmbMV->lineEdit(), [this](int& k) {
-        const int letter = Invoerregels::Geslacht(k);
-        if (letter != 0) {
-            cmbMV->setEditText(QString(QChar(letter)));
-            SetDataGewijzigd(true);
-        }
-        k = 0;
-    });
+    // M/V takes the keys m and v only; its text is never typed, pasted or dropped into.
+    cmbMV->lineEdit()->setReadOnly(true);
+    for (QWidget* box : {static_cast<QWidget*>(cmbMV), static_cast<QWidget*>(cmbMV->lineEdit())}) {
+        box->setAcceptDrops(false);
+        box->installEventFilter(this);
+    }
     connect(cmbMV, &QComboBox::activated, this, [this] { SetDataGewijzigd(true); });
+}
+
+void frmSpelers::cmbMV_KeyPress(int& keyAscii)
+{
+    const int letter = Invoerregels::Geslacht(keyAscii);
+    if (letter != 0) {
+        cmbMV->setEditText(QString(QChar(letter)));
+        SetDataGewijzigd(true);
+    }
+    keyAscii = 0;
+}
+
+bool frmSpelers::eventFilter(QObject* object, QEvent* event)
+{
+    // The box itself has the focus and hands the keys to its text field directly, so both are
+    // watched. Tab still moves on; every other key goes to the M/V rule and no further.
+    if ((object == cmbMV || object == cmbMV->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab)
+            return RecordScherm::eventFilter(object, event);
+        const bool teken = toets->text().size() == 1 && !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        int keyAscii = teken ? toets->text().at(0).unicode() : 0;
+        cmbMV_KeyPress(keyAscii);
+        return true;
+    }
+    return RecordScherm::eventFilter(object, event);
 }
 
 // --- Loading --------------------------------------------------------------------------------

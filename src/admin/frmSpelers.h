@@ -16,6 +16,7 @@ public:
     void cmdOpslaan_Click() override;
     using RecordScherm::SetDataGewijzigd;
     void cmdUitslagen_Click();
+    void cmbMV_KeyPress(int& keyAscii);
 
     QLineEdit* txtSpelerNummer;
     QLineEdit* txtVoornaam;
@@ -47,6 +48,7 @@ protected:
     void NieuwNummerInvullen() override;
     void ZoekenTonen(const QString& zoekTekst) override;
     QWidget* EersteDataBox() const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void Opbouwen();

@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -30,15 +34,62 @@ QString TitelOfProgramma(const QString& titel)
     return titel.isEmpty() ? Dialogen::ProgrammaTitel() : titel;
 }
 
+// A message box that shows its text as it stands, never as markup, and is wide enough for its
+// whole title. A question with only Ja and Nee has no way out but those two: Esc and the close
+// box do nothing there. Where there is an Annuleren button, Esc and the close box mean that.
+class Berichtvenster : public QMessageBox {
+public:
+    Berichtvenster(Dialogen::Icoon icoon, const QString& titel, const QString& tekst, StandardButtons knoppen)
+        : QMessageBox(NaarQt(icoon), TitelOfProgramma(titel), tekst, knoppen, QApplication::activeWindow())
+    {
+        setTextFormat(Qt::PlainText);
+        for (const auto& [knop, naam] : {std::pair{Yes, "Ja"}, std::pair{No, "Nee"}, std::pair{Cancel, "Annuleren"}}) {
+            if (QAbstractButton* b = button(knop))
+                b->setText(naam);
+        }
+        zonderUitweg_ = knoppen == (Yes | No);
+        TitelPlaatsGeven();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (zonderUitweg_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (zonderUitweg_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    // The window manager cuts a title that is wider than the box; an empty row as wide as the
+    // title (with room for the title bar's icon and buttons) keeps the box that wide.
+    void TitelPlaatsGeven()
+    {
+        auto* indeling = qobject_cast<QGridLayout*>(layout());
+        if (!indeling)
+            return;
+        QFont titelLetter = QApplication::font("QMdiSubWindowTitleBar");
+        titelLetter.setBold(true);
+        const int breedte = QFontMetrics(titelLetter).horizontalAdvance(windowTitle()) + 140;
+        indeling->addItem(new QSpacerItem(breedte, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), indeling->rowCount(),
+                          0, 1, indeling->columnCount());
+    }
+
+    bool zonderUitweg_ = false;
+};
+
 QMessageBox::StandardButton Vraag(const QString& tekst, Dialogen::Icoon icoon, const QString& titel,
                                   QMessageBox::StandardButtons knoppen)
 {
-    QMessageBox box(NaarQt(icoon), TitelOfProgramma(titel), tekst, knoppen, QApplication::activeWindow());
-    for (const auto& [knop, tekst] : {std::pair{QMessageBox::Yes, "Ja"}, std::pair{QMessageBox::No, "Nee"},
-                                      std::pair{QMessageBox::Cancel, "Annuleren"}}) {
-        if (QAbstractButton* b = box.button(knop))
-            b->setText(tekst);
-    }
+    Berichtvenster box(icoon, titel, tekst, knoppen);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -62,7 +113,7 @@ QString Dialogen::ProgrammaTitel()
 
 void SchermDialogen::Melding(const QString& tekst, Icoon icoon, const QString& titel)
 {
-    QMessageBox box(NaarQt(icoon), TitelOfProgramma(titel), tekst, QMessageBox::Ok, QApplication::activeWindow());
+    Berichtvenster box(icoon, titel, tekst, QMessageBox::Ok);
     box.exec();
 }
 
@@ -83,12 +134,16 @@ Dialogen::Antwoord SchermDialogen::VraagJaNeeAnnuleren(const QString& tekst, Ico
 
 std::optional<QString> SchermDialogen::Invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
-    bool ok = false;
-    const QString tekst = QInputDialog::getText(QApplication::activeWindow(), TitelOfProgramma(titel), vraag,
-                                                QLineEdit::Normal, standaard, &ok);
-    if (!ok)
+    QInputDialog dialoog(QApplication::activeWindow());
+    dialoog.setWindowTitle(TitelOfProgramma(titel));
+    dialoog.setLabelText(vraag);
+    dialoog.setTextValue(standaard);
+    // The question as it stands, never as markup.
+    for (QLabel* label : dialoog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialoog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return tekst;
+    return dialoog.textValue();
 }
 
 QString SchermDialogen::OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter)
@@ -160,9 +215,9 @@ QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QStr
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 
-QString GescripteDialogen::MapKiezen(const QString& titel, const QString&)
+QString GescripteDialogen::MapKiezen(const QString& titel, const QString& start)
 {
-    Noteer(Soort::Map, QString(), Icoon::Geen, titel);
+    Noteer(Soort::Map, start, Icoon::Geen, titel);
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 

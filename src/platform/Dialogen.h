@@ -58,6 +58,7 @@ public:
 };
 
 // For tests: records every message and question and gives the answers scripted beforehand.
+// A folder choice is recorded with its start folder as its text.
 // A question without a scripted answer gets "Nee" (or "Annuleren" in the three-way form),
 // an input box nullopt, a file or folder choice "", a modal dialog Rejected and a print
 // dialog a cancel.

@@ -438,8 +438,11 @@ void Grid::ToonSelectie()
             links = 0;
             rechts = Cols() - 1;
         }
-        // A single current cell shows its own colour, with the focus frame only.
-        if (m_selectie == Selectie::Vrij && boven == onder && links == rechts)
+        // A single current cell shows its own colour, with the focus frame only. In whole-row
+        // mode a current header row means that no row is chosen, and none looks chosen.
+        const bool losseCel = m_selectie == Selectie::Vrij && boven == onder && links == rechts;
+        const bool geenRij = m_selectie == Selectie::PerRij && onder < FixedRows();
+        if (losseCel || geenRij)
             selectie->clearSelection();
         else
             selectie->select(QItemSelection(m_weergave->index(boven, links), m_weergave->index(onder, rechts)),
@@ -627,9 +630,12 @@ bool Grid::CursorToets(int toets, bool ctrl)
     }
     if (kolom < 0)
         kolom = m_kolom;
+    // With whole rows selected only the row counts: a move up or down leaves the columns in
+    // view where they were.
+    const bool alleenRij = m_selectie == Selectie::PerRij && kolom == m_kolom;
     NaarCel(rij, kolom);
     if (m_model.IsCel(m_rij, m_kolom))
-        scrollTo(m_weergave->index(m_rij, m_kolom));
+        scrollTo(m_weergave->index(m_rij, alleenRij ? std::max(LeftCol(), 0) : m_kolom));
     return true;
 }
 

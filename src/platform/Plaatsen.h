@@ -2,7 +2,10 @@
 
 #include "platform/Twips.h"
 
+#include <QRect>
 #include <QString>
+
+#include <algorithm>
 
 // Names a control and places it by its position and size in twips within its parent.
 template <typename T>
@@ -12,4 +15,14 @@ T* Plaats(T* control, const QString& naam, int links, int boven, int breedte, in
     control->setGeometry(Twips::NaarPixels(links), Twips::NaarPixels(boven), Twips::NaarPixels(breedte),
                          Twips::NaarPixels(hoogte));
     return control;
+}
+
+// The window's place within an area of the given size: no larger than the area, and moved up
+// and to the left as far as needed to lie wholly inside it.
+inline QRect BinnenGebied(const QRect& venster, const QSize& gebied)
+{
+    const QSize maat = venster.size().boundedTo(gebied);
+    const int links = std::clamp(venster.x(), 0, gebied.width() - maat.width());
+    const int boven = std::clamp(venster.y(), 0, gebied.height() - maat.height());
+    return QRect(QPoint(links, boven), maat);
 }

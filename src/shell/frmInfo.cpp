@@ -2,38 +2,18 @@
 
 #include "core/Mod1.h"
 #include "platform/Twips.h"
+#include "shell/Logo.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
 const QColor Zwart(0, 0, 0);
 const QColor Blauw(0, 0, 255);
-
-// The product logo, drawn rather than shipped as a picture file.
-QPixmap Logo(const QSize& maat)
-{
-    QPixmap logo(maat);
-    logo.fill(QColor(0, 51, 102));
-    QPainter schilder(&logo);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    schilder.setPen(Qt::NoPen);
-    schilder.setBrush(Qt::white);
-    const int d = maat.height() / 6;
-    for (int i = 0; i < 3; ++i)
-        schilder.drawEllipse(QPoint(maat.width() / 4 + i * d / 2, maat.height() / 3 + (i % 2) * d / 2), d / 3, d / 3);
-    QFont letter("Arial", maat.height() / 4, QFont::Bold);
-    schilder.setFont(letter);
-    schilder.setPen(Qt::white);
-    schilder.drawText(QRect(0, maat.height() / 2, maat.width(), maat.height() / 2), Qt::AlignCenter, "Torl");
-    return logo;
-}
 
 }  // namespace
 
@@ -134,6 +114,9 @@ bool frmInfo::eventFilter(QObject* object, QEvent* event)
             lblemail_MouseMove();
         else
             Form_MouseMove();
+        // A label passes the move on to the dialog, whose own handler would turn it black again.
+        if (event->type() == QEvent::MouseMove && (object == lblinternet || object == lblemail))
+            return true;
     } else if (event->type() == QEvent::MouseButtonRelease && object == lblinternet) {
         lblinternet_Click();
         return true;

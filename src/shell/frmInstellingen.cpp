@@ -11,12 +11,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstellingen", &Mod1::InstellingenGeopend, parent)
 {
@@ -134,8 +134,10 @@ bool frmInstellingen::eventFilter(QObject* object, QEvent* event)
 
 void frmInstellingen::cmdZoeken_Click()
 {
-    const QString map = Dialogen::Huidig().MapKiezen(
-        "Map voor databestanden.", QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The browser opens in the folder the box names when that exists, else in the user's home.
+    const QString huidig = txtDataMap->text().trimmed();
+    const QString start = !huidig.isEmpty() && QFileInfo(huidig).isDir() ? huidig : QDir::homePath();
+    const QString map = Dialogen::Huidig().MapKiezen("Map voor databestanden.", start);
     if (map.isEmpty())
         return;
     txtDataMap->setText(QDir::toNativeSeparators(map));

@@ -11,6 +11,7 @@
 #include "lanes/VantryLink.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Plaatsen.h"
 #include "shell/Formulieren.h"
 #include "shell/frmInfo.h"
 #include "shell/frmLeagueKeuze.h"
@@ -345,6 +346,7 @@ KindFormulier* mdiMain::OpenFormulier(const QString& naam) const
 KindFormulier* mdiMain::FormulierTonen(const QString& naam)
 {
     KindFormulier* formulier = OpenFormulier(naam);
+    const bool nieuw = !formulier;
     if (!formulier) {
         formulier = Formulieren::Maken(naam, *this);
         if (!formulier)
@@ -358,6 +360,9 @@ KindFormulier* mdiMain::FormulierTonen(const QString& naam)
     formulier->show();
     if (venster) {
         venster->show();
+        // A new child window keeps its designed size when the work area has room for it.
+        if (nieuw && mdiArea_->isVisible())
+            venster->setGeometry(BinnenGebied(venster->geometry(), mdiArea_->viewport()->size()));
         mdiArea_->setActiveSubWindow(venster);
         venster->raise();
     }

@@ -2,7 +2,10 @@
 
 #include "admin/RecordScherm.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -190,5 +193,38 @@ TEST_F(AdminRecordSchermTest, OngeslagenWijzigingenBijNieuwEnSluiten)
         EXPECT_TRUE(Sluiten(scherm));
         EXPECT_EQ(Waarde(s.opgeslagen), "Naam 1y");
         dialogen.berichten.clear();
+    }
+}
+
+// On screen, Esc and the close box do not answer the closing question: the window stays open
+// with its edits until the user says Ja or Nee.
+TEST_F(AdminRecordSchermTest, EscEnSluitvakBeantwoordenDeSluitvraagNiet)
+{
+    Dialogen::Installeer(nullptr);
+    for (const Scherm& s : Schermen()) {
+        SCOPED_TRACE(s.naam.toStdString());
+        DrieRecords(s.naam);
+        QPointer<RecordScherm> scherm = Openen<RecordScherm>(s.naam);
+        QLineEdit* naam = Box(scherm, s.naamBox);
+        QTest::keyClicks(naam, "z");
+
+        bool gevraagd = false;
+        QTimer::singleShot(0, [&] {
+            auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(vraag, nullptr);
+            gevraagd = vraag->text() == s.sluitVraag;
+            QTest::keyClick(vraag, Qt::Key_Escape);
+            vraag->close();
+            EXPECT_TRUE(vraag->isVisible());
+            EXPECT_FALSE(scherm.isNull());
+            EXPECT_EQ(naam->text(), "Naam 1z");
+            for (QAbstractButton* knop : vraag->buttons()) {
+                if (knop->text() == "Ja")
+                    knop->click();
+            }
+        });
+        EXPECT_TRUE(Sluiten(scherm));
+        EXPECT_TRUE(gevraagd);
+        EXPECT_EQ(Waarde(s.opgeslagen), "Naam 1z");
     }
 }

@@ -4,10 +4,14 @@
 #include "admin/frmSpelerImporteren.h"
 #include "platform/CsvLezer.h"
 #include "platform/Grid.h"
+#include "platform/Lettertype.h"
+#include "platform/Twips.h"
 #include "platform/TekstBestand.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <map>
@@ -276,7 +280,10 @@ TEST_F(LedenImportTest, OpslaanWerktBijOfVoegtToe)
     scherm.txtVerenigingNummer->setText("123456789");
     scherm.cmdOpslaan_Click();
 
-    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);  // the line without a federation number is skipped
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "4 spelers opgeslagen.");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Import spelers.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(bijgewerkt, 1);
     EXPECT_EQ(Spelers(), QStringList({"1 1001 Jansen Pieter", "2 1002 van Dijk Anna", "3 1003 Nieuw Eerste",
                                       "4 0 Bos Kees", "5 1004 Nieuw Tweede", "54321 777 Nummer Hoog"}));
@@ -333,7 +340,7 @@ TEST_F(LedenImportTest, LeegGridOpslaanVerversAlleen)
     scherm.txtVerenigingNummer->setText("12");
     scherm.cmdOpslaan_Click();
     EXPECT_EQ(bijgewerkt, 1);
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    EXPECT_EQ(dialogen.Teksten(), QStringList{"0 spelers opgeslagen."});
     EXPECT_TRUE(Spelers().isEmpty());
 }
 
@@ -386,4 +393,21 @@ TEST_F(LedenImportTest, GeenVrijNummerStoptZonderIetsOpTeSlaan)
                                              "99999 zijn alle in gebruik.\nEr zijn geen spelers opgeslagen.");
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), 99998);
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers WHERE SpelerNummer IN (0, 77)").toInt(), 0);
+}
+
+TEST_F(LedenImportTest, OpschriftenEnKoppenPassenInHetSchermLettertype)
+{
+    frmSpelerImporteren scherm;
+    Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet")));
+    EXPECT_EQ(scherm.font(), SchermLettertype());
+    for (const QWidget* control : {static_cast<QWidget*>(scherm.Label1), static_cast<QWidget*>(scherm.cmdImport),
+                                   static_cast<QWidget*>(scherm.cmdOpslaan)})
+        EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+    const QFontMetrics maten(scherm.Grid1->font());
+    for (int kolom = 1; kolom < scherm.Grid1->Cols(); ++kolom) {
+        const QString kop = scherm.Grid1->TextMatrix(0, kolom);
+        EXPECT_LT(maten.horizontalAdvance(kop), Twips::NaarPixels(scherm.Grid1->ColWidth(kolom)) - 4)
+            << kop.toStdString();
+    }
+    EXPECT_EQ(scherm.Grid1->ColWidth(2), 1500);  // as designed where the header fits
 }

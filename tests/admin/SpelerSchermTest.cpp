@@ -4,6 +4,8 @@
 #include "admin/frmSpelers.h"
 #include "platform/Grid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,4 +198,48 @@ TEST_F(SpelerSchermTest, TypenInDeVakken)
     QTest::keyClicks(scherm->txtSpelerNummer, "j123456");
     EXPECT_EQ(dialogen.dialoogNamen.size(), 1);  // an empty box drops the character silently
     EXPECT_EQ(scherm->txtSpelerNummer->text(), "12345");
+}
+
+TEST_F(SpelerSchermTest, MVNeemtAlleenDeToetsenMEnV)
+{
+    auto* scherm = Openen<frmSpelers>("frmSpelers");
+    ASSERT_EQ(scherm->cmbMV->currentText(), "M");
+    QApplication::clipboard()->setText("Mv");
+    scherm->cmbMV->setFocus();
+
+    // Whatever is selected, only m and v get through; the box has the focus and gets the keys.
+    struct Toets {
+        const char* naam;
+        std::function<void()> typen;
+        QString tekst;
+        bool gewijzigd;
+    };
+    QComboBox* mv = scherm->cmbMV;
+    const Toets toetsen[] = {
+        {"x over alles", [mv] { QTest::keyClick(mv, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(mv, 'x'); }, "M",
+         false},
+        {"x over een muisselectie", [mv] { mv->lineEdit()->setSelection(0, 1); QTest::keyClick(mv, 'x'); }, "M", false},
+        {"M met Shift", [mv] { QTest::keyClick(mv, 'M', Qt::ShiftModifier); }, "M", false},
+        {"plakken", [mv] { mv->lineEdit()->selectAll(); QTest::keyClick(mv, Qt::Key_V, Qt::ControlModifier); }, "M",
+         false},
+        {"pijl omlaag", [mv] { QTest::keyClick(mv, Qt::Key_Down); }, "M", false},
+        {"Backspace", [mv] { QTest::keyClick(mv, Qt::Key_Backspace); }, "M", false},
+        {"v", [mv] { mv->lineEdit()->setSelection(0, 1); QTest::keyClick(mv, 'v'); }, "V", true},
+        {"m", [mv] { QTest::keyClick(mv, 'm'); }, "M", true},
+        {"v na m", [mv] { mv->lineEdit()->end(false); QTest::keyClick(mv, 'v'); }, "V", true},
+    };
+    for (const Toets& toets : toetsen) {
+        SCOPED_TRACE(toets.naam);
+        scherm->cmdAnnuleren_Click();
+        ASSERT_FALSE(scherm->DataGewijzigd());
+        toets.typen();
+        EXPECT_EQ(mv->currentText(), toets.tekst);
+        EXPECT_EQ(scherm->DataGewijzigd(), toets.gewijzigd);
+    }
+    // A middle-click paste of the selection clipboard cannot reach the text either.
+    QTest::mouseClick(mv->lineEdit(), Qt::MiddleButton);
+    EXPECT_EQ(mv->currentText(), "V");
+
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Waarde("SELECT MV FROM Spelers WHERE SpelerNummer = 17"), "V");
 }

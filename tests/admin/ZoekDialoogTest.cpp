@@ -8,8 +8,11 @@
 #include "admin/frmTeams.h"
 #include "platform/Grid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 
 class ZoekDialoogTest : public AdminOmgeving {
 protected:
@@ -94,7 +97,8 @@ TEST_F(ZoekDialoogTest, LedenKiezenEnOverdragen)
     EXPECT_EQ(team.windowTitle(), "Zoeken in team 7 Pinnenjagers");
     EXPECT_EQ(Kolom(team.Grid1, 0), (QStringList{"45678", "00012"}));
     EXPECT_EQ(team.Grid1->TextMatrix(0, 0), "Nr.");
-    EXPECT_EQ(team.Grid1->Row(), 1);
+    EXPECT_EQ(team.Grid1->Row(), 0);  // nothing chosen yet
+    EXPECT_TRUE(team.Grid1->selectionModel()->selectedIndexes().isEmpty());
 
     auto* teams = Openen<frmTeams>("frmTeams");
     teams->txtTeamNummer->setText("8");
@@ -173,4 +177,78 @@ TEST_F(ZoekDialoogTest, TeamsEnLeaguesZoekenEnOverdragen)
     EXPECT_FALSE(Mod1::LeagueZoekenGeopend);
     EXPECT_EQ(leagues->txtLeagueNummer->text(), "9");
     EXPECT_EQ(leagues->txtLeagueNaam->text(), "Vrijdag");
+}
+
+TEST_F(ZoekDialoogTest, MetHetToetsenbordKiezenIsKiezenMetDeMuis)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    SpelerToevoegen(3, "Joop", "Smit");
+    auto* spelers = Openen<frmSpelers>("frmSpelers");
+
+    frmSpelerZoeken zoeken("frmSpelers", 0, spelers);
+    zoeken.show();
+    QApplication::setActiveWindow(&zoeken);
+    zoeken.txtZoekString->setFocus();
+    QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);  // searches: seven columns, far wider than the grid
+    ASSERT_EQ(zoeken.Grid1->Cols(), 7);
+    EXPECT_EQ(zoeken.Grid1->Row(), 0);
+    EXPECT_TRUE(zoeken.Grid1->selectionModel()->selectedIndexes().isEmpty());
+
+    zoeken.Grid1->setFocus();
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Return);  // no row chosen: nothing happens
+    EXPECT_TRUE(zoeken.isVisible());
+    EXPECT_FALSE(zoeken.cmdOpslaan->isEnabled());
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
+    EXPECT_EQ(zoeken.Grid1->Row(), 2);
+    EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
+    EXPECT_EQ(zoeken.Grid1->horizontalScrollBar()->value(), 0);  // number and name stay in view
+    EXPECT_EQ(zoeken.Grid1->LeftCol(), 0);
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Up);
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Return);  // "de Vries", "Jansen", "Smit": row 1
+    EXPECT_EQ(zoeken.result(), int(QDialog::Accepted));
+    EXPECT_EQ(spelers->txtSpelerNummer->text(), "45678");
+    EXPECT_EQ(spelers->txtNaam->text(), "de Vries");
+
+    // Enter on the focused OK button presses it; Esc on the list closes without a choice.
+    frmSpelerZoeken tweede("frmSpelers", 0, spelers);
+    tweede.show();
+    QApplication::setActiveWindow(&tweede);
+    tweede.Grid1->setFocus();
+    QTest::keyClick(tweede.Grid1, Qt::Key_Down);
+    QTest::keyClick(tweede.Grid1, Qt::Key_Down);  // "Jansen" (the opening list: Naam, VoorNaam)
+    tweede.cmdOpslaan->setFocus();
+    QTest::keyClick(tweede.cmdOpslaan, Qt::Key_Return);
+    EXPECT_EQ(tweede.result(), int(QDialog::Accepted));
+    EXPECT_EQ(spelers->txtSpelerNummer->text(), "12");
+
+    frmSpelerZoeken derde("frmSpelers", 0, spelers);
+    derde.show();
+    QApplication::setActiveWindow(&derde);
+    derde.Grid1->setFocus();
+    QTest::keyClick(derde.Grid1, Qt::Key_Down);
+    QTest::keyClick(derde.Grid1, Qt::Key_Escape);
+    EXPECT_FALSE(derde.isVisible());
+    EXPECT_EQ(derde.result(), int(QDialog::Rejected));
+    EXPECT_EQ(spelers->txtSpelerNummer->text(), "12");
+}
+
+TEST_F(ZoekDialoogTest, TeamKiezenMetPijltjesEnEnter)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    TeamToevoegen(12, "Strike");
+    auto* teams = Openen<frmTeams>("frmTeams");
+
+    frmTeamZoeken zoeken("frmTeams", teams);
+    zoeken.show();
+    QApplication::setActiveWindow(&zoeken);
+    zoeken.Grid1->setFocus();
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
+    EXPECT_EQ(zoeken.Grid1->CellBackColor(2, 1), Grid::GekozenRijKleur);
+    EXPECT_EQ(zoeken.Grid1->CellBackColor(1, 1), Grid::RegelKleurOneven);
+    QTest::keyClick(zoeken.Grid1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(zoeken.result(), int(QDialog::Accepted));
+    EXPECT_EQ(teams->txtTeamNummer->text(), "12");
 }

@@ -80,10 +80,16 @@ TEST_F(InstellingenSchermTest, SluitenMetWijzigingenGeweigerd)
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Instellingen");
     EXPECT_TRUE(Mod1::InstellingenGeopend);
 
+    // The browser starts in the folder of the box when it exists, else in the home folder.
+    scherm->txtDataMap->setText(map.path());
+    scherm->cmdZoeken_Click();
+    EXPECT_EQ(dialogen.berichten.last().tekst, map.path());
     dialogen.Paden({"/srv/gekozen"});
     scherm->cmdZoeken_Click();
     EXPECT_EQ(dialogen.berichten.last().titel, "Map voor databestanden.");
     EXPECT_EQ(scherm->txtDataMap->text(), "/srv/gekozen");
+    scherm->cmdZoeken_Click();
+    EXPECT_EQ(dialogen.berichten.last().tekst, QDir::homePath());
     scherm->cmdOpslaan_Click();
     EXPECT_TRUE(scherm->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
