@@ -1,5 +1,7 @@
 #include "results/frmUitslagen.h"
 
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
 #include "core/Foutmelding.h"
 #include "core/Hoofdmenu.h"
 #include "core/Hoofdvenster.h"
@@ -9,10 +11,13 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "results/Berekening.h"
 #include "results/PuntenTotalen.h"
 #include "results/Tegenstanders.h"
+#include "results/UitslagOpslag.h"
 #include "results/WedstrijdLaden.h"
 #include "results/Wedstrijdkeuze.h"
+#include "schedule/frmBaanSchemas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -254,6 +261,28 @@ bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
     return wedstrijd >= 0;
 }
 
+bool frmUitslagen::UitslagenOnverwerkt()
+{
+    const auto* scherm = OpenScherm<frmUitslagen>("frmUitslagen");
+    return scherm && (scherm->DataGewijzigd() || scherm->OpnieuwBerekenen);
+}
+
+bool frmUitslagen::WedstrijdOpenen(int ronde, int teamNummer)
+{
+    // Only a match that the round's list will hold is opened, so the form never ends up on
+    // another round or another team's match.
+    const QStringList wedstrijden = Wedstrijdkeuze::WedstrijdRegels(ronde);
+    const bool gevonden = std::any_of(wedstrijden.begin(), wedstrijden.end(), [&](const QString& wedstrijd) {
+        return Wedstrijdkeuze::LinkerTeam(wedstrijd) == teamNummer ||
+               Wedstrijdkeuze::RechterTeam(wedstrijd) == teamNummer;
+    });
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
+    if (!gevonden || !hoofd)
+        return false;
+    auto* scherm = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
+    return scherm && scherm->WedstrijdTonen(ronde, teamNummer);
+}
+
 // --- Loading ----------------------------------------------------------------------------------
 
 void frmUitslagen::SchermBijwerken()
@@ -307,9 +336,75 @@ void frmUitslagen::cmdAnnuleren_Click()
     OpnieuwBerekenen = false;
 }
 
-void frmUitslagen::cmdBerekenen_Click() {}
+void frmUitslagen::cmdBerekenen_Click()
+{
+    Bezig bezig;
+    TekenenUit tekenenUit(Grid1, Grid2);
+    Berekening::Wedstrijd wedstrijd;
+    wedstrijd.aantalGames = LeagueAantalGames;
+    wedstrijd.aantalSpelers = LeagueAantalSpelers;
+    wedstrijd.hcpMax = LeagueHcpMax;
+    wedstrijd.speelronde = cmbSpeelronde->currentText();
+    wedstrijd.teams = cmbTeams->currentText();
+    wedstrijd.teamLinks = lblTeamLinks->text();
+    wedstrijd.teamRechts = lblTeamRechts->text();
+    const Berekening::Uitkomst uitkomst = Berekening::Berekenen(m_links, m_rechts, wedstrijd);
+    // Also a refused calculation leaves the grids changed.
+    SetDataGewijzigd(true);
+    if (uitkomst.voltooid) {
+        OpnieuwBerekenen = false;
+        for (Grid* grid : {Grid1, Grid2}) {
+            grid->SetRow(grid->Rows() - 1);
+            grid->SetCol(grid->Cols() - 1);
+        }
+    }
+    if (uitkomst.fout) {
+        Grid* grid = uitkomst.fout->kant == Berekening::Kant::Links ? Grid1 : Grid2;
+        grid->SetRow(uitkomst.fout->rij);
+        grid->SetCol(uitkomst.fout->kolom);
+        grid->setFocus();
+    }
+}
 
-void frmUitslagen::cmdOpslaan_Click() {}
+void frmUitslagen::cmdOpslaan_Click()
+{
+    const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText());
+    if (!UitslagOpslag::OpslaanGeweigerd(DataGewijzigd(), OpnieuwBerekenen) && !WedstrijdOpslaan(ronde))
+        return;
+    if (auto* schema = OpenScherm<frmBaanSchemas>("frmBaanSchemas"); schema && ronde)
+        schema->UitslagenMarkeren(*ronde);
+}
+
+// False when nothing was stored; the form then keeps its results and flags.
+bool frmUitslagen::WedstrijdOpslaan(std::optional<int> ronde)
+{
+    Bezig bezig;
+    TekenenUit tekenenUit(Grid1, Grid2);
+    const QString teams = cmbTeams->currentText();
+    const UitslagOpslag::Wedstrijd wedstrijd{ronde, Wedstrijdkeuze::LinkerTeam(teams),
+                                             Wedstrijdkeuze::RechterTeam(teams), LeagueHcpMax};
+    if (!UitslagOpslag::WedstrijdOpslaan(m_links, m_rechts, wedstrijd))
+        return false;
+
+    // Read before the grids are rebuilt: a team screen follows only a side with a series total.
+    const auto metSerie = [](const std::optional<int>& team, const UitslagenGrid& grid) {
+        return team && grid.IsGetal(grid.TeamgamesRij(), grid.ScratchTotaalKolom());
+    };
+    const bool teamsBijwerken = metSerie(wedstrijd.teamLinks, m_links) || metSerie(wedstrijd.teamRechts, m_rechts);
+    TeamsEnSpelersBijwerken(teamsBijwerken);
+    SetDataGewijzigd(false);
+    return true;
+}
+
+// The open team and player screens show the stored totals, unless they hold edits of their own.
+void frmUitslagen::TeamsEnSpelersBijwerken(bool teamsBijwerken)
+{
+    if (auto* teams = OpenScherm<frmTeams>("frmTeams"); teamsBijwerken && teams && !teams->DataGewijzigd())
+        teams->SchermBijwerken();
+    SchermBijwerken();
+    if (auto* spelers = OpenScherm<frmSpelers>("frmSpelers"); spelers && !spelers->DataGewijzigd())
+        spelers->SchermBijwerken();
+}
 
 void frmUitslagen::mnuGespeeldeWedstrijden_Click()
 {

@@ -3,6 +3,8 @@
 #include "core/KindFormulier.h"
 #include "results/UitslagenGrid.h"
 
+#include <optional>
+
 class Grid;
 class Hoofdvenster;
 class QCheckBox;
@@ -38,6 +40,14 @@ public:
     // message says so and the form keeps its match. False when no match of the team was loaded.
     // The caller makes sure the form holds no unsaved results first.
     bool WedstrijdTonen(int ronde, int teamNummer);
+
+    // The results form is open with results that are not stored, or edited since the last
+    // calculation: the lane schedule and the per-round totals then leave it alone.
+    static bool UitslagenOnverwerkt();
+    // Opens the results form on the team's match of the round, when the stored schedule of that
+    // round lists a match of the team; otherwise opens and changes nothing and returns false.
+    // Throws DatabaseFout.
+    static bool WedstrijdOpenen(int ronde, int teamNummer);
 
     void SpeelrondesVullen();
     void cmbSpeelronde_Change();
@@ -80,6 +90,8 @@ private:
     void KolomBreedtesZetten(Grid* grid);
     void Form_Resize();
     void WedstrijdenVullen();
+    bool WedstrijdOpslaan(std::optional<int> ronde);
+    void TeamsEnSpelersBijwerken(bool teamsBijwerken);
 
     Hoofdvenster& m_hoofd;
     UitslagenGrid m_links;

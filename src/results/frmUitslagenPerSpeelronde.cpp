@@ -1,7 +1,6 @@
 #include "results/frmUitslagenPerSpeelronde.h"
 
 #include "core/Foutmelding.h"
-#include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
@@ -9,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Twips.h"
+#include "results/frmUitslagen.h"
 
 #include <QVBoxLayout>
 
@@ -205,7 +205,7 @@ void frmUitslagenPerSpeelronde::Grid1_DblClick()
         return;
     }
     Bezig bezig(this, Grid1);
-    if (UitslagenOnverwerkt()) {
+    if (frmUitslagen::UitslagenOnverwerkt()) {
         Dialogen::Huidig().Melding("Verwerk eerst de huidige wedstrijd op het formulier uitslagen.",
                                    Dialogen::Icoon::Informatie, "Uitslagen gewijzigd.");
         return;
@@ -222,7 +222,7 @@ void frmUitslagenPerSpeelronde::RondeOpenen(int ronde, const QString& rondeTekst
         SpelerRondeOpenen(*nummer, ronde, rondeTekst);
         return;
     }
-    if (!WedstrijdOpenen(ronde, *nummer)) {
+    if (!frmUitslagen::WedstrijdOpenen(ronde, *nummer)) {
         Fout("Er zijn geen uitslagenformulieren van speelronde " + rondeTekst + ".");
         return;
     }
@@ -246,7 +246,7 @@ void frmUitslagenPerSpeelronde::SpelerRondeOpenen(int spelerNummer, int ronde, c
             const QVariant speler = rs->Veld("SpelerNummer" + QString::number(slot));
             if (speler.isNull() || speler.toLongLong() != spelerNummer)
                 continue;
-            if (WedstrijdOpenen(ronde, rs->Veld("TeamNummer").toInt())) {
+            if (frmUitslagen::WedstrijdOpenen(ronde, rs->Veld("TeamNummer").toInt())) {
                 hide();
                 accept();
                 return;
@@ -259,22 +259,4 @@ void frmUitslagenPerSpeelronde::SpelerRondeOpenen(int spelerNummer, int ronde, c
 void frmUitslagenPerSpeelronde::Fout(const QString& tekst)
 {
     Dialogen::Huidig().Melding(tekst, Dialogen::Icoon::Waarschuwing, "Fout in uitslagen.");
-}
-
-// The results form's part. TO WIRE after the results form is merged: both go to frmUitslagen
-// (results/frmUitslagen.h), found with OpenScherm<frmUitslagen>("frmUitslagen"):
-//   UitslagenOnverwerkt: the form is open and DataGewijzigd() or OpnieuwBerekenen is set;
-//   WedstrijdOpenen: FormulierTonen("frmUitslagen"), then WedstrijdTonen(ronde, teamNummer).
-bool frmUitslagenPerSpeelronde::UitslagenOnverwerkt() const
-{
-    return false;
-}
-
-bool frmUitslagenPerSpeelronde::WedstrijdOpenen(int /*ronde*/, int /*teamNummer*/)
-{
-    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
-    if (!hoofd)
-        return false;
-    hoofd->FormulierTonen("frmUitslagen");
-    return true;
 }

@@ -42,7 +42,5 @@ private:
     std::optional<int> Onderwerp() const;
     void RondeOpenen(int ronde, const QString& rondeTekst);
     void SpelerRondeOpenen(int spelerNummer, int ronde, const QString& rondeTekst);
-    bool UitslagenOnverwerkt() const;
-    bool WedstrijdOpenen(int ronde, int teamNummer);
     void Fout(const QString& tekst);
 };

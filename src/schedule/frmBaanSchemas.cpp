@@ -11,7 +11,10 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "results/frmUitslagen.h"
 #include "schedule/Baanschema.h"
+#include "schedule/Invullijsten.h"
+#include "schedule/frmUploadBaanschema.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -500,12 +503,49 @@ void frmBaanSchemas::cmdUitslagen_Click()
         Grid1->setFocus();
         return;
     }
-    if (Mod1::UitslagenGeopend && UitslagenOnverwerkt()) {
+    if (frmUitslagen::UitslagenOnverwerkt()) {
         Dialogen::Huidig().Melding("Verwerk eerst de huidige wedstrijd op het formulier uitslagen.",
                                    Dialogen::Icoon::Informatie, "Uitslagen gewijzigd.");
         return;
     }
-    WedstrijdOpenen(Cijfers(Grid1->TextMatrix(Grid1->Row(), RondeKolom)).value_or(0), *team);
+    const int ronde = Cijfers(Grid1->TextMatrix(Grid1->Row(), RondeKolom)).value_or(0);
+    bool geopend = false;
+    if (!MetFoutmelding([&] { geopend = frmUitslagen::WedstrijdOpenen(ronde, *team); }))
+        return;
+    // A match that the stored round does not list: the results form comes up with the match it had.
+    if (!geopend)
+        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
+            hoofd->FormulierTonen("frmUitslagen");
+}
+
+// --- Score sheets and the lane-schedule page -------------------------------------------------------
+
+void frmBaanSchemas::cmdInvulLijsten_Click()
+{
+    const int rij = Grid1->Row();
+    if (!IsRonde(rij))
+        return;
+    // The round column stands for every lane of the round.
+    const int baan = Grid1->Col() >= EersteBaanKolom ? Grid1->Col() - 2 : 0;
+    BezigPointer bezig(this);
+    TekenenUit uit(Grid1);
+    Invullijsten::Afdrukken(Invullijsten::UitSchema(Grid1->Model(), rij), baan);
+    Grid1->SetRow(rij);
+    Grid1->SetCol(baan == 0 ? EersteBaanKolom : baan + 2);
+}
+
+void frmBaanSchemas::cmdUploadHTML_Click()
+{
+    frmUploadBaanschema dlg(this);
+    dlg.Tonen();
+}
+
+// Never enabled: the dialog's print step prints nothing.
+void frmBaanSchemas::cmdAfdrukken_Click()
+{
+    frmUploadBaanschema dlg(this);
+    dlg.AfdrukModusZetten();
+    dlg.Tonen();
 }
 
 // --- Cell editing ---------------------------------------------------------------------------------

@@ -40,11 +40,11 @@ public:
     void cmdAnnuleren_Click();
     void cmdNieuweSpeelronde_Click();
     void cmdUitslagen_Click();
-    // Score sheets, lane-schedule page and the hand-over to the lanes are built elsewhere.
-    void cmdInvulLijsten_Click() {}
+    void cmdInvulLijsten_Click();
+    void cmdAfdrukken_Click();
+    void cmdUploadHTML_Click();
+    // The hand-over to the lanes is built elsewhere.
     void cmdUpload_Click() {}
-    void cmdAfdrukken_Click() {}
-    void cmdUploadHTML_Click() {}
 
     void mnuBovenSpeelronde_Click();
     void mnuOnderSpeelronde_Click();
@@ -126,10 +126,6 @@ private:
     void TeamKiezen();
     void TeamVerwijderen();
     void KnoppenVolgenCel();
-
-    // The results form's part of opening a match, wired once that form exists.
-    bool UitslagenOnverwerkt() const { return false; }
-    void WedstrijdOpenen(int ronde, int teamNummer) { (void)ronde, (void)teamNummer; }
 
     bool dataGewijzigd_ = false;
     bool geladen_ = false;

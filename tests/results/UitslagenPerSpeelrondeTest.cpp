@@ -3,8 +3,11 @@
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
 #include "platform/Grid.h"
+#include "results/frmUitslagen.h"
 #include "results/frmUitslagenPerSpeelronde.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -191,6 +194,9 @@ TEST_F(UitslagenPerSpeelrondeTest, DubbelklikZoektDeUitslagenVanDeSpeler)
         "VALUES (4, 2012, 2, 7, 1, 4321)");
     Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerNummer8) "
         "VALUES (4, 2012, 3, 7, 1, 4321, 1234)");
+    Mod1::AantalBanen = 4;
+    TeamToevoegen(2, "Strike");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 3, '2', '7')");
 
     Bekijken(SpelerScherm(), [this](frmUitslagenPerSpeelronde& venster) {
         Dubbelklikken(venster, 1, 0);
@@ -204,6 +210,42 @@ TEST_F(UitslagenPerSpeelrondeTest, DubbelklikZoektDeUitslagenVanDeSpeler)
 
         Dubbelklikken(venster, 3, 0);
         EXPECT_FALSE(venster.isVisible());
-        EXPECT_NE(hoofd->OpenFormulier("frmUitslagen"), nullptr);
+        auto* uitslagen = OpenScherm<frmUitslagen>("frmUitslagen");
+        ASSERT_NE(uitslagen, nullptr);
+        EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "003 ");
+        EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0007 Pinnenjagers");
+    });
+}
+
+// A team's round opens its match, unless the results form holds unprocessed results or the
+// round's schedule has no match of the team; the results form then stays as it is.
+TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpentDeWedstrijdVanHetTeam)
+{
+    Mod1::AantalBanen = 4;
+    TeamToevoegen(2, "Strike");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 1, '7', '2')");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4) VALUES (4, 2012, 2, '7', '2')");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1) VALUES (4, 2012, 3, '2')");
+    for (int ronde : {1, 2, 3})
+        TeamTotaal(ronde, {3, 600, 5, 3 * ronde, 600 * ronde, 5 * ronde});
+    auto* uitslagen = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
+    ASSERT_TRUE(uitslagen->WedstrijdTonen(1, 2));
+    const QString wedstrijd1 = uitslagen->cmbTeams->currentText();
+
+    Bekijken(TeamScherm(), [&](frmUitslagenPerSpeelronde& venster) {
+        uitslagen->OpnieuwBerekenen = true;
+        Dubbelklikken(venster, 2, 0);
+        uitslagen->OpnieuwBerekenen = false;
+        Dubbelklikken(venster, 3, 0);
+        EXPECT_EQ(Meldingen(), (Teksten{"Verwerk eerst de huidige wedstrijd op het formulier uitslagen. | "
+                                        "Uitslagen gewijzigd.",
+                                        "Er zijn geen uitslagenformulieren van speelronde 3. | Fout in uitslagen."}));
+        EXPECT_TRUE(venster.isVisible());
+        EXPECT_EQ(uitslagen->cmbTeams->currentText(), wedstrijd1);
+
+        Dubbelklikken(venster, 2, 0);
+        EXPECT_FALSE(venster.isVisible());
+        EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 ");
+        EXPECT_EQ(uitslagen->lblTeamLinks->text(), "0007 Pinnenjagers");
     });
 }

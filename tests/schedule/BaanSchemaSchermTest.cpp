@@ -2,11 +2,18 @@
 
 #include "admin/frmTeamZoeken.h"
 #include "platform/Grid.h"
+#include "results/frmUitslagen.h"
 #include "schedule/Baanschema.h"
 #include "schedule/frmBaanSchemas.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -495,4 +502,77 @@ TEST_F(BaanSchemaSchermTest, KnoppenVolgenDeHuidigeCel)
     QTest::mouseClick(s->Grid1->viewport(), Qt::RightButton, {}, QPoint(10, 30));
     EXPECT_TRUE(s->mnuOpties->isVisible());
     s->mnuOpties->close();
+}
+
+// The round column prints every lane of the round with a team, a lane cell that lane alone;
+// afterwards lane 1's cell, or the printed lane's, is the current cell.
+TEST_F(BaanSchemaSchermTest, InvullijstenVanDeRondeOfVanEenBaan)
+{
+    frmBaanSchemas* s = Schema();
+    const auto paginas = [this](const QString& pad) {
+        QFile bestand(pad);
+        return bestand.open(QIODevice::ReadOnly)
+                   ? int(QString::fromLatin1(bestand.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")))
+                   : -1;
+    };
+    const QString ronde = map.filePath("ronde.pdf");
+    const QString baan = map.filePath("baan.pdf");
+    dialogen.PdfBestanden({ronde, baan});
+
+    NaarCel(s, 1, 0);
+    QTest::mouseClick(s->cmdInvulLijsten, Qt::LeftButton);
+    EXPECT_EQ(paginas(ronde), 3);  // lanes 1, 3 and 4; lane 2 is empty
+    EXPECT_EQ(s->Grid1->Row(), 1);
+    EXPECT_EQ(s->Grid1->Col(), 3);
+    EXPECT_EQ(s->cmdInvulLijsten->text(), "Invullijst afdrukken");
+
+    NaarCel(s, 1, 5);
+    QTest::mouseClick(s->cmdInvulLijsten, Qt::LeftButton);
+    EXPECT_EQ(paginas(baan), 1);
+    EXPECT_EQ(s->Grid1->Col(), 5);
+    EXPECT_TRUE(s->Grid1->Redraw());
+    EXPECT_EQ(dialogen.berichten.value(0).titel, "Invullijsten afdrukken");
+    EXPECT_EQ(dialogen.berichten.value(1).titel, "Invullijst afdrukken");
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+}
+
+TEST_F(BaanSchemaSchermTest, UploadHtmlEnAfdrukkenOpenenDeBaanschemaDialoog)
+{
+    frmBaanSchemas* s = Schema();
+    QStringList gezien;
+    const auto bekijken = [&](QDialog& dialoog) {
+        auto* upload = dialoog.findChild<QPushButton*>("cmdUpload");
+        auto* voorbeeld = dialoog.findChild<QPushButton*>("cmdVoorbeeld");
+        gezien << dialoog.windowTitle() + " | " + upload->text() + " | " + (voorbeeld->isHidden() ? "-" : "Voorbeeld");
+        return int(QDialog::Rejected);
+    };
+    dialogen.BijDialoog(bekijken);
+    dialogen.BijDialoog(bekijken);
+    ASSERT_TRUE(s->cmdUploadHTML->isEnabled());
+    QTest::mouseClick(s->cmdUploadHTML, Qt::LeftButton);
+    EXPECT_FALSE(s->cmdAfdrukken->isEnabled());
+    s->cmdAfdrukken_Click();
+    EXPECT_EQ(gezien, (QStringList{"Upload baanschema | Upload | Voorbeeld", "Baanschema afdrukken | Afdrukken | -"}));
+}
+
+// Rounds stored as 1, 2 and 4 show as 1, 2 and 3: the third row's team has no match in the
+// stored round 3, and the results form comes up as it was.
+TEST_F(BaanSchemaSchermTest, UitslagenOpentDeWedstrijdVanDeOpgeslagenRonde)
+{
+    frmBaanSchemas* s = Schema();
+    NaarCel(s, 2, 4);
+    s->cmdUitslagen_Click();
+    auto* uitslagen = OpenScherm<frmUitslagen>("frmUitslagen");
+    ASSERT_NE(uitslagen, nullptr);
+    EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 22-09-2012 00:00");
+    EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0012 De Ballen");
+
+    Sql("UPDATE BaanSchemas SET B1 = '12' WHERE LeagueNummer = 4 AND Speelronde = 4");
+    s->cmdAnnuleren_Click();
+    NaarCel(s, 3, 3);
+    s->cmdUitslagen_Click();
+    EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 22-09-2012 00:00");
+    EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0012 De Ballen");
+    EXPECT_EQ(hoofd->MdiArea()->activeSubWindow()->widget(), uitslagen);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
