@@ -158,12 +158,16 @@ void frmSpelerZoeken::cmdOpslaan_Click()
     const QString nummer = Grid1->Text().left(5);
     if (!Getallen::IsGetal(nummer))
         return;
-    MetFoutmelding([&] { Overdragen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer))); });
+    bool overgedragen = true;
+    MetFoutmelding([&] { overgedragen = Overdragen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer))); });
+    if (!overgedragen)
+        return;
     TargetFormulier.clear();
     accept();
 }
 
-void frmSpelerZoeken::Overdragen(int spelerNummer)
+// False when the receiver refuses the member and the search must stay open.
+bool frmSpelerZoeken::Overdragen(int spelerNummer)
 {
     if (TargetFormulier == "frmSpelers") {
         if (auto* spelers = OpenScherm<frmSpelers>("frmSpelers")) {
@@ -173,5 +177,12 @@ void frmSpelerZoeken::Overdragen(int spelerNummer)
     } else if (TargetFormulier == "frmTeams") {
         if (auto* teams = OpenScherm<frmTeams>("frmTeams"))
             teams->SpelerToevoegen(spelerNummer);
+    } else if (TargetFormulier == "frmUitslagenGrid1" || TargetFormulier == "frmUitslagenGrid2") {
+        if (auto* uitslagen = dynamic_cast<UitslagenSpelerOntvanger*>(OpenScherm<KindFormulier>("frmUitslagen"))) {
+            const int rij = Grid1->Row();
+            return uitslagen->SpelerInGridZetten(TargetFormulier == "frmUitslagenGrid1" ? 1 : 2, spelerNummer,
+                                                 Grid1->TextMatrix(rij, 2), Grid1->TextMatrix(rij, 1));
+        }
     }
+    return true;
 }

@@ -2,6 +2,18 @@
 
 #include "admin/ZoekDialoog.h"
 
+// The results form, which puts the member chosen in the search into a player row of one of its
+// result grids: the row the search was opened for.
+class UitslagenSpelerOntvanger {
+public:
+    // grid: 1 the left team's grid, 2 the right team's. False when the member is refused because
+    // he already plays in the match; the search then stays open for another choice.
+    virtual bool SpelerInGridZetten(int grid, int spelerNummer, const QString& voorNaam, const QString& naam) = 0;
+
+protected:
+    ~UitslagenSpelerOntvanger() = default;
+};
+
 // "Zoeken in ledenbestand": opens on a team's roster, or on every member when TeamNummer is 0;
 // a search always covers the whole member file. OK hands the chosen member to the screen that
 // TargetFormulier names.
@@ -25,5 +37,5 @@ private:
     void LedenTonen();
     void RijToevoegen(const QStringList& teksten);
     std::shared_ptr<Recordset> LedenZoeken(const QString& tekst);
-    void Overdragen(int spelerNummer);
+    bool Overdragen(int spelerNummer);
 };

@@ -58,3 +58,36 @@ void TegenstandersZoeken(UitslagenGrid& links, UitslagenGrid& rechts)
         }
     }
 }
+
+void TegenstanderVoorAlleGames(UitslagenGrid& links, int rij, const QString& tegen)
+{
+    for (int game = 1; game <= links.AantalGames(); ++game)
+        links.SetTekst(rij, UitslagenGrid::TegenKolom(game), tegen);
+}
+
+void VasteTegenstandersKopieren(UitslagenGrid& links)
+{
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= links.LaatsteSpelerRij(); ++rij)
+        TegenstanderVoorAlleGames(links, rij, links.Tekst(rij, UitslagenGrid::TegenKolom(1)));
+}
+
+bool TegenstandersHernummeren(UitslagenGrid& links, const UitslagenGrid& rechts, int rij, int oud, int nieuw)
+{
+    if (oud == nieuw)
+        return false;
+    for (int r = UitslagenGrid::EersteSpelerRij; r <= rechts.LaatsteSpelerRij(); ++r) {
+        if (r != rij && oud != 0 && rechts.SpelerNummer(r) == oud && !rechts.IsGemarkeerd(r))
+            return false;
+    }
+    bool gewijzigd = false;
+    for (int r = UitslagenGrid::EersteSpelerRij; r <= links.LaatsteSpelerRij(); ++r) {
+        for (int game = 1; game <= links.AantalGames(); ++game) {
+            const int kolom = UitslagenGrid::TegenKolom(game);
+            if (links.IsGetal(r, kolom) && links.Getal(r, kolom) == oud) {
+                links.SetTekst(r, kolom, QString::number(nieuw));
+                gewijzigd = true;
+            }
+        }
+    }
+    return gewijzigd;
+}

@@ -204,6 +204,23 @@ bool UitslagenGrid::IsGeteld(int rij, int game) const
     return !IsDoorgestreept(rij, kolom) && IsScoreOfBlind(Tekst(rij, kolom));
 }
 
+bool UitslagenGrid::HeeftSpeler(int nummer) const
+{
+    for (int rij = EersteSpelerRij; rij <= LaatsteSpelerRij(); ++rij) {
+        if (SpelerNummer(rij) == nummer)
+            return true;
+    }
+    return false;
+}
+
+void UitslagenGrid::SpelerZetten(int rij, int nummer, const QString& naam, const QString& hcp)
+{
+    SetTekst(rij, SpelerKolom, SpelerTekst(nummer, naam));
+    if (!IsGetal(rij, NummerKolom))
+        SetTekst(rij, NummerKolom, QString::number(nummer));
+    SetTekst(rij, HcpKolom, hcp);
+}
+
 // --- Cells ---------------------------------------------------------------------------------
 
 bool UitslagenGrid::IsGetal(int rij, int kolom) const

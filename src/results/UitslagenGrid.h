@@ -84,6 +84,11 @@ public:
     bool IsGemarkeerd(int rij) const;
     void Markeren(int rij, bool gemarkeerd);
     bool IsGeteld(int rij, int game) const;
+    // Whether a player row, marked or not, holds the member.
+    bool HeeftSpeler(int nummer) const;
+    // A member in place of the row's player: his number and name, his number also in the hidden
+    // column when that holds none yet (it keeps the player the row was loaded with), his handicap.
+    void SpelerZetten(int rij, int nummer, const QString& naam, const QString& hcp);
 
     // --- Cells ---
     QString Tekst(int rij, int kolom) const { return m_model.TextMatrix(rij, kolom); }

@@ -204,8 +204,6 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
     return berekend.isNull() ? QString("") : berekend;
 }
 
-// The handicap computed after the player's latest round before this one; a null text when he has
-// no earlier round.
 QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
 {
     auto rs = DE1::OpdrachtUitvoeren("comQuery2",

@@ -24,6 +24,10 @@ public:
     QString CaptionLinks() const { return m_captionLinks; }
     QString CaptionRechts() const { return m_captionRechts; }
 
+    // The handicap computed after the player's latest round before this one (the starting
+    // standing counts); a null text when he has no earlier round. Throws DatabaseFout.
+    static QString BerekendeHandicap(int speler, int ronde);
+
 private:
     enum class Kant { Links, Rechts };
 
@@ -34,7 +38,6 @@ private:
     void TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde);
     int RijVanSpeler(UitslagenGrid& grid, int speler);
     QString Handicap(int speler, int ronde);
-    QString BerekendeHandicap(int speler, int ronde);
     static void SpelerTotalenVullen(UitslagenGrid& grid);
     static void TeamSommenVullen(UitslagenGrid& grid);
 

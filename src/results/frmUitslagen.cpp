@@ -15,6 +15,7 @@
 #include "results/PuntenTotalen.h"
 #include "results/Tegenstanders.h"
 #include "results/UitslagOpslag.h"
+#include "results/UitslagenToetsen.h"
 #include "results/WedstrijdLaden.h"
 #include "results/Wedstrijdkeuze.h"
 #include "schedule/frmBaanSchemas.h"
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -157,6 +159,33 @@ void frmUitslagen::Opbouwen()
     connect(cmdAnnuleren, &QPushButton::clicked, this, [this] { cmdAnnuleren_Click(); });
     connect(cmdBerekenen, &QPushButton::clicked, this, [this] { cmdBerekenen_Click(); });
     connect(cmdOpslaan, &QPushButton::clicked, this, [this] { cmdOpslaan_Click(); });
+
+    connect(chkVasteTegenstander, &QCheckBox::toggled, this, &frmUitslagen::chkVasteTegenstander_Click);
+    connect(Grid1, &Grid::KeyDown, this, &frmUitslagen::Grid1_KeyDown);
+    connect(Grid2, &Grid::KeyDown, this, &frmUitslagen::Grid2_KeyDown);
+    connect(Grid1, &Grid::LeaveCell, this, &frmUitslagen::Grid1_LeaveCell);
+    connect(Grid2, &Grid::LeaveCell, this, &frmUitslagen::Grid2_LeaveCell);
+    connect(Grid1, &Grid::MouseDown, this, &frmUitslagen::Grid1_MouseDown);
+    connect(Grid2, &Grid::MouseDown, this, &frmUitslagen::Grid2_MouseDown);
+    connect(Grid1, &Grid::DblClick, this, &frmUitslagen::Grid1_DblClick);
+    connect(Grid2, &Grid::DblClick, this, &frmUitslagen::Grid2_DblClick);
+    MenuOpbouwen();
+}
+
+void frmUitslagen::MenuOpbouwen()
+{
+    // Only ever shown as a popup; its caption tells the items which grid they work on.
+    mnuOpties = new QMenu("Opties", this);
+    mnuOpties->setObjectName("mnuOpties");
+    mnuSpelerToevoegen = mnuOpties->addAction("Speler toevoegen");
+    mnuSpelerToevoegen->setObjectName("mnuSpelerToevoegen");
+    mnuSpelerTerughalen = mnuOpties->addAction("Gemarkeerde speler terugzetten");
+    mnuSpelerTerughalen->setObjectName("mnuSpelerTerughalen");
+    mnuSpelerVerwijderen = mnuOpties->addAction("Speler markeren voor verwijderen");
+    mnuSpelerVerwijderen->setObjectName("mnuSpelerVerwijderen");
+    connect(mnuSpelerToevoegen, &QAction::triggered, this, [this] { mnuSpelerToevoegen_Click(); });
+    connect(mnuSpelerTerughalen, &QAction::triggered, this, [this] { mnuSpelerTerughalen_Click(); });
+    connect(mnuSpelerVerwijderen, &QAction::triggered, this, [this] { mnuSpelerVerwijderen_Click(); });
 }
 
 void frmUitslagen::GridInstellen(Grid* grid)
@@ -325,6 +354,252 @@ void frmUitslagen::PuntenTotalenRechtsBijwerken()
 {
     CelBewaren cel(Grid2);
     PuntenTotalenBijwerken(m_rechts);
+}
+
+// --- Typing ------------------------------------------------------------------------------------
+
+std::optional<int> frmUitslagen::Team(Kant kant) const
+{
+    const QString wedstrijd = cmbTeams->currentText();
+    return kant == Kant::Links ? Wedstrijdkeuze::LinkerTeam(wedstrijd) : Wedstrijdkeuze::RechterTeam(wedstrijd);
+}
+
+void frmUitslagen::GeenTeamMelden(Kant kant)
+{
+    if (kant == Kant::Links)
+        Dialogen::Huidig().Melding("Voeg eerst een linker team toe aan het baanschema voor deze speelronde.",
+                                   Dialogen::Icoon::Informatie, "Fout in invoer linker team.");
+    else
+        Dialogen::Huidig().Melding("Voeg eerst een rechter team toe aan het baanschema voor deze speelronde.",
+                                   Dialogen::Icoon::Informatie, "Fout in invoer rechter team.");
+}
+
+void frmUitslagen::Grid1_KeyDown(int& KeyCode, int)
+{
+    GridKeyDown(Kant::Links, KeyCode);
+}
+
+void frmUitslagen::Grid2_KeyDown(int& KeyCode, int)
+{
+    GridKeyDown(Kant::Rechts, KeyCode);
+}
+
+// Any key, a cursor key too, marks the match as changed once it reaches a row that is not
+// struck through on a side with a team.
+void frmUitslagen::GridKeyDown(Kant kant, int& toets)
+{
+    Grid* grid = GridVan(kant);
+    if (!Team(kant)) {
+        GeenTeamMelden(kant);
+        toets = 0;
+        return;
+    }
+    const int rij = grid->Row();
+    const int kolom = grid->Col();
+    if (grid->CellFontStrikeThrough(rij, kolom))
+        return;
+
+    {
+        TekenenUit tekenenUit(Grid1, Grid2);
+        CelBewaren cel(grid);
+        const auto gevolg = UitslagenToetsen::Toets(UitslagenVan(kant), kant, rij, kolom, toets,
+                                                    chkVasteTegenstander->isChecked());
+        if (gevolg.annuleren)
+            toets = 0;
+        if (gevolg.rijMarkeren) {
+            mnuOpties->setTitle(kant == Kant::Links ? "1" : "2");
+            mnuSpelerVerwijderen_Click();
+        }
+        if (gevolg.tegenAlleenLinks) {
+            Dialogen::Huidig().Melding("Tegenstander moet bij linker team worden ingevuld.",
+                                       Dialogen::Icoon::Informatie, "Fout bij invullen tegenstander");
+            grid->setFocus();
+        }
+        if (gevolg.tegenstandersZoeken)
+            TegenstandersZoeken();
+        if (gevolg.puntenTotalen)
+            kant == Kant::Links ? PuntenTotalenLinksBijwerken() : PuntenTotalenRechtsBijwerken();
+        if (gevolg.opnieuwBerekenen)
+            OpnieuwBerekenen = true;
+    }
+    SetDataGewijzigd(true);
+}
+
+void frmUitslagen::Grid1_LeaveCell()
+{
+    UitslagenToetsen::CelVerlaten(m_links, Grid1->Row(), Grid1->Col());
+}
+
+void frmUitslagen::Grid2_LeaveCell()
+{
+    UitslagenToetsen::CelVerlaten(m_rechts, Grid2->Row(), Grid2->Col());
+}
+
+// --- Opponents ----------------------------------------------------------------------------------
+
+void frmUitslagen::chkVasteTegenstander_Click()
+{
+    if (!chkVasteTegenstander->isChecked())
+        return;
+    TekenenUit tekenenUit(Grid1, Grid2);
+    CelBewaren cel(Grid1);
+    VasteTegenstandersKopieren(m_links);
+    TegenstandersZoeken();
+}
+
+void frmUitslagen::TegenstandersBijwerken()
+{
+    const int rij = Grid2->Row();
+    TegenstandersHernummeren(m_links, m_rechts, rij, m_rechts.VerborgenNummer(rij), m_rechts.SpelerNummer(rij));
+}
+
+// --- Player rows --------------------------------------------------------------------------------
+
+frmUitslagen::Kant frmUitslagen::MenuKant() const
+{
+    return mnuOpties->title() == "1" ? Kant::Links : Kant::Rechts;
+}
+
+void frmUitslagen::Grid1_MouseDown(int Button, int, int x, int y)
+{
+    GridMouseDown(Kant::Links, Button, x, y);
+}
+
+void frmUitslagen::Grid2_MouseDown(int Button, int, int x, int y)
+{
+    GridMouseDown(Kant::Rechts, Button, x, y);
+}
+
+void frmUitslagen::GridMouseDown(Kant kant, int knop, int x, int y)
+{
+    if (knop != 2)
+        return;
+    mnuOpties->setTitle(kant == Kant::Links ? "1" : "2");
+    Grid* grid = GridVan(kant);
+    if (grid->Col() != UitslagenGrid::SpelerKolom)
+        return;
+    const int rij = grid->Row();
+    const bool spelerRij = UitslagenVan(kant).IsSpelerRij(rij);
+    const bool gemarkeerd = grid->CellFontStrikeThrough(rij, grid->Col());
+    mnuSpelerTerughalen->setEnabled(spelerRij && gemarkeerd);
+    mnuSpelerVerwijderen->setEnabled(spelerRij && !gemarkeerd);
+    mnuSpelerToevoegen->setEnabled(true);
+    mnuOpties->popup(grid->mapToGlobal(QPoint(x, y)));
+}
+
+void frmUitslagen::mnuSpelerToevoegen_Click()
+{
+    const Kant kant = MenuKant();
+    Grid* grid = GridVan(kant);
+    if (grid->Rows() >= 26) {
+        Dialogen::Huidig().Melding("Maximum aantal spelers bereikt.", Dialogen::Icoon::Informatie, "Fout");
+        grid->setFocus();
+        return;
+    }
+    UitslagenVan(kant).SpelerRijToevoegen();
+}
+
+// A struck row counts in no total, so marking or removing one asks for a new calculation.
+void frmUitslagen::mnuSpelerVerwijderen_Click()
+{
+    const Kant kant = MenuKant();
+    Grid* grid = GridVan(kant);
+    UitslagenGrid& uitslagen = UitslagenVan(kant);
+    TekenenUit tekenenUit(Grid1, Grid2);
+    const int rij = grid->Row();
+    if (uitslagen.IsSpelerRij(rij)) {
+        if (!grid->Text().isEmpty()) {
+            uitslagen.Markeren(rij, true);
+            grid->SetCol(UitslagenGrid::SpelerKolom);
+            OpnieuwBerekenen = true;
+        } else if (uitslagen.AantalSpelerRijen() > LeagueAantalSpelers) {
+            uitslagen.SpelerRijVerwijderen(rij);
+            OpnieuwBerekenen = true;
+        }
+    }
+    SetDataGewijzigd(true);
+    TegenstandersZoeken();
+}
+
+void frmUitslagen::mnuSpelerTerughalen_Click()
+{
+    const Kant kant = MenuKant();
+    Grid* grid = GridVan(kant);
+    TekenenUit tekenenUit(Grid1, Grid2);
+    if (UitslagenVan(kant).IsSpelerRij(grid->Row())) {
+        UitslagenVan(kant).Markeren(grid->Row(), false);
+        grid->SetCol(UitslagenGrid::SpelerKolom);
+        OpnieuwBerekenen = true;
+    }
+    TegenstandersZoeken();
+}
+
+void frmUitslagen::Grid1_DblClick()
+{
+    GridDblClick(Kant::Links);
+}
+
+void frmUitslagen::Grid2_DblClick()
+{
+    GridDblClick(Kant::Rechts);
+}
+
+void frmUitslagen::GridDblClick(Kant kant)
+{
+    Grid* grid = GridVan(kant);
+    const int rij = grid->Row();
+    const std::optional<int> team = Team(kant);
+    if (!team) {
+        GeenTeamMelden(kant);
+        return;
+    }
+    if (grid->Col() == UitslagenGrid::SpelerKolom && UitslagenVan(kant).IsSpelerRij(rij)) {
+        frmSpelerZoeken zoeken(kant == Kant::Links ? "frmUitslagenGrid1" : "frmUitslagenGrid2", *team, this);
+        // The search closes with Accepted only when it has put a member into the row.
+        const bool gezet = Dialogen::Huidig().ToonModaal(zoeken) == QDialog::Accepted;
+        if (gezet && kant == Kant::Rechts) {
+            grid->SetRow(rij);
+            TegenstandersBijwerken();
+            TegenstandersZoeken();
+        }
+        grid->SetCol(UitslagenGrid::SpelerKolom);
+    }
+    grid->SetRow(rij);
+    grid->setFocus();
+}
+
+bool frmUitslagen::SpelerInGridZetten(int gridNummer, int spelerNummer, const QString& voorNaam, const QString& naam)
+{
+    const Kant kant = gridNummer == 1 ? Kant::Links : Kant::Rechts;
+    UitslagenGrid& uitslagen = UitslagenVan(kant);
+    if (uitslagen.HeeftSpeler(spelerNummer)) {
+        Dialogen::Huidig().Melding("Speler bestaat al in dit team", Dialogen::Icoon::Geen, "Fout");
+        return false;
+    }
+    if (UitslagenVan(kant == Kant::Links ? Kant::Rechts : Kant::Links).HeeftSpeler(spelerNummer)) {
+        Dialogen::Huidig().Melding("Speler bestaat al in het team van de tegenstanders", Dialogen::Icoon::Geen, "Fout");
+        return false;
+    }
+    // Read before anything changes, so a failing query leaves the row as it was.
+    const int ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText()).value_or(0);
+    const QString hcp = WedstrijdLaden::BerekendeHandicap(spelerNummer, ronde);
+
+    Grid* grid = GridVan(kant);
+    const int rij = grid->Row();
+    TekenenUit tekenenUit(Grid1, Grid2);
+    const int vervangen = uitslagen.SpelerNummer(rij);
+    uitslagen.SpelerZetten(rij, spelerNummer, voorNaam + " " + naam, hcp);
+    if (uitslagen.IsGemarkeerd(rij)) {
+        mnuOpties->setTitle(kant == Kant::Links ? "1" : "2");
+        grid->SetCol(UitslagenGrid::SpelerKolom);
+        mnuSpelerTerughalen_Click();
+    }
+    if (kant == Kant::Rechts)
+        TegenstandersHernummeren(m_links, m_rechts, rij, vervangen, spelerNummer);
+    TegenstandersZoeken();
+    SetDataGewijzigd(true);
+    OpnieuwBerekenen = true;
+    return true;
 }
 
 // --- Buttons and menu -------------------------------------------------------------------------

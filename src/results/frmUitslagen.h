@@ -1,7 +1,9 @@
 #pragma once
 
+#include "admin/frmSpelerZoeken.h"
 #include "core/KindFormulier.h"
 #include "results/UitslagenGrid.h"
+#include "results/UitslagenToetsen.h"
 
 #include <optional>
 
@@ -11,11 +13,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // "Uitslagen": one match of one playing round of the working league, the left team in Grid1
 // and the right team in Grid2, chosen in cmbSpeelronde and cmbTeams.
-class frmUitslagen : public KindFormulier {
+class frmUitslagen : public KindFormulier, public UitslagenSpelerOntvanger {
     Q_OBJECT
 public:
     explicit frmUitslagen(Hoofdvenster& hoofd, QWidget* parent = nullptr);
@@ -58,6 +61,28 @@ public:
     void mnuGespeeldeWedstrijden_Click();
     void mnuStandenLijsten_Click();
 
+    // Typing: every key goes through these; there is no cell editor.
+    void Grid1_KeyDown(int& KeyCode, int Shift);
+    void Grid2_KeyDown(int& KeyCode, int Shift);
+    void Grid1_LeaveCell();
+    void Grid2_LeaveCell();
+
+    // Opponents: the fixed opponent of game 1 for every game, and the left Tegen cells that
+    // follow the replaced player of the current row of Grid2.
+    void chkVasteTegenstander_Click();
+    void TegenstandersBijwerken();
+
+    // Player rows: the popup menu on the Speler column (its caption names the grid, "1" or "2"),
+    // and the member search on a double-click on a player's name.
+    void Grid1_MouseDown(int Button, int Shift, int x, int y);
+    void Grid2_MouseDown(int Button, int Shift, int x, int y);
+    void Grid1_DblClick();
+    void Grid2_DblClick();
+    void mnuSpelerToevoegen_Click();
+    void mnuSpelerVerwijderen_Click();
+    void mnuSpelerTerughalen_Click();
+    bool SpelerInGridZetten(int grid, int spelerNummer, const QString& voorNaam, const QString& naam) override;
+
     UitslagenGrid& Links() { return m_links; }
     UitslagenGrid& Rechts() { return m_rechts; }
 
@@ -78,6 +103,10 @@ public:
     QPushButton* cmdOpslaan;
     QPushButton* cmdAnnuleren;
     QPushButton* cmdBerekenen;
+    QMenu* mnuOpties;
+    QAction* mnuSpelerToevoegen;
+    QAction* mnuSpelerTerughalen;
+    QAction* mnuSpelerVerwijderen;
 
 protected:
     void Form_QueryUnload(bool& cancel) override;
@@ -92,6 +121,17 @@ private:
     void WedstrijdenVullen();
     bool WedstrijdOpslaan(std::optional<int> ronde);
     void TeamsEnSpelersBijwerken(bool teamsBijwerken);
+    void MenuOpbouwen();
+
+    using Kant = UitslagenToetsen::Kant;
+    Grid* GridVan(Kant kant) const { return kant == Kant::Links ? Grid1 : Grid2; }
+    UitslagenGrid& UitslagenVan(Kant kant) { return kant == Kant::Links ? m_links : m_rechts; }
+    Kant MenuKant() const;
+    std::optional<int> Team(Kant kant) const;
+    void GeenTeamMelden(Kant kant);
+    void GridKeyDown(Kant kant, int& toets);
+    void GridMouseDown(Kant kant, int knop, int x, int y);
+    void GridDblClick(Kant kant);
 
     Hoofdvenster& m_hoofd;
     UitslagenGrid m_links;

@@ -1,0 +1,218 @@
+#include "results/UitslagenToetsen.h"
+
+#include "platform/Getallen.h"
+#include "results/Tegenstanders.h"
+#include "results/UitslagenGrid.h"
+
+#include <optional>
+
+namespace UitslagenToetsen {
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Delete = 46;
+constexpr int ToetsB = 66;
+
+bool IsWissen(int toets)
+{
+    return toets == Backspace || toets == Delete;
+}
+
+bool IsKeypadCijfer(int toets)
+{
+    return toets >= 96 && toets <= 105;
+}
+
+// The digit of a main-row key (Shift makes no difference) or a keypad key.
+std::optional<QChar> Cijfer(int toets)
+{
+    if (toets >= 48 && toets <= 57)
+        return QChar('0' + (toets - 48));
+    if (IsKeypadCijfer(toets))
+        return QChar('0' + (toets - 96));
+    return std::nullopt;
+}
+
+bool IsScheidingsToets(int toets)
+{
+    return toets == 110 || toets == 188 || toets == 190;
+}
+
+// The key's digit goes at the end while the text is shorter than `grens`; a longer text is
+// never cut.
+void Aanvullen(UitslagenGrid& grid, int rij, int kolom, QChar cijfer, int grens)
+{
+    const QString tekst = grid.Tekst(rij, kolom);
+    if (tekst.size() < grens)
+        grid.SetTekst(rij, kolom, tekst + cijfer);
+}
+
+void Scheidingsteken(UitslagenGrid& grid, int rij, int kolom)
+{
+    const QChar teken = Getallen::Decimaalteken();
+    const QString tekst = grid.Tekst(rij, kolom);
+    if (tekst.isEmpty())
+        grid.SetTekst(rij, kolom, QString("0") + teken);
+    else if (!tekst.contains(teken) && tekst.size() < 5)
+        grid.SetTekst(rij, kolom, tekst + teken);
+}
+
+void HcpToets(UitslagenGrid& grid, int rij, int kolom, int toets)
+{
+    if (const auto cijfer = Cijfer(toets)) {
+        Aanvullen(grid, rij, kolom, *cijfer, 3);
+    } else if (toets == Backspace) {
+        QString tekst = grid.Tekst(rij, kolom);
+        tekst.chop(1);
+        grid.SetTekst(rij, kolom, tekst);
+    } else if (toets == Delete) {
+        grid.SetTekst(rij, kolom, QString());
+    }
+}
+
+// The +Hcp cell right of a Scratch cell follows its score and the row's handicap.
+void PlusHcpHerberekenen(UitslagenGrid& grid, int rij, int scratchKolom)
+{
+    const QString scratch = grid.Tekst(rij, scratchKolom);
+    double score = 0;
+    if (Getallen::IsGetal(scratch)) {
+        score = Getallen::TekstNaarGetal(scratch);
+    } else if (UitslagenGrid::IsBlind(scratch)) {
+        const std::optional<double> blind = UitslagenGrid::BlindScore(scratch);
+        if (!blind) {
+            grid.SetTekst(rij, scratchKolom + 1, QString());
+            return;
+        }
+        score = *blind;
+    } else {
+        return;
+    }
+    const double hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? grid.Getal(rij, UitslagenGrid::HcpKolom) : 0;
+    grid.SetTekst(rij, scratchKolom + 1,
+                  QString::number(Getallen::AfrondenNaarInt(score) + Getallen::AfrondenNaarInt(hcp)));
+}
+
+void ScratchToets(UitslagenGrid& grid, int rij, int kolom, int toets)
+{
+    const QString tekst = grid.Tekst(rij, kolom);
+    if (const auto cijfer = Cijfer(toets)) {
+        Aanvullen(grid, rij, kolom, *cijfer, UitslagenGrid::IsBlind(tekst) ? 4 : 3);
+    } else if (toets == ToetsB) {
+        grid.SetTekst(rij, kolom, UitslagenGrid::IsBlind(tekst) ? tekst.mid(1) : "B" + tekst);
+    } else if (IsWissen(toets)) {
+        grid.SetTekst(rij, kolom, QString());
+        grid.SetTekst(rij, kolom + 1, QString());
+        return;
+    }
+    PlusHcpHerberekenen(grid, rij, kolom);
+}
+
+void TegenToets(UitslagenGrid& grid, int rij, int kolom, int toets, bool vasteTegenstander)
+{
+    if (const auto cijfer = Cijfer(toets))
+        Aanvullen(grid, rij, kolom, *cijfer, 6);
+    else if (IsWissen(toets))
+        grid.SetTekst(rij, kolom, QString());
+    if (vasteTegenstander)
+        TegenstanderVoorAlleGames(grid, rij, grid.Tekst(rij, kolom));
+}
+
+// A player's Pnt cell takes a sixth character from the main row only; a team points cell from
+// both kinds of digit keys.
+void PuntenToets(UitslagenGrid& grid, int rij, int kolom, int toets, int keypadGrens)
+{
+    if (const auto cijfer = Cijfer(toets))
+        Aanvullen(grid, rij, kolom, *cijfer, IsKeypadCijfer(toets) ? keypadGrens : 6);
+    else if (IsWissen(toets))
+        grid.SetTekst(rij, kolom, QString());
+    else if (IsScheidingsToets(toets))
+        Scheidingsteken(grid, rij, kolom);
+}
+
+}  // namespace
+
+CelSoort Soort(const UitslagenGrid& grid, int rij, int kolom)
+{
+    const int cols = grid.Cols();
+    if (kolom < 0 || kolom >= cols || !grid.HeeftTotaalRijen())
+        return CelSoort::Geen;
+    const bool pntKolom = kolom >= 6 && (kolom - 6) % 4 == 0;
+    if (rij == grid.TeamgamesRij())
+        return pntKolom || kolom == cols - 1 ? CelSoort::TeamPunten : CelSoort::Geen;
+    if (!grid.IsSpelerRij(rij))
+        return CelSoort::Geen;
+    if (kolom == UitslagenGrid::SpelerKolom)
+        return CelSoort::Speler;
+    if (kolom == UitslagenGrid::NummerKolom)
+        return CelSoort::Nummer;
+    if (kolom == UitslagenGrid::HcpKolom)
+        return CelSoort::Hcp;
+    if ((kolom - 3) % 4 == 0)
+        return CelSoort::Scratch;
+    if (kolom % 4 == 0)
+        return CelSoort::PlusHcp;
+    if ((kolom - 5) % 4 == 0 && kolom < cols - 1)
+        return CelSoort::Tegen;
+    if (pntKolom)
+        return CelSoort::Pnt;
+    return CelSoort::PntTotaal;
+}
+
+Gevolg Toets(UitslagenGrid& grid, Kant kant, int rij, int kolom, int toets, bool vasteTegenstander)
+{
+    Gevolg gevolg;
+    switch (Soort(grid, rij, kolom)) {
+    case CelSoort::Speler:
+        gevolg.rijMarkeren = toets == Delete;
+        break;
+    case CelSoort::Hcp:
+        HcpToets(grid, rij, kolom, toets);
+        gevolg.opnieuwBerekenen = true;
+        break;
+    case CelSoort::Scratch:
+        ScratchToets(grid, rij, kolom, toets);
+        gevolg.tegenstandersZoeken = kant == Kant::Links;
+        gevolg.opnieuwBerekenen = true;
+        break;
+    case CelSoort::PlusHcp:
+        gevolg.annuleren = true;
+        break;
+    case CelSoort::Tegen:
+        if (kant == Kant::Rechts) {
+            gevolg.tegenAlleenLinks = Cijfer(toets).has_value();
+            break;
+        }
+        TegenToets(grid, rij, kolom, toets, vasteTegenstander);
+        gevolg.tegenstandersZoeken = true;
+        gevolg.opnieuwBerekenen = true;
+        break;
+    case CelSoort::Pnt:
+        PuntenToets(grid, rij, kolom, toets, 5);
+        gevolg.puntenTotalen = true;
+        break;
+    case CelSoort::TeamPunten:
+        PuntenToets(grid, rij, kolom, toets, 6);
+        gevolg.puntenTotalen = true;
+        break;
+    case CelSoort::Nummer:
+    case CelSoort::PntTotaal:
+    case CelSoort::Geen:
+        break;
+    }
+    return gevolg;
+}
+
+void CelVerlaten(UitslagenGrid& grid, int rij, int kolom)
+{
+    const QString tekst = grid.Tekst(rij, kolom);
+    QString netjes = tekst;
+    if (netjes.endsWith(Getallen::Decimaalteken()))
+        netjes.chop(1);
+    if (Getallen::IsGetal(netjes))
+        netjes = Getallen::SingleTekst(float(Getallen::TekstNaarGetal(netjes)));
+    if (netjes != tekst)
+        grid.SetTekst(rij, kolom, netjes);
+}
+
+}  // namespace UitslagenToetsen

@@ -1,0 +1,245 @@
+#include "results/UitslagenTypenOmgeving.h"
+
+#include "results/Tegenstanders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <optional>
+
+namespace {
+
+const Toets B{Qt::Key_B};
+const Toets Punt{Qt::Key_Period};              // 190
+const Toets Komma{Qt::Key_Comma};              // 188
+const Toets NumDecimaal{Qt::Key_Period, Qt::KeypadModifier};  // 110
+const Toets Terug{Qt::Key_Backspace};
+const Toets Wis{Qt::Key_Delete};
+
+Toets Cijfer(int c)
+{
+    return {Qt::Key(Qt::Key_0 + c)};
+}
+
+Toets NumCijfer(int c)
+{
+    return {Qt::Key(Qt::Key_0 + c), Qt::KeypadModifier};
+}
+
+// A case on the left grid: the cell (and the Hcp of its row) hold `voor`, then the keys come,
+// then the cursor moves down and away from the cell.
+struct Geval {
+    const char* naam;
+    int rij;
+    int kolom;
+    QString voor;
+    std::vector<Toets> toetsen;
+    QString tekst;                         // after the keys
+    QString verlaten;                      // after the cursor left
+    std::optional<QString> plusHcp;        // the +Hcp cell right of a Scratch cell, after the keys
+    bool opnieuwBerekenen;
+    QString hcp = "12";
+};
+
+}  // namespace
+
+class UitslagenToetsenTest : public UitslagenTypenOmgeving {};
+
+TEST_F(UitslagenToetsenTest, ToetsenPerSoortCel)
+{
+    const std::vector<Geval> gevallen{
+        {"Pnt: full stop gives 0, then 5", 4, 14, "", {Punt, Cijfer(5)}, "0,5", "0,5", {}, false},
+        {"Pnt: keypad decimal", 4, 14, "1", {NumDecimaal, NumCijfer(5)}, "1,5", "1,5", {}, false},
+        {"Pnt: trailing comma dropped on leaving", 4, 14, "2", {Komma}, "2,", "2", {}, false},
+        {"Pnt: leading zeros dropped on leaving", 4, 14, "", {Cijfer(0), Cijfer(0), Cijfer(7)}, "007", "7", {}, false},
+        {"Pnt: one separator only", 4, 14, "2,5", {Komma, Punt}, "2,5", "2,5", {}, false},
+        {"Pnt: separator up to five characters", 4, 14, "1234", {Komma}, "1234,", "1234", {}, false},
+        {"Pnt: no separator on five", 4, 14, "12345", {Punt}, "12345", "12345", {}, false},
+        {"Pnt: no sixth from the keypad", 4, 14, "12345", {NumCijfer(6)}, "12345", "12345", {}, false},
+        {"Pnt: a sixth from the main row", 4, 14, "12345", {Cijfer(6), Cijfer(7)}, "123456", "123456", {}, false},
+        {"Pnt: Delete", 4, 14, "2", {Wis}, "", "", {}, false},
+        {"team points: sixth from the keypad", 6, 10, "12345", {NumCijfer(6)}, "123456", "123456", {}, false},
+        {"team series points", 6, 17, "", {Komma, Cijfer(5)}, "0,5", "0,5", {}, false},
+        {"Scratch: B toggles, +Hcp follows", 4, 11, "187", {B}, "B187", "B187", "199", true},
+        {"Scratch: B and back", 4, 11, "187", {B, B}, "187", "187", "199", true},
+        {"Scratch: blind score of four characters", 4, 11, "", {B, Cijfer(1), NumCijfer(5), Cijfer(0), Cijfer(9)},
+         "B150", "B150", "162", true},
+        {"Scratch: B alone empties +Hcp", 4, 11, "", {B}, "B", "B", "", true},
+        {"Scratch: B0 has no lower bound", 4, 11, "B", {Cijfer(0)}, "B0", "B0", "12", true},
+        {"Scratch: three digits at most", 4, 11, "999", {Cijfer(1), NumCijfer(1)}, "999", "999", "1011", true},
+        {"Scratch: no handicap", 4, 11, "", {Cijfer(1), Cijfer(5), Cijfer(0)}, "150", "150", "150", true, ""},
+        {"Scratch: Backspace empties score and +Hcp", 4, 11, "187", {Terug}, "", "", "", true},
+        {"Scratch: Shift with a main-row digit", 4, 11, "1", {{Qt::Key_5, Qt::ShiftModifier}, {Qt::Key_Percent, Qt::ShiftModifier}},
+         "155", "155", "167", true},
+        {"Scratch total follows the Scratch rule", 4, 15, "", {Cijfer(3)}, "3", "3", "15", true},
+        {"Hcp: three digits", 4, 2, "", {Cijfer(1), NumCijfer(2), Cijfer(3), Cijfer(4)}, "123", "123", {}, true, ""},
+        {"Hcp: Backspace drops one", 4, 2, "12", {Terug}, "1", "1", {}, true},
+        {"Hcp: Delete empties", 4, 2, "12", {Wis}, "", "", {}, true},
+        {"Hcp: leading zero gone on leaving", 4, 2, "", {Cijfer(0), Cijfer(8)}, "08", "8", {}, true, ""},
+        {"Tegen: six characters", 4, 13, "", {Cijfer(1), Cijfer(2), Cijfer(3), Cijfer(4), Cijfer(5), Cijfer(6), Cijfer(7)},
+         "123456", "123456", {}, true},
+        {"Tegen: Backspace empties", 4, 13, "201", {Terug}, "", "", {}, true},
+        {"Speler: digits type nothing", 4, 0, "00103 Kees Klaassen", {Cijfer(1), B, Terug}, "00103 Kees Klaassen",
+         "00103 Kees Klaassen", {}, false},
+        {"Pnt total takes no key", 4, 17, "3", {Cijfer(1), Wis}, "3", "3", {}, false},
+        {"label of a totals row takes no key", 5, 0, UitslagenGrid::IndividuelePuntenLabel, {Cijfer(1), Wis},
+         UitslagenGrid::IndividuelePuntenLabel, UitslagenGrid::IndividuelePuntenLabel, {}, false},
+    };
+
+    Grid* grid = scherm->Grid1;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        grid->SetTextMatrix(g.rij, g.kolom, g.voor);
+        if (g.rij == 4)
+            grid->SetTextMatrix(4, 2, g.kolom == 2 ? g.voor : g.hcp);
+        grid->SetTextMatrix(g.rij, g.kolom + 1, g.plusHcp ? "oud" : grid->TextMatrix(g.rij, g.kolom + 1));
+        scherm->OpnieuwBerekenen = false;
+        Naar(grid, g.rij, g.kolom);
+
+        Typen(grid, g.toetsen);
+        EXPECT_EQ(grid->TextMatrix(g.rij, g.kolom), g.tekst);
+        if (g.plusHcp)
+            EXPECT_EQ(grid->TextMatrix(g.rij, g.kolom + 1), *g.plusHcp);
+        EXPECT_EQ(scherm->OpnieuwBerekenen, g.opnieuwBerekenen);
+        EXPECT_TRUE(scherm->DataGewijzigd());
+        EXPECT_EQ(grid->Row(), g.rij);
+        EXPECT_EQ(grid->Col(), g.kolom);
+
+        Typen(grid, {{Qt::Key_Down}});
+        EXPECT_EQ(grid->Row(), g.rij + 1);
+        EXPECT_EQ(grid->TextMatrix(g.rij, g.kolom), g.verlaten);
+    }
+}
+
+TEST_F(UitslagenToetsenTest, PuntenVolgenMetElkeToets)
+{
+    Grid* grid = scherm->Grid1;
+    ASSERT_EQ(grid->TextMatrix(2, 17), "2");
+    Naar(grid, 2, 14);
+    Typen(grid, {Cijfer(1), Komma, Cijfer(5)});
+    EXPECT_EQ(grid->TextMatrix(2, 17), "3,5");
+    EXPECT_EQ(grid->TextMatrix(5, 17), "5");  // with 0 and 1,5 of rows 3 and 4
+    Naar(grid, 6, 17);
+    Typen(grid, {Wis});
+    EXPECT_EQ(grid->TextMatrix(7, 17), "2,5");  // game points 2 and 0,5, no series points any more
+    EXPECT_EQ(grid->TextMatrix(8, 17), "7,5");
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+}
+
+TEST_F(UitslagenToetsenTest, PlusHcpCelWeigertElkeToets)
+{
+    Grid* grid = scherm->Grid1;
+    Naar(grid, 2, 4);
+    Typen(grid, {Cijfer(5), Wis, Terug, B, {Qt::Key_Right}, {Qt::Key_Down}});
+    EXPECT_EQ(grid->TextMatrix(2, 4), "207");
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+    EXPECT_TRUE(scherm->DataGewijzigd());
+}
+
+TEST_F(UitslagenToetsenTest, GemarkeerdeRijNeemtGeenToetsen)
+{
+    Grid* grid = scherm->Grid1;
+    scherm->Links().Markeren(3, true);
+    Naar(grid, 3, 3);
+    Typen(grid, {Cijfer(1), B, Wis});
+    EXPECT_EQ(grid->TextMatrix(3, 3), "B150");
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+    Typen(grid, {{Qt::Key_Right}});  // the cursor still moves
+    EXPECT_EQ(grid->Col(), 4);
+
+    // Delete on its name does not mark it again, nor remove it.
+    Naar(grid, 3, 0);
+    Typen(grid, {Wis});
+    EXPECT_EQ(grid->Rows(), 9);
+    EXPECT_FALSE(scherm->DataGewijzigd());
+}
+
+TEST_F(UitslagenToetsenTest, ZijdeZonderTeamWeigertElkeToets)
+{
+    TeamToevoegen(30, "Solo", {301});
+    Sql("UPDATE BaanSchemas SET B5 = '30' WHERE Speelronde = 7");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 30));
+    const std::string melding =
+        "Voeg eerst een rechter team toe aan het baanschema voor deze speelronde. | Fout in invoer rechter team.";
+
+    Grid* grid = scherm->Grid2;
+    Naar(grid, 2, 3);
+    Typen(grid, {Cijfer(1), {Qt::Key_Right}, {Qt::Key_Shift}, Wis});
+    EXPECT_EQ(Meldingen(), Teksten(4, melding));
+    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Informatie);
+    EXPECT_EQ(grid->TextMatrix(2, 3), "");
+    EXPECT_EQ(grid->Col(), 3);  // cancelled
+    EXPECT_FALSE(scherm->DataGewijzigd());
+
+    // The left side has its team and types as always.
+    Naar(scherm->Grid1, 2, 3);
+    Typen(scherm->Grid1, {Cijfer(1)});
+    EXPECT_EQ(scherm->Grid1->TextMatrix(2, 3), "1");
+    EXPECT_EQ(Meldingen().size(), 4u);
+}
+
+TEST_F(UitslagenToetsenTest, TegenstandersWordenLinksGetypt)
+{
+    Grid* links = scherm->Grid1;
+    Grid* rechts = scherm->Grid2;
+
+    // A digit in a right Tegen cell only says where opponents go.
+    Naar(rechts, 2, 5);
+    Typen(rechts, {Cijfer(2), Terug});
+    EXPECT_EQ(Meldingen(), Teksten{"Tegenstander moet bij linker team worden ingevuld. | Fout bij invullen tegenstander"});
+    EXPECT_EQ(rechts->TextMatrix(2, 5), "");
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+    EXPECT_TRUE(scherm->DataGewijzigd());
+
+    // Row 4 (103) scores 160 in game 2 and has no opponent: naming 202 gives 202 his colour.
+    ASSERT_EQ(rechts->CellBackColor(3, 7), UitslagenGrid::Wit);
+    Naar(links, 4, 9);
+    Typen(links, {Cijfer(2), Cijfer(0), Cijfer(2)});
+    EXPECT_EQ(links->CellBackColor(4, 7), TegenstanderKleur(2));
+    EXPECT_EQ(rechts->CellBackColor(3, 7), TegenstanderKleur(2));
+    EXPECT_EQ(rechts->CellBackColor(3, 8), TegenstanderKleur(2));
+    // When row 2 names 202 as well, the lower row's colour stays.
+    Naar(links, 2, 9);
+    Typen(links, {Wis, Cijfer(2), Cijfer(0), Cijfer(2)});
+    EXPECT_EQ(rechts->CellBackColor(3, 7), TegenstanderKleur(2));
+    EXPECT_EQ(rechts->CellBackColor(2, 7), UitslagenGrid::Wit);
+    // A blind score counts; an emptied score does not, and the next row takes its colour.
+    Naar(links, 2, 7);
+    Typen(links, {Terug});
+    EXPECT_EQ(links->CellBackColor(2, 7), UitslagenGrid::Wit);
+    EXPECT_EQ(links->CellBackColor(4, 7), TegenstanderKleur(1));
+    EXPECT_EQ(rechts->CellBackColor(3, 7), TegenstanderKleur(1));
+}
+
+TEST_F(UitslagenToetsenTest, VasteTegenstanderVoorElkeGame)
+{
+    Grid* links = scherm->Grid1;
+    scherm->Links().Markeren(3, true);
+    links->SetTextMatrix(4, 13, "999");
+    scherm->chkVasteTegenstander->setChecked(true);
+    // Game 1's opponent in every game, marked rows included; an empty one empties them.
+    for (int kolom : {5, 9, 13}) {
+        EXPECT_EQ(links->TextMatrix(2, kolom), "201");
+        EXPECT_EQ(links->TextMatrix(3, kolom), "202");
+        EXPECT_EQ(links->TextMatrix(4, kolom), "");
+    }
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    EXPECT_FALSE(scherm->OpnieuwBerekenen);
+
+    Naar(links, 4, 9);
+    Typen(links, {Cijfer(1), Cijfer(2)});
+    for (int kolom : {5, 9, 13})
+        EXPECT_EQ(links->TextMatrix(4, kolom), "12");
+    Typen(links, {Terug});
+    for (int kolom : {5, 9, 13})
+        EXPECT_EQ(links->TextMatrix(4, kolom), "");
+
+    // Unticked, a key stays in its own game and unticking changes nothing.
+    scherm->chkVasteTegenstander->setChecked(false);
+    Typen(links, {Cijfer(7)});
+    EXPECT_EQ(links->TextMatrix(4, 9), "7");
+    EXPECT_EQ(links->TextMatrix(4, 5), "");
+    EXPECT_EQ(links->TextMatrix(2, 9), "201");
+}
