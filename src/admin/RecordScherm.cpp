@@ -5,6 +5,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
@@ -21,15 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// The hourglass for as long as the object lives.
-class BezigAanwijzer {
-public:
-    BezigAanwijzer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BezigAanwijzer() { QApplication::restoreOverrideCursor(); }
-    BezigAanwijzer(const BezigAanwijzer&) = delete;
-    BezigAanwijzer& operator=(const BezigAanwijzer&) = delete;
-};
 
 // A magnifying glass for the search button.
 QIcon ZoekIcoon()
@@ -271,7 +263,7 @@ void RecordScherm::NieuwNummerInvullen()
     nummerBox_->clear();
     SchermBijwerken();
     MetFoutmelding([this] {
-        BezigAanwijzer bezig;
+        Zandloper bezig;
         lijst_ = LijstOpenen();
         QList<int> bezet;
         for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende())

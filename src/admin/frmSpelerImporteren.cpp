@@ -3,6 +3,7 @@
 #include "admin/LedenImport.h"
 #include "core/Foutmelding.h"
 #include "data/Verbinding.h"
+#include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
@@ -30,15 +31,6 @@ const QList<QPair<QString, int>> Kolommen = {
     {"", 300},          {"NBF Nummer", 1000}, {"Naam", 1500},  {"Voornaam", 1000},
     {"M/V", 500},       {"Adres", 2000},      {"Postcode", 1000}, {"Plaats", 1500},
     {"e-mail", 1500},   {"Telefoon", 1200},   {"Mobiel", 1200},
-};
-
-// The hourglass while the screen works.
-class Zandloper {
-public:
-    Zandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Zandloper() { QApplication::restoreOverrideCursor(); }
-    Zandloper(const Zandloper&) = delete;
-    Zandloper& operator=(const Zandloper&) = delete;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Hoofdmenu.h"
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
+#include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
@@ -38,13 +39,6 @@ constexpr int LabelLinksBoven = 1320;
 constexpr int LabelHoogte = 375;
 constexpr int Grid1Boven = 1680;
 constexpr int Frame1Hoogte = 735;
-
-// The hourglass while the grids are rebuilt, on every way out.
-class Bezig {
-public:
-    Bezig() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Bezig() { QApplication::restoreOverrideCursor(); }
-};
 
 // Both grids stop drawing until the last of these is gone.
 class TekenenUit {
@@ -316,7 +310,7 @@ bool frmUitslagen::WedstrijdOpenen(int ronde, int teamNummer)
 
 void frmUitslagen::SchermBijwerken()
 {
-    Bezig bezig;
+    Zandloper bezig;
     {
         TekenenUit tekenenUit(Grid1, Grid2);
         lblTeamLinks->setText("Team Links");
@@ -613,7 +607,7 @@ void frmUitslagen::cmdAnnuleren_Click()
 
 void frmUitslagen::cmdBerekenen_Click()
 {
-    Bezig bezig;
+    Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);
     Berekening::Wedstrijd wedstrijd;
     wedstrijd.aantalGames = LeagueAantalGames;
@@ -653,7 +647,7 @@ void frmUitslagen::cmdOpslaan_Click()
 // False when nothing was stored; the form then keeps its results and flags.
 bool frmUitslagen::WedstrijdOpslaan(std::optional<int> ronde)
 {
-    Bezig bezig;
+    Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);
     const QString teams = cmbTeams->currentText();
     const UitslagOpslag::Wedstrijd wedstrijd{ronde, Wedstrijdkeuze::LinkerTeam(teams),

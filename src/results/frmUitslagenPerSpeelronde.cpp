@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
@@ -26,24 +27,6 @@ const QStringList Koppen{"Speelronde",    "Games",         "Pinfall",   "Punten"
                          "Pinfall totaal", "Punten totaal", "Gemiddeld", "Handicap"};
 
 // The hourglass on the window and on the grid while the dialog works.
-class Bezig {
-public:
-    Bezig(QWidget* venster, QWidget* grid) : venster_(venster), grid_(grid)
-    {
-        venster_->setCursor(Qt::WaitCursor);
-        grid_->setCursor(Qt::WaitCursor);
-    }
-    ~Bezig()
-    {
-        grid_->unsetCursor();
-        venster_->unsetCursor();
-    }
-
-private:
-    QWidget* venster_;
-    QWidget* grid_;
-};
-
 QString Geheel(const QVariant& veld)
 {
     return veld.isNull() ? QString() : QString::number(veld.toLongLong());
@@ -109,7 +92,8 @@ std::optional<int> frmUitslagenPerSpeelronde::Onderwerp() const
 
 void frmUitslagenPerSpeelronde::TotalenPerSpeelrondeTonen()
 {
-    Bezig bezig(this, Grid1);
+    BezigPointer bezigFormulier(this);
+    BezigPointer bezigGrid(Grid1);
     Grid1->SetRedraw(false);
     const int kolommen = IsTeam ? 7 : 9;
     Grid1->SetCols(kolommen);
@@ -204,7 +188,8 @@ void frmUitslagenPerSpeelronde::Grid1_DblClick()
         reject();
         return;
     }
-    Bezig bezig(this, Grid1);
+    BezigPointer bezigFormulier(this);
+    BezigPointer bezigGrid(Grid1);
     if (frmUitslagen::UitslagenOnverwerkt()) {
         Dialogen::Huidig().Melding("Verwerk eerst de huidige wedstrijd op het formulier uitslagen.",
                                    Dialogen::Icoon::Informatie, "Uitslagen gewijzigd.");

@@ -9,6 +9,7 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/VantryLink.h"
+#include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
@@ -30,24 +31,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
-
-namespace {
-
-// The busy pointer on a window for as long as the object lives.
-class BezigPointer {
-public:
-    explicit BezigPointer(QWidget* venster) : venster_(venster) { venster_->setCursor(Qt::WaitCursor); }
-    ~BezigPointer()
-    {
-        if (venster_)
-            venster_->unsetCursor();
-    }
-
-private:
-    QPointer<QWidget> venster_;
-};
-
-}  // namespace
 
 mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
 {
