@@ -2,11 +2,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 #include <sqlite3.h>
+
+#include <unordered_map>
 
 DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
 
@@ -112,6 +115,47 @@ void Leer(const QSqlDatabase& db)
         throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
 }
 
+// The statements a connection keeps, with the driver they were prepared on: a connection that
+// was replaced behind Openen's back has another driver, and its kept statements are not used.
+struct Bewaard {
+    std::unique_ptr<QSqlQuery> query;
+    quint64 gebruikt = 0;
+};
+
+struct BewaardeOpdrachten {
+    QPointer<QSqlDriver> driver;
+    std::unordered_map<QString, Bewaard> opdrachten;
+    quint64 teller = 0;
+};
+
+std::unordered_map<QString, BewaardeOpdrachten>& Bewaarplaats()
+{
+    static std::unordered_map<QString, BewaardeOpdrachten> bewaarplaats;
+    return bewaarplaats;
+}
+
+BewaardeOpdrachten* BewaardVoor(const QString& verbinding, const QSqlDriver* driver)
+{
+    auto it = Bewaarplaats().find(verbinding);
+    if (!driver || !driver->isOpen() || it == Bewaarplaats().end() || it->second.driver != driver)
+        return nullptr;
+    return &it->second;
+}
+
+void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query)
+{
+    auto& opdrachten = bewaard.opdrachten;
+    if (opdrachten.contains(sql))
+        return;
+    if (opdrachten.size() >= Verbinding::MaxBewaardeOpdrachten) {
+        auto oudste = std::min_element(opdrachten.begin(), opdrachten.end(), [](const auto& a, const auto& b) {
+            return a.second.gebruikt < b.second.gebruikt;
+        });
+        opdrachten.erase(oudste);
+    }
+    opdrachten.emplace(sql, Bewaard{std::move(query), ++bewaard.teller});
+}
+
 }  // namespace
 
 namespace Verbinding {
@@ -130,11 +174,14 @@ QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool all
         throw DatabaseFout(tekst);
     }
     Leer(db);
+    Bewaarplaats()[verbindingsNaam].driver = db.driver();
     return db;
 }
 
 void Sluiten(const QString& verbindingsNaam)
 {
+    // The kept statements go before the connection they were prepared on.
+    Bewaarplaats().erase(verbindingsNaam);
     if (!QSqlDatabase::contains(verbindingsNaam))
         return;
     {
@@ -164,13 +211,46 @@ QVariant AlsParameter(const QVariant& waarde)
 
 void Uitvoeren(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
 {
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        throw DatabaseFout(query.lastError().text());
-    for (const QVariant& p : parameters)
-        query.addBindValue(AlsParameter(p));
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
+    Opdracht(db, sql, parameters);
+}
+
+Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
+    : verbinding_(db.connectionName()), driver_(db.driver()), sql_(sql)
+{
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
+        auto it = bewaard->opdrachten.find(sql);
+        // A kept statement holds the values of its last run; it is used only when all of them are
+        // bound anew, so that too few parameters fail as they do on a new statement.
+        if (it != bewaard->opdrachten.end() && it->second.query->boundValues().size() == parameters.size()) {
+            query_ = std::move(it->second.query);
+            bewaard->opdrachten.erase(it);
+        }
+    }
+    if (!query_) {
+        query_ = std::make_unique<QSqlQuery>(db);
+        query_->setForwardOnly(true);
+        if (!query_->prepare(sql))
+            throw DatabaseFout(query_->lastError().text());
+    }
+    for (int i = 0; i < parameters.size(); ++i)
+        query_->bindValue(i, AlsParameter(parameters.at(i)));
+    if (!query_->exec())
+        throw DatabaseFout(query_->lastError().text());
+}
+
+Opdracht::~Opdracht()
+{
+    if (query_->lastError().isValid())
+        return;
+    query_->finish();
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_))
+        Bewaren(*bewaard, sql_, std::move(query_));
+}
+
+int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
+{
+    auto it = Bewaarplaats().find(verbindingsNaam);
+    return it == Bewaarplaats().end() ? 0 : static_cast<int>(it->second.opdrachten.size());
 }
 
 QString LikeLetterlijk(const QString& tekst)
