@@ -94,9 +94,9 @@ void Like(sqlite3_context* context, int aantal, sqlite3_value** waarden)
     sqlite3_result_int(context, PastOpPatroon(tekst, patroon, escape) ? 1 : 0);
 }
 
-sqlite3* Handle(const QSqlDatabase& db)
+sqlite3* Handle(const QSqlDriver* driver)
 {
-    const QVariant handle = db.driver()->handle();
+    const QVariant handle = driver->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
@@ -104,7 +104,7 @@ sqlite3* Handle(const QSqlDatabase& db)
 
 void Leer(const QSqlDatabase& db)
 {
-    sqlite3* handle = Handle(db);
+    sqlite3* handle = Handle(db.driver());
     if (!handle)
         throw DatabaseFout("Geen SQLite-verbinding.");
     const int vlaggen = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
@@ -120,6 +120,7 @@ void Leer(const QSqlDatabase& db)
 struct Bewaard {
     std::unique_ptr<QSqlQuery> query;
     quint64 gebruikt = 0;
+    int schema = -1;
 };
 
 struct BewaardeOpdrachten {
@@ -142,7 +143,7 @@ BewaardeOpdrachten* BewaardVoor(const QString& verbinding, const QSqlDriver* dri
     return &it->second;
 }
 
-void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query)
+void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query, int schema)
 {
     auto& opdrachten = bewaard.opdrachten;
     if (opdrachten.contains(sql))
@@ -153,7 +154,37 @@ void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QS
         });
         opdrachten.erase(oudste);
     }
-    opdrachten.emplace(sql, Bewaard{std::move(query), ++bewaard.teller});
+    opdrachten.emplace(sql, Bewaard{std::move(query), ++bewaard.teller, schema});
+}
+
+// The kept statement of the text, taken out while it runs. A kept statement holds the values of
+// its last run; it is used only when all of them are bound anew, so that too few parameters fail
+// as they do on a new statement.
+std::unique_ptr<QSqlQuery> Nemen(BewaardeOpdrachten& bewaard, const QString& sql, qsizetype aantalParameters,
+                                 int schema)
+{
+    auto it = bewaard.opdrachten.find(sql);
+    if (it == bewaard.opdrachten.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> query = std::move(it->second.query);
+    const bool bruikbaar = query->boundValues().size() == aantalParameters && it->second.schema == schema;
+    bewaard.opdrachten.erase(it);
+    return bruikbaar ? std::move(query) : nullptr;
+}
+
+// The number SQLite raises with every change to the tables' definitions; -1 when unknown.
+int SchemaVersie(const QSqlDriver* driver)
+{
+    sqlite3* handle = Handle(driver);
+    if (!handle)
+        return -1;
+    sqlite3_stmt* stmt = nullptr;
+    int versie = -1;
+    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        versie = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return versie;
 }
 
 }  // namespace
@@ -218,13 +249,12 @@ Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantLis
     : verbinding_(db.connectionName()), driver_(db.driver()), sql_(sql)
 {
     if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
-        auto it = bewaard->opdrachten.find(sql);
-        // A kept statement holds the values of its last run; it is used only when all of them are
-        // bound anew, so that too few parameters fail as they do on a new statement.
-        if (it != bewaard->opdrachten.end() && it->second.query->boundValues().size() == parameters.size()) {
-            query_ = std::move(it->second.query);
-            bewaard->opdrachten.erase(it);
-        }
+        // A statement whose columns come from "*" gets more columns when a table gains one, which
+        // the driver cannot take in a statement it prepared before: after any change to the
+        // tables' definitions such a statement is prepared anew.
+        if (sql.contains('*'))
+            schema_ = SchemaVersie(driver_);
+        query_ = Nemen(*bewaard, sql, parameters.size(), schema_);
     }
     if (!query_) {
         query_ = std::make_unique<QSqlQuery>(db);
@@ -244,7 +274,7 @@ Opdracht::~Opdracht()
         return;
     query_->finish();
     if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_))
-        Bewaren(*bewaard, sql_, std::move(query_));
+        Bewaren(*bewaard, sql_, std::move(query_), schema_);
 }
 
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)

@@ -54,6 +54,7 @@ private:
     QString verbinding_;
     QPointer<QSqlDriver> driver_;
     QString sql_;
+    int schema_ = -1;
     std::unique_ptr<QSqlQuery> query_;
 };
 
