@@ -22,9 +22,11 @@ TEST_F(BewaardeOpdrachtenTest, EenHeropendeVerbindingGebruiktDeOudeOpdrachtenNie
     DE1::Connection1Openen(ander);
     SpelerToevoegen(7, "An", "Smit");
     SpelerToevoegen(8, "Bo", "Smit");
-    auto rs = DE1::OpdrachtUitvoeren("comQuery", select);
-    ASSERT_EQ(rs->AantalRijen(), 2);
-    EXPECT_EQ(rs->Veld("SpelerNummer").toInt(), 7);
+    {
+        auto rs = DE1::OpdrachtUitvoeren("comQuery", select);
+        ASSERT_EQ(rs->AantalRijen(), 2);
+        EXPECT_EQ(rs->Veld("SpelerNummer").toInt(), 7);
+    }
 
     // And back on the first one, as a test's next fixture does.
     DE1::Sluiten();
