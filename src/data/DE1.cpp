@@ -75,6 +75,16 @@ Commando& Zoek(const QString& naam)
     return *it;
 }
 
+std::shared_ptr<Recordset> Uitvoeren(Commando& c)
+{
+    // The previous result set is let go, not emptied: whoever still reads it keeps its rows.
+    c.resultaat = std::make_shared<Recordset>();
+    if (!QSqlDatabase::contains(c.verbinding))
+        throw DatabaseFout("De database is niet geopend.");
+    c.resultaat->Openen(QSqlDatabase::database(c.verbinding, false), c.tekst, c.parameters, c.bijwerkbaar);
+    return c.resultaat;
+}
+
 }  // namespace
 
 void Connection1Openen(const QString& pad)
@@ -107,18 +117,12 @@ std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando, const QStr
     Commando& c = Zoek(commando);
     c.tekst = tekst;
     c.parameters = parameters;
-    return OpdrachtUitvoeren(commando);
+    return Uitvoeren(c);
 }
 
 std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando)
 {
-    Commando& c = Zoek(commando);
-    // The previous result set is let go, not emptied: whoever still reads it keeps its rows.
-    c.resultaat = std::make_shared<Recordset>();
-    if (!QSqlDatabase::contains(c.verbinding))
-        throw DatabaseFout("De database is niet geopend.");
-    c.resultaat->Openen(QSqlDatabase::database(c.verbinding, false), c.tekst, c.parameters, c.bijwerkbaar);
-    return c.resultaat;
+    return Uitvoeren(Zoek(commando));
 }
 
 std::shared_ptr<Recordset> rs(const QString& commando)

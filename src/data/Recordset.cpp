@@ -106,14 +106,8 @@ void Recordset::OpnieuwUitvoeren()
 
 void Recordset::Inlezen(const QString& sql, bool metRijId)
 {
-    QSqlQuery query(db_);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw DatabaseFout(query.lastError().text());
-    for (const QVariant& p : parameters_)
-        query.addBindValue(Verbinding::AlsParameter(p));
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
+    Verbinding::Opdracht opdracht(db_, sql, parameters_);
+    QSqlQuery& query = opdracht.Query();
     if (!query.isSelect())
         return;
 
@@ -284,26 +278,8 @@ void Recordset::Schrijven(Rij& rij)
                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(basisTabel_, velden.join(", "),
                                            QStringList(velden.size(), "?").join(", "));
-        QSqlQuery query(db_);
-        if (!query.prepare(sql))
-            throw DatabaseFout(query.lastError().text());
-        for (const QVariant& w : waarden)
-            query.addBindValue(Verbinding::AlsParameter(w));
-        if (!query.exec())
-            throw DatabaseFout(query.lastError().text());
-        rij.rijId = query.lastInsertId().toLongLong();
-        // Read back what the database filled in itself (a counter, defaults).
-        QSqlQuery terug(db_);
-        terug.prepare(QString("SELECT * FROM %1 WHERE rowid = ?").arg(basisTabel_));
-        terug.addBindValue(rij.rijId);
-        if (terug.exec() && terug.next()) {
-            const QSqlRecord record = terug.record();
-            for (int i = 0; i < kolommen_.size(); ++i) {
-                const int j = record.indexOf(kolommen_.at(i));
-                if (j >= 0 && !rij.gewijzigd.at(i))
-                    rij.waarden[i] = AlsWaarde(kolommen_.at(i), terug.value(j));
-            }
-        }
+        rij.rijId = Verbinding::Opdracht(db_, sql, waarden).Query().lastInsertId().toLongLong();
+        TerugLezen(rij);
     } else {
         QStringList toewijzingen;
         for (const QString& v : velden)
@@ -315,4 +291,28 @@ void Recordset::Schrijven(Rij& rij)
     rij.origineel = rij.waarden;
     rij.gewijzigd.fill(false);
     rij.staat = Staat::Ongewijzigd;
+}
+
+// Reads back what the database filled in itself (a counter, defaults) for the fields the new row
+// did not set; a row that set every field has nothing to read back.
+void Recordset::TerugLezen(Rij& rij)
+{
+    if (!rij.gewijzigd.contains(false))
+        return;
+    try {
+        Verbinding::Opdracht terug(db_, QString("SELECT * FROM %1 WHERE rowid = ?").arg(basisTabel_), {rij.rijId});
+        QSqlQuery& query = terug.Query();
+        if (!query.next())
+            return;
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < kolommen_.size(); ++i) {
+            if (rij.gewijzigd.at(i))
+                continue;
+            const int j = record.indexOf(kolommen_.at(i));
+            if (j >= 0)
+                rij.waarden[i] = AlsWaarde(kolommen_.at(i), query.value(j));
+        }
+    } catch (const DatabaseFout&) {
+        // The row is written; fields that cannot be read back keep what the row holds.
+    }
 }

@@ -71,6 +71,7 @@ private:
     Rij& HuidigeRij();
     const Rij& HuidigeRij() const;
     void Schrijven(Rij& rij);
+    void TerugLezen(Rij& rij);
     void Inlezen(const QString& sql, bool metRijId);
 
     QSqlDatabase db_;

@@ -2,11 +2,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 #include <sqlite3.h>
+
+#include <unordered_map>
 
 DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
 
@@ -91,9 +94,9 @@ void Like(sqlite3_context* context, int aantal, sqlite3_value** waarden)
     sqlite3_result_int(context, PastOpPatroon(tekst, patroon, escape) ? 1 : 0);
 }
 
-sqlite3* Handle(const QSqlDatabase& db)
+sqlite3* Handle(const QSqlDriver* driver)
 {
-    const QVariant handle = db.driver()->handle();
+    const QVariant handle = driver->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(handle.constData());
@@ -101,7 +104,7 @@ sqlite3* Handle(const QSqlDatabase& db)
 
 void Leer(const QSqlDatabase& db)
 {
-    sqlite3* handle = Handle(db);
+    sqlite3* handle = Handle(db.driver());
     if (!handle)
         throw DatabaseFout("Geen SQLite-verbinding.");
     const int vlaggen = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
@@ -110,6 +113,78 @@ void Leer(const QSqlDatabase& db)
         || sqlite3_create_function(handle, "like", 2, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 3, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK)
         throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+// The statements a connection keeps, with the driver they were prepared on: a connection that
+// was replaced behind Openen's back has another driver, and its kept statements are not used.
+struct Bewaard {
+    std::unique_ptr<QSqlQuery> query;
+    quint64 gebruikt = 0;
+    int schema = -1;
+};
+
+struct BewaardeOpdrachten {
+    QPointer<QSqlDriver> driver;
+    std::unordered_map<QString, Bewaard> opdrachten;
+    quint64 teller = 0;
+};
+
+std::unordered_map<QString, BewaardeOpdrachten>& Bewaarplaats()
+{
+    static std::unordered_map<QString, BewaardeOpdrachten> bewaarplaats;
+    return bewaarplaats;
+}
+
+BewaardeOpdrachten* BewaardVoor(const QString& verbinding, const QSqlDriver* driver)
+{
+    auto it = Bewaarplaats().find(verbinding);
+    if (!driver || !driver->isOpen() || it == Bewaarplaats().end() || it->second.driver != driver)
+        return nullptr;
+    return &it->second;
+}
+
+void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query, int schema)
+{
+    auto& opdrachten = bewaard.opdrachten;
+    if (opdrachten.contains(sql))
+        return;
+    if (opdrachten.size() >= Verbinding::MaxBewaardeOpdrachten) {
+        auto oudste = std::min_element(opdrachten.begin(), opdrachten.end(), [](const auto& a, const auto& b) {
+            return a.second.gebruikt < b.second.gebruikt;
+        });
+        opdrachten.erase(oudste);
+    }
+    opdrachten.emplace(sql, Bewaard{std::move(query), ++bewaard.teller, schema});
+}
+
+// The kept statement of the text, taken out while it runs. A kept statement holds the values of
+// its last run; it is used only when all of them are bound anew, so that too few parameters fail
+// as they do on a new statement.
+std::unique_ptr<QSqlQuery> Nemen(BewaardeOpdrachten& bewaard, const QString& sql, qsizetype aantalParameters,
+                                 int schema)
+{
+    auto it = bewaard.opdrachten.find(sql);
+    if (it == bewaard.opdrachten.end())
+        return nullptr;
+    std::unique_ptr<QSqlQuery> query = std::move(it->second.query);
+    const bool bruikbaar = query->boundValues().size() == aantalParameters && it->second.schema == schema;
+    bewaard.opdrachten.erase(it);
+    return bruikbaar ? std::move(query) : nullptr;
+}
+
+// The number SQLite raises with every change to the tables' definitions; -1 when unknown.
+int SchemaVersie(const QSqlDriver* driver)
+{
+    sqlite3* handle = Handle(driver);
+    if (!handle)
+        return -1;
+    sqlite3_stmt* stmt = nullptr;
+    int versie = -1;
+    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        versie = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return versie;
 }
 
 }  // namespace
@@ -130,11 +205,14 @@ QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool all
         throw DatabaseFout(tekst);
     }
     Leer(db);
+    Bewaarplaats()[verbindingsNaam].driver = db.driver();
     return db;
 }
 
 void Sluiten(const QString& verbindingsNaam)
 {
+    // The kept statements go before the connection they were prepared on.
+    Bewaarplaats().erase(verbindingsNaam);
     if (!QSqlDatabase::contains(verbindingsNaam))
         return;
     {
@@ -164,13 +242,45 @@ QVariant AlsParameter(const QVariant& waarde)
 
 void Uitvoeren(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
 {
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        throw DatabaseFout(query.lastError().text());
-    for (const QVariant& p : parameters)
-        query.addBindValue(AlsParameter(p));
-    if (!query.exec())
-        throw DatabaseFout(query.lastError().text());
+    Opdracht(db, sql, parameters);
+}
+
+Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
+    : verbinding_(db.connectionName()), driver_(db.driver()), sql_(sql)
+{
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
+        // A statement whose columns come from "*" gets more columns when a table gains one, which
+        // the driver cannot take in a statement it prepared before: after any change to the
+        // tables' definitions such a statement is prepared anew.
+        if (sql.contains('*'))
+            schema_ = SchemaVersie(driver_);
+        query_ = Nemen(*bewaard, sql, parameters.size(), schema_);
+    }
+    if (!query_) {
+        query_ = std::make_unique<QSqlQuery>(db);
+        query_->setForwardOnly(true);
+        if (!query_->prepare(sql))
+            throw DatabaseFout(query_->lastError().text());
+    }
+    for (int i = 0; i < parameters.size(); ++i)
+        query_->bindValue(i, AlsParameter(parameters.at(i)));
+    if (!query_->exec())
+        throw DatabaseFout(query_->lastError().text());
+}
+
+Opdracht::~Opdracht()
+{
+    if (query_->lastError().isValid())
+        return;
+    query_->finish();
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_))
+        Bewaren(*bewaard, sql_, std::move(query_), schema_);
+}
+
+int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
+{
+    auto it = Bewaarplaats().find(verbindingsNaam);
+    return it == Bewaarplaats().end() ? 0 : static_cast<int>(it->second.opdrachten.size());
 }
 
 QString LikeLetterlijk(const QString& tekst)

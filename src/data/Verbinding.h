@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
+
+class QSqlQuery;
 
 // A statement the database engine refused; what() and Tekst() hold the engine's own text.
 class DatabaseFout : public std::runtime_error {
@@ -30,6 +34,33 @@ QVariant AlsParameter(const QVariant& waarde);
 
 // Runs a statement that returns no rows. Throws DatabaseFout.
 void Uitvoeren(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters = {});
+
+// One run of a statement with its parameters. A connection opened by Openen keeps the statements
+// it prepared, by their text, so that the next run of the same text only binds its parameters
+// anew; Sluiten (and opening again under the same name) lets go of them. The statement is held
+// for as long as this object lives; the destructor ends the run, so that no kept statement holds
+// the database locked. A run that fails drops the statement: the next run prepares it afresh.
+class Opdracht {
+public:
+    // Prepares (or takes the kept statement) and runs it. Throws DatabaseFout.
+    Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters);
+    ~Opdracht();
+    Opdracht(const Opdracht&) = delete;
+    Opdracht& operator=(const Opdracht&) = delete;
+
+    QSqlQuery& Query() { return *query_; }
+
+private:
+    QString verbinding_;
+    QPointer<QSqlDriver> driver_;
+    QString sql_;
+    int schema_ = -1;
+    std::unique_ptr<QSqlQuery> query_;
+};
+
+// How many statements a connection keeps; the one used longest ago makes room for a new one.
+inline constexpr int MaxBewaardeOpdrachten = 64;
+int AantalBewaardeOpdrachten(const QString& verbindingsNaam);
 
 // Escapes "%", "_" and the escape character itself, so a typed text can be matched
 // literally inside a LIKE pattern written with ESCAPE '\'.

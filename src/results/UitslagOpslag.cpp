@@ -81,12 +81,12 @@ Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde
 {
     auto rs = DE1::PrivaatOpenen(QString("SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM %1 "
                                          "WHERE LeagueNummer = ? AND Seizoen = ? AND %2 = ? AND Speelronde < ? "
-                                         "ORDER BY Speelronde")
+                                         "ORDER BY Speelronde DESC, rowid DESC LIMIT 1")
                                      .arg(tabel, nummerVeld),
                                  {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, nummer, ronde});
+    // Of two rows of one round (which no save leaves behind) the one written last counts.
     if (rs->AantalRijen() == 0)
         return {};
-    rs->NaarLaatste();
     return {rs->Veld("AantalGamesTotaal").toInt(), rs->Veld("PinfallTotaal").toLongLong(),
             rs->Veld("PuntenTotaal").toFloat()};
 }

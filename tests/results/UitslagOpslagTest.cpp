@@ -201,6 +201,14 @@ TEST_F(UitslagOpslagTest, TweeKeerOpslaanHoudtEenStelRijen)
     EXPECT_EQ(TeamTotalen(), teams);
 }
 
+TEST_F(UitslagOpslagTest, VanTweeRijenVanEenRondeTeltDeLaatstGeschrevene)
+{
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, Punten, "
+        "AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (4, 2012, 0, 7, 6, 5000, 10, 6, 5000, 10)");
+    ASSERT_TRUE(Opslaan());
+    EXPECT_EQ(Waarde("SELECT PinfallTotaal FROM TeamTotalen WHERE TeamNummer = 7 AND Speelronde = 1").toInt(), 5880);
+}
+
 TEST_F(UitslagOpslagTest, EenZijdeZonderTeamBlijftOngemoeid)
 {
     ASSERT_TRUE(UitslagOpslag::WedstrijdOpslaan(links.grid, rechts.grid, {1, 7, std::nullopt, 80}));
