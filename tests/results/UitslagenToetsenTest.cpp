@@ -97,8 +97,9 @@ TEST_F(UitslagenToetsenTest, ToetsenPerSoortCel)
 
         Typen(grid, g.toetsen);
         EXPECT_EQ(grid->TextMatrix(g.rij, g.kolom), g.tekst);
-        if (g.plusHcp)
+        if (g.plusHcp) {
             EXPECT_EQ(grid->TextMatrix(g.rij, g.kolom + 1), *g.plusHcp);
+        }
         EXPECT_EQ(scherm->OpnieuwBerekenen, g.opnieuwBerekenen);
         EXPECT_TRUE(scherm->DataGewijzigd());
         EXPECT_EQ(grid->Row(), g.rij);
