@@ -46,7 +46,7 @@ frmUploadBaanschema::frmUploadBaanschema(QWidget* ouder)
     setObjectName("frmUploadBaanschema");
     setWindowTitle("Upload baanschema");
     setFont(SchermLettertype());
-    setFixedSize(Twips::NaarPixels(4455), Twips::NaarPixels(3000));
+    setFixedSize(Twips::NaarPixels(4440), Twips::NaarPixels(2985));
 
     Frame1 = Plaats(new QGroupBox(this), "Frame1", 120, 0, 4215, 2175);
     Option1 = {Plaats(new QRadioButton("Volledige baanschema", Frame1), "Option1_0", 240, 360, 2055, 255),

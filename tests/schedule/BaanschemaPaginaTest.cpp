@@ -3,6 +3,7 @@
 
 #include "shell/FtpServer.h"
 #include "data/DE1.h"
+#include "platform/Twips.h"
 #include "schedule/BaanschemaPagina.h"
 #include "schedule/frmUploadBaanschema.h"
 #include "shell/frmFtpLogin.h"
@@ -223,6 +224,7 @@ TEST_F(BaanschemaPaginaTest, DeLijstenBijHetOpenenEnDeKeuze)
     for (int keer = 0; keer < 2; ++keer) {
         auto dlg = Openen();
         EXPECT_EQ(dlg->windowTitle(), "Upload baanschema");
+        EXPECT_EQ(dlg->size(), QSize(Twips::NaarPixels(4440), Twips::NaarPixels(2985)));
         EXPECT_TRUE(dlg->Option1[0]->isChecked());
         for (QComboBox* lijst : {dlg->cmbEersteSpeelronde, dlg->cmbLaatsteSpeelronde}) {
             QStringList items;
