@@ -44,27 +44,6 @@ int Geheel32(double waarde, const QString& veld)
     return Geheel<qint32>(waarde, veld);
 }
 
-float Single(const UitslagenGrid& grid, int rij, int kolom)
-{
-    return grid.IsGetal(rij, kolom) ? static_cast<float>(grid.Getal(rij, kolom)) : 0.0f;
-}
-
-// The player number in the first five characters of column 0, when they form one.
-std::optional<int> SpelerNummer(const UitslagenGrid& grid, int rij)
-{
-    if (!Getallen::IsGetal(grid.Tekst(rij, UitslagenGrid::SpelerKolom).left(5)))
-        return std::nullopt;
-    return grid.SpelerNummer(rij);
-}
-
-// The score of a Scratch text: the number itself, or the blind score after the "B".
-double Score(const QString& scratch)
-{
-    if (Getallen::IsGetal(scratch))
-        return Getallen::TekstNaarGetal(scratch);
-    return UitslagenGrid::BlindScore(scratch).value_or(0);
-}
-
 QVariantList Sleutel(int ronde, int nummer)
 {
     return {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, nummer};
@@ -144,7 +123,7 @@ void SlotVullen(Recordset& rs, int slot, const UitslagenGrid& grid, int rij, int
                             "SpelerHcp" + nr);
     rs.ZetVeld("SpelerHcp" + nr, handicap);
     rs.ZetVeld("Tegenstander" + nr, grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0);
-    rs.ZetVeld("SpelerPunten" + nr, Single(grid, rij, UitslagenGrid::PntKolom(game)));
+    rs.ZetVeld("SpelerPunten" + nr, Punten(grid, rij, UitslagenGrid::PntKolom(game)));
 }
 
 void LeegSlot(Recordset& rs, int slot)
@@ -186,9 +165,9 @@ void GameOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int game)
     for (int leeg = slot + 1; leeg <= AantalSlots; ++leeg)
         LeegSlot(*rs, leeg);
 
-    rs->ZetVeld("TeamGamePunten", Single(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game)));
+    rs->ZetVeld("TeamGamePunten", Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game)));
     if (game == 1)
-        rs->ZetVeld("TeamSeriePunten", Single(grid, grid.TeamgamesRij(), grid.PntTotaalKolom()));
+        rs->ZetVeld("TeamSeriePunten", Punten(grid, grid.TeamgamesRij(), grid.PntTotaalKolom()));
     rs->Bijwerken();
 }
 
@@ -217,6 +196,25 @@ void ZijdeOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, const Le
 }
 
 }  // namespace
+
+std::optional<int> SpelerNummer(const UitslagenGrid& grid, int rij)
+{
+    if (!Getallen::IsGetal(grid.Tekst(rij, UitslagenGrid::SpelerKolom).left(5)))
+        return std::nullopt;
+    return grid.SpelerNummer(rij);
+}
+
+float Punten(const UitslagenGrid& grid, int rij, int kolom)
+{
+    return grid.IsGetal(rij, kolom) ? static_cast<float>(grid.Getal(rij, kolom)) : 0.0f;
+}
+
+double Score(const QString& scratch)
+{
+    if (Getallen::IsGetal(scratch))
+        return Getallen::TekstNaarGetal(scratch);
+    return UitslagenGrid::BlindScore(scratch).value_or(0);
+}
 
 bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen)
 {
@@ -344,7 +342,7 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
         return;
 
     const int pinfall = Geheel16(grid.Getal(serieRij, grid.ScratchTotaalKolom()), "Pinfall");
-    const float punten = Single(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
+    const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
     const Totalen vorige = VorigeTotalen("TeamTotalen", "TeamNummer", ronde, teamNummer);
 
     auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 class UitslagenGrid;
@@ -37,5 +39,12 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
 // of the difference between hcpProcentVan and the whole part of the average, rounded down and
 // at most hcpMax.
 int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax);
+
+// How the save reads the grid. The member number in the first five characters of the player
+// cell, when they form one; the points of a cell as single precision, 0 when it holds none; the
+// score of a Scratch text: the number itself, or the blind score after the "B".
+std::optional<int> SpelerNummer(const UitslagenGrid& grid, int rij);
+float Punten(const UitslagenGrid& grid, int rij, int kolom);
+double Score(const QString& scratch);
 
 }  // namespace UitslagOpslag

@@ -39,25 +39,6 @@ int Heel(const UitslagenGrid& grid, int rij, int kolom)
     return Getallen::AfrondenNaarInt(grid.Getal(rij, kolom));
 }
 
-float Single(const UitslagenGrid& grid, int rij, int kolom)
-{
-    return grid.IsGetal(rij, kolom) ? static_cast<float>(grid.Getal(rij, kolom)) : 0.0f;
-}
-
-std::optional<int> SpelerNummer(const UitslagenGrid& grid, int rij)
-{
-    if (!Getallen::IsGetal(grid.Tekst(rij, UitslagenGrid::SpelerKolom).left(5)))
-        return std::nullopt;
-    return grid.SpelerNummer(rij);
-}
-
-double Score(const QString& scratch)
-{
-    if (Getallen::IsGetal(scratch))
-        return Getallen::TekstNaarGetal(scratch);
-    return UitslagenGrid::BlindScore(scratch).value_or(0);
-}
-
 }  // namespace
 
 Invoeger::Invoeger(const QSqlDatabase& db, const QString& tabel, const QStringList& velden) : query_(db)
@@ -153,12 +134,12 @@ int UitslagRijen::UitslagenSchrijven(const UitslagenGrid& grid, int team, int ro
             const QString scratch = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
             const int plusHcp = UitslagenGrid::PlusHcpKolom(game);
             const int tegenKolom = UitslagenGrid::TegenKolom(game);
-            nummers << SpelerNummer(grid, rij).value_or(0);
-            handicaps << (grid.IsGetal(rij, plusHcp) ? Heel(grid, rij, plusHcp) - Getallen::AfrondenNaarInt(Score(scratch))
-                                                     : 0);
+            nummers << UitslagOpslag::SpelerNummer(grid, rij).value_or(0);
+            const int score = Getallen::AfrondenNaarInt(UitslagOpslag::Score(scratch));
+            handicaps << (grid.IsGetal(rij, plusHcp) ? Heel(grid, rij, plusHcp) - score : 0);
             scores << scratch;
             tegen << (grid.IsGetal(rij, tegenKolom) ? Heel(grid, rij, tegenKolom) : 0);
-            punten << Single(grid, rij, UitslagenGrid::PntKolom(game));
+            punten << UitslagOpslag::Punten(grid, rij, UitslagenGrid::PntKolom(game));
         }
         while (nummers.size() < Slots) {
             nummers << 0;
@@ -170,8 +151,8 @@ int UitslagRijen::UitslagenSchrijven(const UitslagenGrid& grid, int team, int ro
 
         QVariantList rijWaarden{league_, seizoen_, ronde, team, game};
         rijWaarden << nummers << handicaps << scores << tegen << punten;
-        rijWaarden << Single(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
-        rijWaarden << (game == 1 ? QVariant(Single(grid, grid.TeamgamesRij(), grid.PntTotaalKolom())) : QVariant());
+        rijWaarden << UitslagOpslag::Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
+        rijWaarden << (game == 1 ? QVariant(UitslagOpslag::Punten(grid, grid.TeamgamesRij(), grid.PntTotaalKolom())) : QVariant());
         rijWaarden << QVariant();
         uitslagen_(rijWaarden);
     }
@@ -181,7 +162,7 @@ int UitslagRijen::UitslagenSchrijven(const UitslagenGrid& grid, int team, int ro
 void UitslagRijen::SpelerTotalenSchrijven(const UitslagenGrid& grid, int ronde)
 {
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        const std::optional<int> nummer = SpelerNummer(grid, rij);
+        const std::optional<int> nummer = UitslagOpslag::SpelerNummer(grid, rij);
         if (!nummer || grid.IsGemarkeerd(rij))
             continue;
 
@@ -226,7 +207,7 @@ void UitslagRijen::TeamTotalenSchrijven(const UitslagenGrid& grid, int team, int
         return;
 
     const int pinfall = Heel(grid, serieRij, grid.ScratchTotaalKolom());
-    const float punten = Single(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
+    const float punten = UitslagOpslag::Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
     Stand& stand = teams_[Sleutel(league_, team)];
     stand.games += games;
     stand.pinfall += pinfall;
