@@ -14,6 +14,19 @@ namespace {
 constexpr int SlotsPerGame = 8;
 constexpr int RoosterPlaatsen = 20;
 
+// The stored result row of a team's game in the round, positioned on its row; nullptr when none.
+std::shared_ptr<Recordset> UitslagRij(int team, int ronde, int game)
+{
+    auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
+                                     "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                     "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
+    if (rs->AantalRijen() == 0)
+        return nullptr;
+    rs->NaarEerste();
+    return rs;
+}
+
 // The number in a stored field, when it holds one.
 std::optional<double> Getal(const QVariant& veld)
 {
@@ -126,13 +139,9 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde
     QHash<int, QString> handicaps;
     const int plaatsen = std::min(m_aantalSpelers, SlotsPerGame);
     for (int game = 1; game <= m_aantalGames; ++game) {
-        auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
-                                         "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                         "Speelronde = ? AND TeamNummer = ? AND Game = ?",
-                                         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
-        if (rs->AantalRijen() == 0)
+        auto rs = UitslagRij(team, ronde, game);
+        if (!rs)
             continue;
-        rs->NaarEerste();
         for (int i = 1; i <= plaatsen; ++i) {
             const std::optional<double> nummer = Getal(rs->Veld(Veldnaam("SpelerNummer", i)));
             if (!nummer || *nummer <= 0)
@@ -260,13 +269,9 @@ void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde)
 {
     const int teamgames = grid.TeamgamesRij();
     for (int game = 1; game <= m_aantalGames; ++game) {
-        auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
-                                         "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                         "Speelronde = ? AND TeamNummer = ? AND Game = ?",
-                                         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
-        if (rs->AantalRijen() == 0)
+        auto rs = UitslagRij(team, ronde, game);
+        if (!rs)
             continue;
-        rs->NaarEerste();
         const std::optional<double> gamePunten = Getal(rs->Veld("TeamGamePunten"));
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
