@@ -27,6 +27,18 @@ QByteArray Inhoud(const QString& pad)
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("(ontbreekt)");
 }
 
+// Notes, for every Yes/No question, whether the grid was drawing while it was asked.
+class GridTijdensVraag : public GescripteDialogen {
+public:
+    Antwoord VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel) override
+    {
+        tekenend.append(grid && grid->Redraw());
+        return GescripteDialogen::VraagJaNee(tekst, icoon, titel);
+    }
+    Grid* grid = nullptr;
+    QList<bool> tekenend;
+};
+
 }  // namespace
 
 // The schedule of league 4 (4 players, 3 games) on 8 lanes: round 1 has team 12 on lane 1,
@@ -107,6 +119,13 @@ protected:
         return frames;
     }
 
+    // Nothing arrives at the front desk.
+    static bool NietsOntvangen(QTcpSocket* balie)
+    {
+        QTest::qWait(300);
+        return balie->bytesAvailable() == 0;
+    }
+
     static QByteArray Verwacht(int team, int baan, int ronde)
     {
         return BaanBericht::Frame(*BaanBericht::Opbouwen(team, baan, ronde), baan);
@@ -177,21 +196,27 @@ TEST_F(BaanUploadTest, PelkoEenBaanVraagtBijOpgeslagenUitslagenVanHetTeam)
     ASSERT_TRUE(balie);
     Uitslag(1, 7);
     NaarCel(s, 1, 4);
+    GridTijdensVraag vragen;
+    vragen.grid = s->Grid1;
+    Dialogen::Installeer(&vragen);
 
     s->cmdUpload_Click();
-    ASSERT_EQ(dialogen.berichten.size(), 1);
-    EXPECT_EQ(dialogen.berichten[0].soort, GescripteDialogen::Soort::JaNee);
-    EXPECT_EQ(dialogen.berichten[0].tekst,
+    ASSERT_EQ(vragen.berichten.size(), 1);
+    EXPECT_EQ(vragen.berichten[0].soort, GescripteDialogen::Soort::JaNee);
+    EXPECT_EQ(vragen.berichten[0].tekst,
               "Er zijn al uitslagen voor team 7 aanwezig in speelronde 1. Wilt u dit team nogmaals laten spelen?");
-    EXPECT_EQ(dialogen.berichten[0].icoon, Dialogen::Icoon::Geen);
-    EXPECT_EQ(dialogen.berichten[0].titel, "Vraag");
-    EXPECT_TRUE(Frames(balie, 1).isEmpty());
+    EXPECT_EQ(vragen.berichten[0].icoon, Dialogen::Icoon::Geen);
+    EXPECT_EQ(vragen.berichten[0].titel, "Vraag");
+    EXPECT_TRUE(NietsOntvangen(balie));
     Hersteld(s, 1, 4);
 
-    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    vragen.Antwoorden({Dialogen::Antwoord::Ja});
     s->cmdUpload_Click();
     EXPECT_EQ(Frames(balie, 1), QList<QByteArray>{Verwacht(7, 2, 1)});
     Hersteld(s, 1, 4);
+    // The grid draws while the question stands over it, and not while the lanes are handled.
+    EXPECT_EQ(vragen.tekenend, (QList<bool>{true, true}));
+    Dialogen::Installeer(&dialogen);
 }
 
 TEST_F(BaanUploadTest, PelkoRondeMetOpgeslagenUitslagenVraagtEenKeer)
@@ -206,7 +231,7 @@ TEST_F(BaanUploadTest, PelkoRondeMetOpgeslagenUitslagenVraagtEenKeer)
     s->cmdUpload_Click();
     EXPECT_EQ(dialogen.Teksten(),
               QStringList{"Er zijn al uitslagen aanwezig in speelronde 1. Wilt u deze gehele ronde nogmaals spelen?"});
-    EXPECT_TRUE(Frames(balie, 1).isEmpty());
+    EXPECT_TRUE(NietsOntvangen(balie));
 
     dialogen.Antwoorden({Dialogen::Antwoord::Ja});
     s->cmdUpload_Click();
@@ -226,14 +251,14 @@ TEST_F(BaanUploadTest, NietsTeVersturen)
     NaarCel(s, 1, 1);
     s->cmdUpload_Click();
     EXPECT_TRUE(dialogen.berichten.isEmpty());
-    EXPECT_TRUE(Frames(balie, 1).isEmpty());
+    EXPECT_TRUE(NietsOntvangen(balie));
 
     for (const char* instelling : {"Geen", ""}) {
         Mod1::ScoreSysteemOpslaan(instelling);
         NaarCel(s, 1, 0);
         s->cmdUpload_Click();
         EXPECT_TRUE(dialogen.berichten.isEmpty());
-        EXPECT_TRUE(Frames(balie, 1).isEmpty());
+        EXPECT_TRUE(NietsOntvangen(balie));
         Hersteld(s, 1, 0);
     }
 
@@ -356,7 +381,7 @@ TEST_F(BaanUploadTest, TeamNaarBaanWeigertOngeldigeInvoer)
     NaarCel(s, 2, 1);
     s->mnuUploadTeam_Click();
     EXPECT_EQ(Meldingen(), Teksten{"Geem geldig teamnummer. | " + Dialogen::ProgrammaTitel().toStdString()});
-    EXPECT_TRUE(Frames(balie, 1).isEmpty());
+    EXPECT_TRUE(NietsOntvangen(balie));
 }
 
 // The round text must be a number; a lane without a lane code gets nothing, with a message.

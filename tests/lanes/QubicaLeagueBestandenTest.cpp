@@ -260,9 +260,8 @@ TEST_F(QubicaLeagueBestandenTest, AlleenLezenMapLaatDeEerdereBestandenStaan)
     EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files).size(), 3);
 }
 
-// The last file cannot take its place (a folder stands there): the two files already replaced
-// get their earlier contents back, one that was not there before goes again.
-TEST_F(QubicaLeagueBestandenTest, MisluktLaatsteBestandZetDeEerdereTerug)
+// A folder stands in the place of the last file: no file is replaced, none is left behind.
+TEST_F(QubicaLeagueBestandenTest, EenMapOpDePlaatsVanHetLaatsteBestandVervangtNiets)
 {
     Schrijf(Pad("04BMLNUP.FIL"), "oude line-up");
     ASSERT_TRUE(QDir(datamap.path()).mkdir("04TORL.KDV"));
