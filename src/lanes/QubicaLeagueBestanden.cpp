@@ -211,7 +211,8 @@ QString Schrijven(const QString& map, int leagueNummer, const Bestanden& bestand
         for (size_t terug = 0; terug < i; ++terug) {
             const QString pad = inhoud.at(int(terug)).first;
             if (!Terugzetten(pad, eerder.at(int(terug))))
-                fout += QString("\nDe eerdere inhoud van %1 kon niet worden teruggezet.").arg(QDir::toNativeSeparators(pad));
+                fout += QString("\nDe eerdere inhoud van %1 kon niet worden teruggezet.")
+                            .arg(QDir::toNativeSeparators(pad));
         }
         return fout;
     }

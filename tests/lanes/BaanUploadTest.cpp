@@ -1,5 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
+#include "lanes/AlleenLezenMap.h"
+
 #include "lanes/BaanBericht.h"
 #include "lanes/BaanUpload.h"
 #include "lanes/QubicaLeagueBestanden.h"
@@ -291,6 +293,39 @@ TEST_F(BaanUploadTest, QubicaZetDeBestandenVanDeHeleRondeKlaar)
     EXPECT_EQ(Inhoud(map.filePath("04TORL.KDV")), bestanden->conversie);
     EXPECT_EQ(bestanden->lineUp.count("\r\n"), 3);
     Hersteld(s, 1, 4);
+}
+
+// A DataMap folder that cannot be written: an error instead of the completion message, and the
+// earlier files of the league as they were.
+TEST_F(BaanUploadTest, QubicaInEenAlleenLezenMapLaatDeEerdereBestandenStaan)
+{
+    const QDir map(datamap.path());
+    const QStringList namen{"04BMLNUP.FIL", "04BMMEMS.FIL", "04TORL.KDV"};
+    for (const QString& naam : namen) {
+        QFile bestand(map.filePath(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write("oud " + naam.toLatin1());
+    }
+    Mod1::DataMapOpslaan(map.path());
+    frmBaanSchemas* s = Schema("Qubica");
+    NaarCel(s, 1, 0);
+    {
+        AlleenLezen slot(map.path());
+        if (slot.Niet())
+            GTEST_SKIP() << "de map blijft beschrijfbaar";
+        QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
+    }
+
+    ASSERT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_TRUE(dialogen.berichten[0].tekst.startsWith("De bestanden voor speelronde 1 zijn niet klaargezet.\n" +
+                                                       QDir::toNativeSeparators(map.filePath("04BMLNUP.FIL")) + ": "))
+        << dialogen.berichten[0].tekst.toStdString();
+    EXPECT_EQ(dialogen.berichten[0].icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(dialogen.berichten[0].titel, "Fout in upload");
+    EXPECT_EQ(map.entryList(QDir::Files), namen);
+    for (const QString& naam : namen)
+        EXPECT_EQ(Inhoud(map.filePath(naam)), "oud " + naam.toLatin1());
+    Hersteld(s, 1, 0);
 }
 
 TEST_F(BaanUploadTest, QubicaVraagtBijUitslagenEnMeldtMapEnLeague)

@@ -5,10 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 using QubicaLeagueBestanden::Bestanden;
 using QubicaLeagueBestanden::Opbouwen;
@@ -27,56 +23,6 @@ void Schrijf(const QString& pad, const QByteArray& inhoud)
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     bestand.write(inhoud);
 }
-
-// A folder that nothing can be written into for as long as this lives: read-only, and, when
-// the tests run with the right to write there anyway, also immutable. Niet() when neither
-// holds.
-class AlleenLezen {
-public:
-    explicit AlleenLezen(const QString& map) : map_(map)
-    {
-        QFile::setPermissions(map, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-        if (!Beschrijfbaar())
-            return;
-        const int fd = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            int vlaggen = 0;
-            if (::ioctl(fd, FS_IOC_GETFLAGS, &vlaggen) == 0) {
-                vlaggen |= FS_IMMUTABLE_FL;
-                onveranderlijk_ = ::ioctl(fd, FS_IOC_SETFLAGS, &vlaggen) == 0;
-            }
-            ::close(fd);
-        }
-    }
-    ~AlleenLezen()
-    {
-        if (onveranderlijk_) {
-            const int fd = ::open(QFile::encodeName(map_).constData(), O_RDONLY | O_DIRECTORY);
-            int vlaggen = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &vlaggen) == 0) {
-                vlaggen &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &vlaggen);
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-        QFile::setPermissions(map_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool Niet() const { return Beschrijfbaar(); }
-
-private:
-    bool Beschrijfbaar() const
-    {
-        QFile proef(QDir(map_).filePath("proef"));
-        if (!proef.open(QIODevice::WriteOnly))
-            return false;
-        proef.remove();
-        return true;
-    }
-
-    QString map_;
-    bool onveranderlijk_ = false;
-};
 
 }  // namespace
 
@@ -105,12 +51,14 @@ protected:
 
     const QList<std::optional<int>> banen{12, std::nullopt, 1234, 56};
 
-    static QByteArray Regels(const QList<QByteArray>& regels) { return regels.isEmpty() ? QByteArray() : [&] {
-        QByteArray tekst = regels.first();
-        for (int i = 1; i < regels.size(); ++i)
-            tekst += "\r\n" + regels.at(i);
+    // The lines with CR LF between them.
+    static QByteArray Regels(const QList<QByteArray>& regels)
+    {
+        QByteArray tekst;
+        for (const QByteArray& regel : regels)
+            tekst += (tekst.isEmpty() ? "" : "\r\n") + regel;
         return tekst;
-    }(); }
+    }
 
     QString Pad(const QString& naam) const { return QDir(datamap.path()).filePath(naam); }
 
@@ -235,29 +183,6 @@ TEST_F(QubicaLeagueBestandenTest, WeigeringenSchrijvenNiets)
               Dialogen::Icoon::Waarschuwing, "Fout in upload");
     Sql("DELETE FROM Leagues");
     geweigerd({12}, "League niet gevonden.", Dialogen::Icoon::Kritiek, "Fout");
-}
-
-// A folder that cannot be written: an error, and the earlier files as they were.
-TEST_F(QubicaLeagueBestandenTest, AlleenLezenMapLaatDeEerdereBestandenStaan)
-{
-    Schrijf(Pad("04BMLNUP.FIL"), "oude line-up");
-    Schrijf(Pad("04BMMEMS.FIL"), "oude leden");
-    Schrijf(Pad("04TORL.KDV"), "oude conversie");
-    {
-        AlleenLezen slot(datamap.path());
-        if (slot.Niet())
-            GTEST_SKIP() << "de map blijft beschrijfbaar";
-        EXPECT_FALSE(QubicaLeagueBestanden::QubicaBestandenKlaarzetten("3", banen, datamap.path()));
-    }
-    ASSERT_EQ(dialogen.berichten.size(), 1);
-    EXPECT_TRUE(dialogen.berichten[0].tekst.startsWith("De bestanden voor speelronde 3 zijn niet klaargezet.\n" +
-                                                       QDir::toNativeSeparators(Pad("04BMLNUP.FIL")) + ": "));
-    EXPECT_EQ(dialogen.berichten[0].icoon, Dialogen::Icoon::Kritiek);
-    EXPECT_EQ(dialogen.berichten[0].titel, "Fout in upload");
-    EXPECT_EQ(Inhoud(Pad("04BMLNUP.FIL")), "oude line-up");
-    EXPECT_EQ(Inhoud(Pad("04BMMEMS.FIL")), "oude leden");
-    EXPECT_EQ(Inhoud(Pad("04TORL.KDV")), "oude conversie");
-    EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files).size(), 3);
 }
 
 // A folder stands in the place of the last file: no file is replaced, none is left behind.
