@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextBrowser>
 #include <limits>
 
 namespace StandenlijstPagina {
@@ -279,6 +281,13 @@ std::optional<int> HTMLbestandMaken(int ronde)
         return std::nullopt;
     }
     return minimum;
+}
+
+void Voorbeeld(QTextBrowser& browser)
+{
+    browser.setOpenLinks(false);
+    QFile bestand(Pad());
+    browser.setHtml(bestand.open(QIODevice::ReadOnly) ? TekstBestand::VanWindows1252(bestand.readAll()) : QString());
 }
 
 }  // namespace StandenlijstPagina

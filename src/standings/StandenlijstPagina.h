@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QTextBrowser;
+
 // The cumulative standings of the working league after a round as a web page for the centre's
 // site: one line of HTML in Windows-1252, torlstandenlijst followed by the league number in the
 // Data folder. The page has its own computation: the league's minimum number of games without
@@ -33,5 +35,9 @@ QString Tekst(int ronde, int minimumAantalGames, const QDate& datum);
 // message to the user and leaves the old page file as it was. Returns the minimum number of games
 // of the build when the page was written.
 std::optional<int> HTMLbestandMaken(int ronde);
+
+// Shows the page file of the working league in the view, which runs no scripts and follows no
+// links; an empty view when the file cannot be read.
+void Voorbeeld(QTextBrowser& browser);
 
 }  // namespace StandenlijstPagina

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTextBrowser>
 
 namespace {
 
@@ -319,4 +320,25 @@ TEST_F(StandenlijstPaginaTest, BestandsNaamEnEenPaginaDieNietGeschrevenKanWorden
     EXPECT_TRUE(meldingen[0].tekst.startsWith("De standenlijst kon niet worden opgeslagen als torlstandenlijst004.html: "))
         << meldingen[0].tekst.toStdString();
     EXPECT_EQ(meldingen[0].titel, "Fout");
+}
+
+TEST_F(StandenlijstPaginaTest, VoorbeeldToontDeTekstZonderScripts)
+{
+    Mod1::WerkLeagueNaam = "<script>document.write('weg')</script>";
+    SpelerToevoegen(201, QString::fromUtf8("Zoë"), QString::fromUtf8("Smit €"), 0, "V");
+    SpelerTotalen({1, 201, 6, 1200, 3, 6, 1200, 3, 200.0, 0, 0});
+    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+
+    QTextBrowser browser;
+    StandenlijstPagina::Voorbeeld(browser);
+    const QString tekst = browser.toPlainText();
+    EXPECT_TRUE(tekst.contains("League 4 <script>document.write('weg')</script>. Seizoen 2012/2013")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Zoë Smit €"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("Stand teams"));
+    EXPECT_FALSE(browser.openLinks());
+
+    // Without a page file the view is emptied.
+    QFile::remove(Pad());
+    StandenlijstPagina::Voorbeeld(browser);
+    EXPECT_TRUE(browser.toPlainText().isEmpty());
 }
