@@ -27,7 +27,7 @@ void Reset()
     FtpGebruikersnaam.clear();
     FtpWachtwoord.clear();
     FtpGeannuleerd = false;
-    for (bool* vlag : {&BaanSchemasGeopend, &UitslagenGeopend, &StandenlijstGeopend, &LeaguesGeopend, &TeamsGeopend,
+    for (bool* vlag : {&BaanSchemasGeopend, &UitslagenGeopend, &StandenlijstGeopend, &StandPerSpeelrondeGeopend, &LeaguesGeopend, &TeamsGeopend,
                        &SpelersGeopend, &HoogsteGamesGeopend, &InstellingenGeopend, &LeagueKeuzeGeopend,
                        &SpelerZoekenGeopend, &TeamZoekenGeopend, &LeagueZoekenGeopend})
         *vlag = false;

@@ -9,6 +9,7 @@
 #include "results/frmUitslagen.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
+#include "standings/frmStandenlijst.h"
 #include "shell/mdiMain.h"
 
 #include <QLabel>
@@ -54,9 +55,9 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmUitslagen")
         return new frmUitslagen(hoofd);
     if (naam == "frmStandenlijst")
-        return new LeegFormulier(naam, "Standenlijst", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+        return new frmStandenlijst;
     if (naam == "frmStandenlijstPerSpeelronde")
-        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandPerSpeelrondeGeopend, std::nullopt, hoofd);
     if (naam == "frmHoogsteGames")
         return new LeegFormulier(naam, "Hoogste games", &Mod1::HoogsteGamesGeopend, Soort::HoogsteGames, hoofd);
     if (naam == "frmHoogsteStijger")
