@@ -12,12 +12,17 @@ QString VanWindows1252(const QByteArray& bytes);
 
 // A name or user text as it goes into an HTML page written in Windows-1252: "&", "<", ">"
 // and '"' as entities, and a character that Windows-1252 cannot hold as "&#N;" with its code
-// point, so nothing turns into "?".
+// point, so nothing turns into "?". A control character (TAB, CR, LF, NUL, ...) becomes a blank,
+// so the page stays one line.
 QString HtmlTekst(const QString& tekst);
 
 // Writes the text as Windows-1252 through a temporary file that replaces the old one only
 // when everything was written, so a failed write leaves the old file intact.
 // Returns an empty text on success, otherwise the reason of the failure.
 QString Schrijven(const QString& pad, const QString& inhoud);
+
+// Copies the file byte for byte in the same way: the target is replaced only when the whole
+// copy was written. Returns an empty text on success, otherwise the reason of the failure.
+QString Kopieren(const QString& van, const QString& naar);
 
 }  // namespace TekstBestand
