@@ -1,4 +1,5 @@
 #include "standings/Standen.h"
+#include "standings/StandenRijen.h"
 
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
@@ -17,6 +18,8 @@ namespace Standen {
 namespace {
 
 int vullingen = 0;
+
+}  // namespace
 
 QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tabel)
 {
@@ -105,6 +108,19 @@ SpelerStand SpelerVan(const QSqlQuery& q, const QString& tabel)
     return s;
 }
 
+void SpelerIndelen(const QSqlQuery& q, int mvKolom, QList<SpelerStand>& heren, QList<SpelerStand>& dames)
+{
+    // Only exactly "M" and "V" count: a lower-case or empty sex puts the member in no list.
+    const QVariant mv = q.value(mvKolom);
+    if (mv.isNull())
+        return;
+    const QString sekse = mv.toString();
+    if (sekse == QLatin1String("M"))
+        heren.append(SpelerVan(q, "SpelerTotalen"));
+    else if (sekse == QLatin1String("V"))
+        dames.append(SpelerVan(q, "SpelerTotalen"));
+}
+
 TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
 {
     TeamStand t;
@@ -118,6 +134,8 @@ TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
     t.puntenTotaal = Enkel(q, 7, tabel);
     return t;
 }
+
+namespace {
 
 struct Gelezen {
     std::optional<int> minAantalGames;
@@ -166,17 +184,8 @@ Gelezen Lezen(int league, int seizoen, int ronde)
             "GROUP BY SpelerNummer) AS k ORDER BY k.SpelerNummer",
             {league, seizoen, ronde});
         QSqlQuery& q = o.Query();
-        while (q.next()) {
-            // Only exactly "M" and "V" count: a lower-case or empty sex puts the member in no list.
-            const QVariant mv = q.value(10);
-            if (mv.isNull())
-                continue;
-            const QString sekse = mv.toString();
-            if (sekse == QLatin1String("M"))
-                g.heren.append(SpelerVan(q, "SpelerTotalen"));
-            else if (sekse == QLatin1String("V"))
-                g.dames.append(SpelerVan(q, "SpelerTotalen"));
-        }
+        while (q.next())
+            SpelerIndelen(q, 10, g.heren, g.dames);
     }
     {
         Verbinding::Opdracht o(
@@ -263,31 +272,28 @@ int TabellenSchrijven(const QList<SpelerStand>& heren, const QList<SpelerStand>&
     return vulling;
 }
 
-Lijsten LijstenLezen(int league, int seizoen, int minimumAantalGames, int sorteervolgorde)
+QList<SpelerStand> SpelersMetNaamLezen(QSqlDatabase& db, const QString& tabel, const QString& rest,
+                                      const QVariantList& parameters)
 {
-    QSqlDatabase db = DE1::Hoofd();
-    Lijsten lijsten;
-    Transactie lezen(db);
-    const auto spelers = [&](const QString& tabel, const QString& filter) {
-        QList<SpelerStand> rijen;
-        Verbinding::Opdracht o(db,
-                               QString("SELECT %1, (SELECT IFNULL(s.VoorNaam, '') || ' ' || IFNULL(s.Naam, '') "
-                                       "FROM Spelers s WHERE s.SpelerNummer = %2.SpelerNummer ORDER BY s.rowid LIMIT 1) "
-                                       "FROM %2 WHERE AantalGamesTotaal %3 ?")
-                                       .arg(SpelerKolommen, tabel, filter)
-                                   + SpelerVolgorde(sorteervolgorde),
-                               {minimumAantalGames});
-        while (o.Query().next()) {
-            SpelerStand s = SpelerVan(o.Query(), tabel);
-            s.naam = o.Query().value(10).toString();
-            rijen.append(s);
-        }
-        return rijen;
-    };
-    lijsten.heren = spelers("StandenLijstHeren", ">=");
-    lijsten.herenOnderMinimum = spelers("StandenLijstHeren", "<");
-    lijsten.dames = spelers("StandenLijstDames", ">=");
-    lijsten.damesOnderMinimum = spelers("StandenLijstDames", "<");
+    QList<SpelerStand> rijen;
+    Verbinding::Opdracht o(db,
+                           QString("SELECT %1, (SELECT IFNULL(s.VoorNaam, '') || ' ' || IFNULL(s.Naam, '') "
+                                   "FROM Spelers s WHERE s.SpelerNummer = %2.SpelerNummer ORDER BY s.rowid LIMIT 1) "
+                                   "FROM %2")
+                                   .arg(SpelerKolommen, tabel)
+                               + rest,
+                           parameters);
+    while (o.Query().next()) {
+        SpelerStand s = SpelerVan(o.Query(), tabel);
+        s.naam = o.Query().value(10).toString();
+        rijen.append(s);
+    }
+    return rijen;
+}
+
+QList<TeamStand> TeamsMetNaamLezen(QSqlDatabase& db, int league, int seizoen)
+{
+    QList<TeamStand> teams;
     Verbinding::Opdracht o(db,
                            QString("SELECT %1, (SELECT t.TeamNaam FROM Teams t WHERE t.LeagueNummer = ? "
                                    "AND t.Seizoen = ? AND t.TeamNummer = StandenLijstTeams.TeamNummer "
@@ -298,8 +304,25 @@ Lijsten LijstenLezen(int league, int seizoen, int minimumAantalGames, int sortee
     while (o.Query().next()) {
         TeamStand t = TeamVan(o.Query(), "StandenLijstTeams");
         t.naam = o.Query().value(8).toString();
-        lijsten.teams.append(t);
+        teams.append(t);
     }
+    return teams;
+}
+
+Lijsten LijstenLezen(int league, int seizoen, int minimumAantalGames, int sorteervolgorde)
+{
+    QSqlDatabase db = DE1::Hoofd();
+    Lijsten lijsten;
+    Transactie lezen(db);
+    const auto spelers = [&](const QString& tabel, const QString& filter) {
+        return SpelersMetNaamLezen(db, tabel, " WHERE AantalGamesTotaal " + filter + " ?" + SpelerVolgorde(sorteervolgorde),
+                                   {minimumAantalGames});
+    };
+    lijsten.heren = spelers("StandenLijstHeren", ">=");
+    lijsten.herenOnderMinimum = spelers("StandenLijstHeren", "<");
+    lijsten.dames = spelers("StandenLijstDames", ">=");
+    lijsten.damesOnderMinimum = spelers("StandenLijstDames", "<");
+    lijsten.teams = TeamsMetNaamLezen(db, league, seizoen);
     lezen.Bevestigen();
     return lijsten;
 }

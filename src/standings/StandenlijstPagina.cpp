@@ -7,6 +7,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/TekstBestand.h"
+#include "standings/StandenPerRonde.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -134,7 +135,16 @@ QString Titel(int ronde, int minimum, const QDate& datum)
            "</font></td></tr>";
 }
 
-QString SpelerRij(const Recordset& rij, int plaats, const QString& kleur)
+QString Gemiddeld(const Recordset& rij)
+{
+    const QVariant gemiddeld = rij.Veld("Gemiddeld");
+    return gemiddeld.isNull() ? QString() : Getallen::TweeDecimalen(gemiddeld.toDouble());
+}
+
+// The page of one round lists every row in the round's order and the plain average.
+enum class Soort { Cumulatief, PerRonde };
+
+QString SpelerRij(const Recordset& rij, int plaats, const QString& kleur, Soort soort)
 {
     const auto td = [](const char* breedte) { return QString("<td nowrap width=\"%1\">").arg(breedte); };
     const QString naam = Mod1::SpelerNaamBijNummer(rij.Veld("SpelerNummer").toInt());
@@ -150,28 +160,35 @@ QString SpelerRij(const Recordset& rij, int plaats, const QString& kleur)
     html += Rechts(td("8%"), Geheel(rij.Veld("AantalGamesTotaal")));
     html += Rechts(td("8%"), Punten(rij.Veld("PuntenTotaal")));
     html += Rechts(td("8%"), Geheel(rij.Veld("Handicap")));
-    html += Rechts(td("8%"), GemiddeldMetHandicap(rij));
+    html += Rechts(td("8%"), soort == Soort::PerRonde ? Gemiddeld(rij) : GemiddeldMetHandicap(rij));
     return html + "</tr>";
 }
 
-QString SpelerSectie(const QString& kop, const QString& kleur, const QString& lijst, int minimum, Wachten& wachten)
+QString SpelerSectie(const QString& kop, const QString& kleur, const QString& lijst, int minimum, Soort soort,
+                     Wachten& wachten)
 {
     QString html = "<tr bgcolor=\"#000000\"><td nowrap width=\"5%\" height=\"21\">&nbsp;</td><td colspan=\"2\">" +
                    Kop.arg(kop) + "</td>";
-    for (const char* label : {"Rnd", "Serie", "Gms", "Pnt", "Pinfall", "Gms", "Pnt", "Hcp", "Gem +Hcp"})
+    for (const char* label :
+         {"Rnd", "Serie", "Gms", "Pnt", "Pinfall", "Gms", "Pnt", "Hcp", soort == Soort::PerRonde ? "Gem" : "Gem +Hcp"})
         html += "<td nowrap width=\"8%\">" + Kop.arg(QLatin1String(label)) + "</td>";
     html += "</tr><tr bgcolor=\"" + kleur + "\"><td height=\"21\" colspan=\"3\">" + Klein.arg("&nbsp;").repeated(3) +
             "</td><td colspan=\"4\"><div align=\"center\">" + Klein.arg("Uitslag vorige ronde") +
             "</div></td><td colspan=\"5\"><div align=\"center\">" + Klein.arg("Totaal") + "</div></td></tr>";
 
-    // The sort follows the scoring system, read for each list; equal keys by member number.
-    const QString volgorde = Mod1::ScoreSysteemLezen() == "Qubica" ? "Gemiddeld + Handicap DESC" : "Gemiddeld DESC";
     const QString commando = "com" + lijst;
-    auto rs = DE1::OpdrachtUitvoeren(
-        commando, "SELECT * FROM " + lijst + " WHERE AantalGamesTotaal >= ? ORDER BY " + volgorde + ", SpelerNummer",
-        {minimum});
+    std::shared_ptr<Recordset> rs;
+    if (soort == Soort::PerRonde) {
+        rs = DE1::OpdrachtUitvoeren(commando, "SELECT * FROM " + lijst + StandenPerRonde::SpelerVolgorde());
+    } else {
+        // The sort follows the scoring system, read for each list; equal keys by member number.
+        const QString volgorde = Mod1::ScoreSysteemLezen() == "Qubica" ? "Gemiddeld + Handicap DESC" : "Gemiddeld DESC";
+        rs = DE1::OpdrachtUitvoeren(
+            commando, "SELECT * FROM " + lijst + " WHERE AantalGamesTotaal >= ? ORDER BY " + volgorde + ", SpelerNummer",
+            {minimum});
+    }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        html += SpelerRij(*rs, rs->Positie(), kleur);
+        html += SpelerRij(*rs, rs->Positie(), kleur, soort);
         wachten();
     }
     return html + "<tr bgcolor=\"#FFFFFF\"><td height=\"21\" colspan=\"12\">&nbsp;</td></tr>";
@@ -224,6 +241,20 @@ QString Voet()
            "</font> </div><div align=\"right\"></div></td></tr></table></body></html>";
 }
 
+QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soort)
+{
+    Wachten wachten;
+    QString pagina = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>"
+                     "<title>Korvendal HTML Standenlijst</title>"
+                     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>"
+                     "<table width=\"100%\" border=\"0\">";
+    pagina += Titel(ronde, minimumAantalGames, datum);
+    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, soort, wachten);
+    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, soort, wachten);
+    pagina += TeamSectie(wachten);
+    return pagina + Voet();
+}
+
 }  // namespace
 
 QString BestandsNaam(int leagueNummer)
@@ -251,16 +282,12 @@ int StandenlijstBerekenen(int ronde)
 
 QString Tekst(int ronde, int minimumAantalGames, const QDate& datum)
 {
-    Wachten wachten;
-    QString pagina = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>"
-                     "<title>Korvendal HTML Standenlijst</title>"
-                     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>"
-                     "<table width=\"100%\" border=\"0\">";
-    pagina += Titel(ronde, minimumAantalGames, datum);
-    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, wachten);
-    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, wachten);
-    pagina += TeamSectie(wachten);
-    return pagina + Voet();
+    return Pagina(ronde, minimumAantalGames, datum, Soort::Cumulatief);
+}
+
+QString TekstPerRonde(int ronde, int minimumAantalGames, const QDate& datum)
+{
+    return Pagina(ronde, minimumAantalGames, datum, Soort::PerRonde);
 }
 
 std::optional<int> HTMLbestandMaken(int ronde)

@@ -30,6 +30,11 @@ int StandenlijstBerekenen(int ronde);
 // commands of DE1. Throws DatabaseFout.
 QString Tekst(int ronde, int minimumAantalGames, const QDate& datum);
 
+// The page of one round's standings from what its build left in the scratch tables: every
+// player in the round's order (average, then the total pins lowest first) with the plain
+// average under "Gem"; the title still names the minimum, which filters no list.
+QString TekstPerRonde(int ronde, int minimumAantalGames, const QDate& datum);
+
 // Computes the standings after the round and writes the page of today, replacing the earlier
 // page only when everything was written. A failing statement or write stops the build with one
 // message to the user and leaves the old page file as it was. Returns the minimum number of games

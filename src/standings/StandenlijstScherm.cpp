@@ -2,6 +2,9 @@
 
 #include "platform/Getallen.h"
 
+#include <span>
+#include <type_traits>
+
 namespace StandenlijstScherm {
 
 namespace {
@@ -22,6 +25,10 @@ public:
                  const QString& titel, const QString& onderTitel, int minimum);
     void Teams(const QList<TeamStand>& teams);
     void Voettekst(const QString& tekst);
+
+    void PerRondeTitelblok(const StandenPerRonde::Rapport& r);
+    template <typename Stand>
+    void PerRondeBlok(const QList<Stand>& lijst, const QString& titel, bool legeRegelNa);
 
 private:
     // The surface reaches to the bottom of the line about to be drawn.
@@ -61,6 +68,11 @@ private:
         v_.ZetOnderstreept(onderstreept);
     }
     void SpelerRij(const SpelerStand& s, int plaats);
+    // The caption of the round's own columns and the list's heading line.
+    void BlokKop(const QString& titel, bool spelers);
+    // The cells from the round on, as the team list and the per-round lists have them.
+    template <typename Stand>
+    void RondeCellen(double boven, const Stand& r);
     void Meegeven()
     {
         if (meegeven_)
@@ -203,9 +215,8 @@ void Tekenaar::Spelers(const QList<SpelerStand>& lijst, const QList<SpelerStand>
     }
 }
 
-void Tekenaar::Teams(const QList<TeamStand>& teams)
+void Tekenaar::BlokKop(const QString& titel, bool spelers)
 {
-    LegeRegel();
     Lettertype(8);
     Hoogtestap();
     v_.ZetX(190);
@@ -214,12 +225,31 @@ void Tekenaar::Teams(const QList<TeamStand>& teams)
     Lettertype(12, true);
     Hoogtestap();
     const double boven = RijBoven();
-    v_.Schrijf("Stand Teams");
-    const std::pair<double, const char*> koppen[] = {{180, "Rnd"},     {220, "Serie"}, {260, "Gms"}, {300, "Pnt"},
-                                                     {340, "Pinfall"}, {385, "Gms"},   {420, "Pnt"}};
-    for (const auto& [x, kop] : koppen)
+    v_.Schrijf(titel);
+    const std::pair<double, const char*> koppen[] = {{180, "Rnd"}, {220, "Serie"}, {260, "Gms"},
+                                                     {300, "Pnt"}, {340, "Pinfall"}, {385, "Gms"},
+                                                     {420, "Pnt"}, {455, "Hcp"},   {495, "Gem"}};
+    for (const auto& [x, kop] : std::span(koppen).first(spelers ? 9 : 7))
         Links(boven, x, kop);
     Lettertype(10);
+}
+
+template <typename Stand>
+void Tekenaar::RondeCellen(double rij, const Stand& r)
+{
+    RechtsGetal(rij, 200, r.speelronde);
+    RechtsGetal(rij, 240, r.pinfall);
+    RechtsGetal(rij, 275, r.aantalGames);
+    RechtsGetal(rij, 315, r.punten);
+    RechtsGetal(rij, 365, r.pinfallTotaal);
+    RechtsGetal(rij, 400, r.aantalGamesTotaal);
+    RechtsGetal(rij, 435, r.puntenTotaal);
+}
+
+void Tekenaar::Teams(const QList<TeamStand>& teams)
+{
+    LegeRegel();
+    BlokKop("Stand Teams", false);
     int plaats = 0;
     for (const TeamStand& t : teams) {
         Hoogtestap();
@@ -228,15 +258,59 @@ void Tekenaar::Teams(const QList<TeamStand>& teams)
         const QString nummer = Standen::Cijfers(t.teamNummer, 5);
         RechtsTekst(rij, 55, nummer);
         Links(rij, 90 - v_.TekstBreedte(nummer, VensterLetter()), t.naam);
-        RechtsGetal(rij, 200, t.speelronde);
-        RechtsGetal(rij, 240, t.pinfall);
-        RechtsGetal(rij, 275, t.aantalGames);
-        RechtsGetal(rij, 315, t.punten);
-        RechtsGetal(rij, 365, t.pinfallTotaal);
-        RechtsGetal(rij, 400, t.aantalGamesTotaal);
-        RechtsGetal(rij, 435, t.puntenTotaal);
+        RondeCellen(rij, t);
         Meegeven();
     }
+}
+
+void Tekenaar::PerRondeTitelblok(const StandenPerRonde::Rapport& r)
+{
+    v_.Wissen();
+    v_.ZetHoogte(1);
+    Lettertype(14);
+    Regel(r.organisatie + ". Seizoen " + QString::number(r.seizoen) + '/' + QString::number(r.seizoen + 1)
+          + ". Datum " + r.datum.toString("dd-MM-yyyy"));
+    Regel("League " + QString::number(r.leagueNummer) + ' ' + r.leagueNaam);
+    Lettertype(10);
+    // Characters 6 to 17 of the round item: two blanks and the date when the schedule has one.
+    Regel("Uitslagen van speelronde " + QString::number(r.ronde) + " gespeeld op " + r.rondeRegel.mid(5, 12) + '.');
+    LegeRegel();
+    if (!r.koptekst.isEmpty()) {
+        Lettertype(12);
+        Regel(r.koptekst);
+        LegeRegel();
+    }
+}
+
+template <typename Stand>
+void Tekenaar::PerRondeBlok(const QList<Stand>& lijst, const QString& titel, bool legeRegelNa)
+{
+    constexpr bool spelers = std::is_same_v<Stand, SpelerStand>;
+    BlokKop(titel, spelers);
+    int plaats = 0;
+    for (const Stand& r : lijst) {
+        Hoogtestap();
+        // The place at the line's own top, every further cell at that top rounded to a point.
+        const double rij = RijBoven();
+        v_.ZetX(15 - v_.TekstBreedte(Tekenvlak::Cijfers(++plaats), VensterLetter()));
+        v_.SchrijfGetal(plaats);
+        int nummer = 0;
+        if constexpr (spelers)
+            nummer = r.spelerNummer;
+        else
+            nummer = r.teamNummer;
+        const QString cijfers = Standen::Cijfers(nummer, 5);
+        RechtsTekst(rij, 55, cijfers);
+        Links(rij, 90 - v_.TekstBreedte(cijfers, VensterLetter()), r.naam);
+        RondeCellen(rij, r);
+        if constexpr (spelers) {
+            RechtsGetal(rij, 470, r.handicap);
+            RechtsTekst(rij, 520, Getallen::TweeDecimalen(r.gemiddeld));
+        }
+        Meegeven();
+    }
+    if (legeRegelNa)
+        LegeRegel();
 }
 
 void Tekenaar::Voettekst(const QString& tekst)
@@ -249,6 +323,16 @@ void Tekenaar::Voettekst(const QString& tekst)
 }
 
 }  // namespace
+
+void TekenenPerRonde(Tekenvlak& vlak, const StandenPerRonde::Rapport& rapport, const Standen::Meegeven& meegeven)
+{
+    Tekenaar t(vlak, meegeven);
+    t.PerRondeTitelblok(rapport);
+    t.PerRondeBlok(rapport.lijsten.heren, "Stand Heren", true);
+    t.PerRondeBlok(rapport.lijsten.dames, "Stand Dames", true);
+    t.PerRondeBlok(rapport.lijsten.teams, "Stand Teams", false);
+    t.Voettekst(rapport.voettekst);
+}
 
 Letter VensterLetter()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/Tekenvlak.h"
 #include "standings/Standen.h"
+#include "standings/StandenPerRonde.h"
 
 // The standings report as the standings window draws it on its surface, in points: the title
 // block, the round's lane pairs and highest games, the men's and women's lists each followed by
@@ -16,5 +17,9 @@ Letter VensterLetter();
 
 // Draws the whole report on a cleared surface; meegeven is called after every list row.
 void Tekenen(Tekenvlak& vlak, const Standen::Rapport& rapport, const Standen::Meegeven& meegeven = {});
+
+// The standings of one round: two title lines, the round line, the header text, the men's,
+// women's and teams' lists with the round's own figures and the totals after it, the footer.
+void TekenenPerRonde(Tekenvlak& vlak, const StandenPerRonde::Rapport& rapport, const Standen::Meegeven& meegeven = {});
 
 }  // namespace StandenlijstScherm
