@@ -10,6 +10,7 @@
 #include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
 #include "standings/frmStandenlijst.h"
+#include "standings/frmStandenlijstPerSpeelronde.h"
 #include "shell/mdiMain.h"
 
 #include <QLabel>
@@ -57,7 +58,7 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmStandenlijst")
         return new frmStandenlijst;
     if (naam == "frmStandenlijstPerSpeelronde")
-        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandPerSpeelrondeGeopend, std::nullopt, hoofd);
+        return new frmStandenlijstPerSpeelronde;
     if (naam == "frmHoogsteGames")
         return new LeegFormulier(naam, "Hoogste games", &Mod1::HoogsteGamesGeopend, Soort::HoogsteGames, hoofd);
     if (naam == "frmHoogsteStijger")

@@ -27,15 +27,19 @@ bool IsHtmlNaam(const QString& pad)
     return pad.endsWith(".html", Qt::CaseInsensitive) || pad.endsWith(".htm", Qt::CaseInsensitive);
 }
 
-void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken)
+namespace {
+
+// Writes the chosen name: the text report, or for a page name the page file copied, the page
+// being built anew first when the caller hands in how.
+void NaarGekozenNaam(const QString& pad, const TekstbestandMaken& tekstbestandMaken,
+                     const HtmlbestandMaken& htmlbestandMaken)
 {
-    const QString pad = OpslaanNaamKiezen(QString(), BestandsNaam(soort), Filter(soort));
-    if (pad.isEmpty())
-        return;
     if (!IsHtmlNaam(pad)) {
         tekstbestandMaken(pad);
         return;
     }
+    if (htmlbestandMaken && !htmlbestandMaken())
+        return;
     // The page of the last page build of the working league, by either standings form.
     const QString pagina = StandenlijstPagina::Pad();
     if (!QFileInfo::exists(pagina)) {
@@ -47,6 +51,24 @@ void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken)
         Dialogen::Huidig().Melding("De standenlijst kon niet worden opgeslagen als " + QFileInfo(pad).fileName() +
                                        ": " + fout,
                                    Dialogen::Icoon::Kritiek, "Fout");
+}
+
+}  // namespace
+
+void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken)
+{
+    const QString pad = OpslaanNaamKiezen(QString(), BestandsNaam(soort), Filter(soort));
+    if (!pad.isEmpty())
+        NaarGekozenNaam(pad, tekstbestandMaken, {});
+}
+
+void OpslaanTekstOfPagina(const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken)
+{
+    const QString voorstel = "torlstandenlijst" + Getallen::MetNullen(Mod1::WerkLeagueNummer, 3);
+    const QString pad =
+        OpslaanNaamKiezen(QString(), voorstel, Filter(Soort::Tekst) + ";;" + Filter(Soort::Html));
+    if (!pad.isEmpty())
+        NaarGekozenNaam(pad, tekstbestandMaken, htmlbestandMaken);
 }
 
 void Uploaden(Soort soort, const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken)

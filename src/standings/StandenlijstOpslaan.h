@@ -26,6 +26,10 @@ bool IsHtmlNaam(const QString& pad);
 // file copied for a page name, the text report for any other. A cancelled choice writes nothing.
 void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken);
 
+// The save of the per-round standings: the choice offers the name without extension and both
+// kinds, text first; a page name gets the page built anew and copied, any other the text.
+void OpslaanTekstOfPagina(const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken);
+
 // Writes the view's file into the Data folder (the text report, or the page built anew) and,
 // only when that succeeded, hands it to the upload dialog.
 void Uploaden(Soort soort, const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken);

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/KindFormulier.h"
+#include "standings/StandenPerRonde.h"
+
+#include <QDateTime>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class SchermTekenvlak;
+class Tekenvlak;
+
+// "Standenlijst" of one playing round: the men, women and teams who played in the chosen round,
+// with the round's own figures and the totals after it, drawn on a white surface, with the
+// commands to print them, save them as a text file or a web page, show the page and upload it.
+//
+// Like the cumulative standings window it remembers which build of its own last filled the
+// scratch tables; printing, saving and the page build the round again first when the tables
+// hold another build's rows or another round.
+class frmStandenlijstPerSpeelronde : public KindFormulier {
+    Q_OBJECT
+
+public:
+    explicit frmStandenlijstPerSpeelronde(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QComboBox* cmbSpeelrondes;
+    QPushButton* cmdSchermafdruk;
+    QPushButton* cmdMaakHTML;
+    QPushButton* cmdUploadHTML;
+    QPushButton* cmdAfdrukken;
+    QPushButton* cmdOpslaan;
+    QGroupBox* Frame2;
+    QLineEdit* txtKoptekst;
+    QLineEdit* txtVoettekst;
+    QWidget* Picture2;
+    QScrollBar* VScroll1;
+    SchermTekenvlak* Picture1;
+
+    // The league's minimum number of games at the last build; only the titles quote it.
+    int MinimumAantalGames = 0;
+
+    void Form_Load();
+    void cmbSpeelrondes_Click();
+    void cmdSchermafdruk_Click();
+    void cmdAfdrukken_Click();
+    void cmdMaakHTML_Click();
+    void cmdUploadHTML_Click();
+    void cmdOpslaan_Click();
+    void Picture1_Click();
+
+    // Writes the page of the chosen round to the league's page file; false when it failed (the
+    // user was told). The caller holds the build guard and has built the round.
+    bool HTMLbestandMaken();
+
+    // True while the scratch tables hold this window's build of the chosen round.
+    bool EigenOpbouwActueel() const;
+
+    // The report on paper, drawn on the given page; for the print command and for tests.
+    void StandPerRondeAfdrukken(Tekenvlak& vlak);
+    // The report as text; for the save command and for tests. Throws DatabaseFout.
+    QString StandPerRondeAlsTekst();
+
+protected:
+    void Form_QueryUnload(bool& cancel) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::optional<int> GekozenRonde() const;
+    // The build of the chosen round under a guard the caller holds, its failure shown to the
+    // user; false when it failed.
+    bool Opbouwen();
+    void StandPerRondeOpbouwen();
+    // Holds the guard, builds the round again when the tables hold anything else, then runs the
+    // output; refused while another build or output runs.
+    bool MetEigenOpbouw(const std::function<void()>& uitvoer);
+    StandenPerRonde::Rapport RapportLezen() const;
+    bool TekstbestandMaken(const QString& pad);
+    bool PaginaVanDezeRonde() const;
+
+    bool geladen_ = false;
+    bool bezig_ = false;
+    bool sluitenGevraagd_ = false;
+    int vulling_ = 0;
+    std::optional<int> vullingRonde_;
+    // The page file as this window last wrote it, to know whether it still holds that page.
+    struct Pagina {
+        int ronde = 0;
+        QDateTime gewijzigd;
+        qint64 grootte = 0;
+    };
+    std::optional<Pagina> pagina_;
+};
