@@ -1,7 +1,7 @@
 // libFuzzer target: the three-file import of the Qubica lanes' scores. The input is cut into the
 // line-up, the scores and the conversion file at the first two bytes 0x00; the schedule holds
-// rounds 5 and 105 of teams ending in every two digits. An import it accepts stays within the
-// limits of a result row. Built with the "fuzz" preset; run by tools/fuzz.sh.
+// round 5 with team b on lane b, round 105 with team 101 + b % 28 on lane b and round 7. An
+// import it accepts stays within the limits of a result row. Built with the "fuzz" preset; run by tools/fuzz.sh.
 #include "lanes/QubicaUitslagen.h"
 
 #include <cstddef>
@@ -16,7 +16,7 @@ QList<QubicaUitslagen::SchemaRonde> Schema()
         QubicaUitslagen::SchemaRonde r;
         r.ronde = ronde;
         for (int baan = 1; baan <= QubicaUitslagen::MaxBanen; ++baan)
-            r.banen[baan] = ronde == 105 ? 100 + baan : baan;
+            r.banen[baan] = ronde == 105 ? 101 + baan % 28 : baan;
         schema.append(r);
     }
     return schema;
