@@ -16,9 +16,11 @@ QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen)
         QubicaUitslagen::SchemaRonde ronde;
         ronde.ronde = rs->Veld("Speelronde").toInt();
         for (int baan = 1; baan <= QubicaUitslagen::MaxBanen; ++baan) {
+            // Only a team number the program can hold counts; anything else is an empty lane.
             const QString team = rs->Veld(QString("B%1").arg(baan)).toString();
-            if (Getallen::IsGetal(team))
-                ronde.banen[baan] = Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(team));
+            const int nummer = Getallen::IsGetal(team) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(team)) : 0;
+            if (nummer >= 1 && nummer <= 9999)
+                ronde.banen[baan] = nummer;
         }
         schema.append(ronde);
     }
