@@ -1,6 +1,9 @@
 #include "QubicaBestandenOpmaak.h"
 #include "admin/AdminOmgeving.h"
 
+#include "lanes/QubicaLeagueBestanden.h"
+#include "lanes/QubicaUitslagen.h"
+#include "lanes/QubicaUitslagenOpslag.h"
 #include "lanes/frmBestandenInlezen.h"
 
 #include <QDir>
@@ -291,4 +294,44 @@ TEST_F(BestandenInlezenTest, DatabaseFoutTijdensHetSchrijvenHoudtNietsVast)
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(),
               "De volgende fout is opgetreden: schijf vol Unable to fetch row\nEr is niets ingelezen.");
+}
+
+TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)
+{
+    Mod1::AantalBanen = 5;
+    LeagueToevoegen(4, "Woensdag");
+    for (const auto& [nummer, naam] : {std::pair{101, "Jansen"}, {102, "Pietersen"}, {201, "Klaassen"}, {301, "Bakker"}})
+        SpelerToevoegen(nummer, "Jan", naam);
+    TeamToevoegen(12, "De Ballen", {101, 102});
+    TeamToevoegen(7, "De Pinnen", {201});
+    TeamToevoegen(105, "Strike Out", {301});
+    Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, Gemiddeld, BerekendeHandicap) "
+        "VALUES (4, 2012, 4, 101, 170.5, 10)");
+    const auto bestanden = QubicaLeagueBestanden::Opbouwen(5, {std::nullopt, std::nullopt, 12, 7, 105});
+    ASSERT_TRUE(bestanden);
+
+    // The lanes' scores of the three games, by the member numbers the upload gave out.
+    const QByteArray scores = Bestand({ScoreRegel("12", {"120R187", "120R190", "120R191"}),
+                                       ScoreRegel("12", {"121R150", "121R151", "121R152"}),
+                                       ScoreRegel("07", {"070R200", "070R201", "070R202"}),
+                                       ScoreRegel("05", {"050R160", "050R161", "050R162"})});
+    const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(
+        {{"04BMLNUP.FIL", bestanden->lineUp}, {"04BMSCRS.FIL", scores}, {"04TORL.KDV", bestanden->conversie}}, 4,
+        QubicaUitslagenOpslag::SchemaLezen(4, 2012));
+
+    ASSERT_TRUE(uitkomst.import) << uitkomst.fout.toStdString();
+    EXPECT_EQ(uitkomst.import->speelronde, 5);
+    EXPECT_EQ(uitkomst.import->aantalGames, 3);
+    EXPECT_EQ(uitkomst.import->teams, QList<int>({12, 7, 105}));
+    Teksten rijen;
+    for (const QubicaUitslagen::TeamGame& rij : uitkomst.import->rijen) {
+        QString tekst = QString("%1 %2:").arg(rij.game).arg(rij.team);
+        for (const QubicaUitslagen::Slot& slot : rij.spelers)
+            tekst += QString(" %1/%2/%3/%4").arg(slot.spelerNummer).arg(slot.handicap).arg(*slot.game).arg(slot.tegenstander);
+        rijen.push_back(tekst.toStdString());
+    }
+    EXPECT_EQ(rijen[0], "1 12: 101/10/187/201 102/0/150/0");
+    EXPECT_EQ(rijen[1], "1 7: 201/0/200/101");
+    EXPECT_EQ(rijen[2], "1 105: 301/0/160/0");
+    EXPECT_EQ(rijen.size(), 9u);
 }
