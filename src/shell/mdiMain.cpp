@@ -9,10 +9,12 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/VantryLink.h"
+#include "lanes/frmBestandenInlezen.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "schedule/frmBaanSchemas.h"
 #include "shell/Formulieren.h"
 #include "shell/frmInfo.h"
 #include "shell/frmLeagueKeuze.h"
@@ -204,8 +206,7 @@ void mdiMain::LeagueKeuzeTonen()
 void mdiMain::mnuLeagueKiezen_Click()
 {
     if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend
-        || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend
-        || Mod1::TeamsGeopend) {
+        || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend || Mod1::TeamsGeopend) {
         Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren van league %1 %2.\r\n"
                                            "Kies daarna een nieuwe league om mee te werken.")
                                        .arg(Mod1::WerkLeagueNummer)
@@ -298,9 +299,9 @@ void mdiMain::mnuHoogsteStijger_Click()
 
 void mdiMain::mnuQubicaBestandenInlezen_Click()
 {
-    QDialog inlezen(this);
-    inlezen.setObjectName("frmBestandenInlezen");
-    inlezen.setWindowTitle("Bestanden inlezen");
+    // While the hidden form of the Pelko lanes is loaded, its poller goes on running and the
+    // dialog does not start a second one.
+    frmBestandenInlezen inlezen(this, !bestandenInlezen_);
     Dialogen::Huidig().ToonModaal(inlezen);
 }
 
@@ -391,6 +392,12 @@ void mdiMain::QubicaMenuZetten(bool zichtbaar)
     }
 }
 
+void mdiMain::UitslagenMarkeren(int ronde)
+{
+    if (auto* schema = OpenScherm<frmBaanSchemas>("frmBaanSchemas"))
+        schema->UitslagenMarkeren(ronde);
+}
+
 void mdiMain::CaptionZetten()
 {
     CaptionTonen(Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam, Mod1::WerkSeizoen);
@@ -403,12 +410,15 @@ void mdiMain::CaptionTonen(int leagueNummer, const QString& leagueNaam, int seiz
 
 // --- Background import of the lanes' result files ------------------------------------------
 
+frmBestandenInlezen* mdiMain::BestandenInlezen() const
+{
+    return bestandenInlezen_;
+}
+
 void mdiMain::BestandenInlezenLaden()
 {
-    if (bestandenInlezen_)
-        return;
-    bestandenInlezen_ = new QObject(this);
-    bestandenInlezen_->setObjectName("frmBestandenInlezen");
+    if (!bestandenInlezen_)
+        bestandenInlezen_ = new frmBestandenInlezen(this);
 }
 
 void mdiMain::BestandenInlezenSluiten()
