@@ -8,6 +8,7 @@
 #include "platform/Meegever.h"
 #include "platform/Plaatsen.h"
 #include "platform/SchermTekenvlak.h"
+#include "standings/StandenlijstPagina.h"
 #include "standings/StandenlijstScherm.h"
 
 #include <QComboBox>
@@ -172,16 +173,36 @@ void frmStandenlijst::optType_MouseDown(int index)
 
 void frmStandenlijst::HTMLbestandMaken()
 {
-    // The page itself is made by the standings page's own build; here only what the window shows.
-    if (!GekozenRonde())
-        return;
-    cmdUpload->setEnabled(false);
-    cmdAfdrukken->setEnabled(false);
+    PaginaMaken();
+}
+
+bool frmStandenlijst::PaginaMaken()
+{
+    const std::optional<int> ronde = GekozenRonde();
+    if (!ronde)
+        return false;
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return false;
+    }
+    BezigPointer bezig(this);
+    const bool gelukt = Bouwen([this, ronde] {
+        cmdUpload->setEnabled(false);
+        cmdAfdrukken->setEnabled(false);
+        MinimumAantalGames = StandenlijstPagina::HTMLbestandMaken(*ronde);
+    });
+    // The tables hold the page's build now, not a text build of this window.
+    vulling_ = 0;
+    if (!gelukt)
+        return false;
+    cmdAfdrukken->setEnabled(true);
+    cmdUpload->setEnabled(true);
+    StandenlijstPagina::Voorbeeld(*Browser);
     Browser->show();
     Browser->raise();
     VScroll1->raise();
-    cmdUpload->setEnabled(true);
-    cmdAfdrukken->setEnabled(true);
+    return true;
 }
 
 // --- The text build -----------------------------------------------------------------------------
@@ -202,12 +223,12 @@ bool frmStandenlijst::TekstOpbouwen()
     return EigenOpbouwActueel();
 }
 
-void frmStandenlijst::Opbouwen()
+bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
 {
     const bool upload = cmdUpload->isEnabled();
     const bool afdrukken = cmdAfdrukken->isEnabled();
     bezig_ = true;
-    const bool gelukt = MetFoutmelding([this] { StandenlijstOpbouwen(); });
+    const bool gelukt = MetFoutmelding(bouw);
     bezig_ = false;
     if (!gelukt) {
         cmdUpload->setEnabled(upload);
@@ -216,6 +237,12 @@ void frmStandenlijst::Opbouwen()
     }
     if (sluitenGevraagd_)
         QTimer::singleShot(0, this, [this] { parentWidget() ? parentWidget()->close() : close(); });
+    return gelukt;
+}
+
+void frmStandenlijst::Opbouwen()
+{
+    Bouwen([this] { StandenlijstOpbouwen(); });
 }
 
 void frmStandenlijst::StandenlijstOpbouwen()
@@ -268,12 +295,28 @@ Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
 
 void frmStandenlijst::cmdAfdrukken_Click() {}
 
+StandenlijstOpslaan::Soort frmStandenlijst::GekozenSoort() const
+{
+    return optType[0]->isChecked() ? StandenlijstOpslaan::Soort::Tekst : StandenlijstOpslaan::Soort::Html;
+}
+
+bool frmStandenlijst::TekstbestandMaken(const QString&)
+{
+    // The text report has no writer yet: nothing is saved or sent in the text view.
+    return false;
+}
+
 void frmStandenlijst::cmdOpslaan_Click()
 {
-    // Saving is done by the standings page's save command.
+    BezigPointer bezig(this);
+    StandenlijstOpslaan::Opslaan(GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); });
 }
 
 void frmStandenlijst::cmdUpload_Click()
 {
-    // Uploading is done by the standings page's upload command.
+    if (!GekozenRonde())
+        return;
+    BezigPointer bezig(this);
+    StandenlijstOpslaan::Uploaden(
+        GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); }, [this] { return PaginaMaken(); });
 }
