@@ -7,15 +7,21 @@
 #include "platform/Lettertype.h"
 #include "platform/Meegever.h"
 #include "platform/Plaatsen.h"
+#include "platform/Dialogen.h"
+#include "platform/PrinterTekenvlak.h"
 #include "platform/SchermTekenvlak.h"
+#include "platform/TekstBestand.h"
+#include "standings/StandenlijstAfdruk.h"
 #include "standings/StandenlijstPagina.h"
 #include "standings/StandenlijstScherm.h"
+#include "standings/StandenlijstTekst.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -293,17 +299,67 @@ Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
 
 // --- The outputs ----------------------------------------------------------------------------------
 
-void frmStandenlijst::cmdAfdrukken_Click() {}
+bool frmStandenlijst::OpbouwVerzekeren()
+{
+    if (!EigenOpbouwActueel())
+        Opbouwen();
+    return EigenOpbouwActueel();
+}
+
+void frmStandenlijst::cmdAfdrukken_Click()
+{
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return;
+    }
+    if (OpbouwVerzekeren())
+        StandenlijstAfdrukken();
+}
+
+void frmStandenlijst::StandenlijstAfdrukken()
+{
+    BezigPointer bezig(this);
+    Standen::Rapport rapport;
+    if (!MetFoutmelding([&] { rapport = RapportLezen(*GekozenRonde()); }))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Standenlijst");
+    if (!Dialogen::Huidig().PrinterKiezen(printer, "Standenlijst afdrukken"))
+        return;
+    PrinterTekenvlak vlak(printer);
+    StandenlijstAfdruk::Afdrukken(vlak, rapport);
+    if (!vlak.Gelukt())
+        Dialogen::Huidig().Melding("De standenlijst kon niet worden afgedrukt.", Dialogen::Icoon::Kritiek, "Fout");
+}
+
+bool frmStandenlijst::TekstbestandMaken(const QString& pad)
+{
+    if (!GekozenRonde())
+        return false;
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return false;
+    }
+    if (!OpbouwVerzekeren())
+        return false;
+    BezigPointer bezig(this);
+    QString tekst;
+    Meegever meegever;
+    if (!MetFoutmelding([&] { tekst = StandenlijstTekst::Maken(RapportLezen(*GekozenRonde()), std::ref(meegever)); }))
+        return false;
+    const QString fout = TekstBestand::Schrijven(pad, tekst);
+    if (!fout.isEmpty()) {
+        Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout, Dialogen::Icoon::Kritiek, "Fout");
+        return false;
+    }
+    return true;
+}
 
 StandenlijstOpslaan::Soort frmStandenlijst::GekozenSoort() const
 {
     return optType[0]->isChecked() ? StandenlijstOpslaan::Soort::Tekst : StandenlijstOpslaan::Soort::Html;
-}
-
-bool frmStandenlijst::TekstbestandMaken(const QString&)
-{
-    // The text report has no writer yet: nothing is saved or sent in the text view.
-    return false;
 }
 
 void frmStandenlijst::cmdOpslaan_Click()

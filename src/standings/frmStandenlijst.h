@@ -61,6 +61,12 @@ public:
     // The HTML build of the chosen round, shown in Browser.
     void HTMLbestandMaken();
 
+    // Writes the standings of the chosen round as a text file at the path; first builds them
+    // when the scratch tables do not hold this window's build of that round. The whole text is
+    // written at once or not at all (the earlier file stays); a failure is shown to the user and
+    // gives false, as does a refused build.
+    bool TekstbestandMaken(const QString& pad);
+
     // True while the scratch tables hold this window's text build of the chosen round.
     bool EigenOpbouwActueel() const;
 
@@ -80,12 +86,14 @@ private:
     // or failed, and then no page was written by it.
     bool PaginaMaken();
     StandenlijstOpslaan::Soort GekozenSoort() const;
-    // Writes the text report to the path; false when nothing was written.
-    bool TekstbestandMaken(const QString& pad);
     // The text build under the program-wide guard, with its failure shown to the user;
     // false when it was refused or failed.
     bool TekstOpbouwen();
     void StandenlijstOpbouwen();
+    // Builds first unless the scratch tables hold this window's build of the chosen round;
+    // false when there is no such build afterwards.
+    bool OpbouwVerzekeren();
+    void StandenlijstAfdrukken();
     Standen::Rapport RapportLezen(int ronde) const;
     std::optional<int> GekozenRonde() const;
 

@@ -204,6 +204,19 @@ TEST_F(StandenlijstPaginaFormulierTest, OpslaanKopieertDePaginaNaarDeGekozenNaam
     EXPECT_EQ(dialogen.berichten[0].tekst, "torlstandenlijst004.txt");
     EXPECT_EQ(dialogen.berichten[0].filter, "Text bestand (*.txt)");
     EXPECT_EQ(Lezen(doel.filePath("tekst.htm")), Lezen(Pagina()));
+
+    // Any other name gets the text report, with the text name's extension when none was typed.
+    for (const Geval& g : {Geval{"lijst.txt", "lijst.txt"}, Geval{"lijst", "lijst.txt"}, Geval{"lijst.TXT", "lijst.TXT"}}) {
+        SCOPED_TRACE(g.getypt.toStdString());
+        QFile::remove(doel.filePath(g.bestand));
+        dialogen.berichten.clear();
+        dialogen.Paden({doel.filePath(g.getypt)});
+        QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+        const QByteArray tekst = Lezen(doel.filePath(g.bestand));
+        EXPECT_TRUE(tekst.startsWith("Bowling. Seizoen 2012/2013. League 4 Woensdag\r\n")) << tekst.left(200).toStdString();
+        EXPECT_FALSE(tekst.contains("<"));
+        EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    }
 }
 
 // "Naar Internet" over a real FTP server.
@@ -259,4 +272,19 @@ TEST_F(StandenlijstPaginaUploadTest, DeZojuistGebouwdePaginaKomtOngewijzigdOpDeS
     dialogen.dialoogNamen.clear();
     QTest::mouseClick(f->cmdUpload, Qt::LeftButton);
     EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+}
+
+TEST_F(StandenlijstPaginaUploadTest, InDeTekstviewHetTekstbestand)
+{
+    frmStandenlijst* f = Openen();
+    f->cmbSpeelrondes->setCurrentIndex(1);
+    f->cmbSpeelrondes_Click();
+
+    QTest::mouseClick(f->cmdUpload, Qt::LeftButton);
+
+    EXPECT_EQ(naam, "torlstandenlijst004.txt");
+    const QByteArray tekst = Lezen(Mod1::DataPad("torlstandenlijst004.txt"));
+    EXPECT_TRUE(tekst.startsWith("Bowling. Seizoen 2012/2013. League 4 Woensdag\r\n"));
+    EXPECT_EQ(Lezen(server.Pad("web/torlstandenlijst004.txt")), tekst);
+    EXPECT_FALSE(QFile::exists(Pagina()));
 }
