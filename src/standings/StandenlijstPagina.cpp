@@ -1,19 +1,18 @@
 #include "standings/StandenlijstPagina.h"
 
-#include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
-#include "platform/Dialogen.h"
 #include "platform/Getallen.h"
+#include "platform/Meegever.h"
 #include "platform/TekstBestand.h"
 #include "standings/StandenPerRonde.h"
+#include "standings/Standen.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBrowser>
 #include <limits>
+#include <stdexcept>
 
 namespace StandenlijstPagina {
 
@@ -21,22 +20,6 @@ namespace {
 
 const QString Klein = QStringLiteral("<font size=\"-1\" face=\"Tahoma\">%1</font>");
 const QString Kop = QStringLiteral("<font color=\"#FFFFFF\" size=\"-1\" face=\"Tahoma\">%1</font>");
-
-// Lets timers run between rows, at most every 50 ms; the user's input waits for the page.
-class Wachten {
-public:
-    Wachten() { klok_.start(); }
-    void operator()()
-    {
-        if (klok_.elapsed() < 50)
-            return;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        klok_.restart();
-    }
-
-private:
-    QElapsedTimer klok_;
-};
 
 QString Geheel(const QVariant& waarde)
 {
@@ -165,7 +148,7 @@ QString SpelerRij(const Recordset& rij, int plaats, const QString& kleur, Soort 
 }
 
 QString SpelerSectie(const QString& kop, const QString& kleur, const QString& lijst, int minimum, Soort soort,
-                     Wachten& wachten)
+                     Meegever& meegever)
 {
     QString html = "<tr bgcolor=\"#000000\"><td nowrap width=\"5%\" height=\"21\">&nbsp;</td><td colspan=\"2\">" +
                    Kop.arg(kop) + "</td>";
@@ -189,7 +172,7 @@ QString SpelerSectie(const QString& kop, const QString& kleur, const QString& li
     }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
         html += SpelerRij(*rs, rs->Positie(), kleur, soort);
-        wachten();
+        meegever();
     }
     return html + "<tr bgcolor=\"#FFFFFF\"><td height=\"21\" colspan=\"12\">&nbsp;</td></tr>";
 }
@@ -211,7 +194,7 @@ QString TeamRij(const Recordset& rij, int plaats)
     return html + "<td colspan=\"2\"> <div align=\"right\"></div></td></tr>";
 }
 
-QString TeamSectie(Wachten& wachten)
+QString TeamSectie(Meegever& meegever)
 {
     QString html = "<tr bgcolor=\"#000000\"><td>" + Klein.arg("&nbsp;") + "</td><td colspan=\"2\">" +
                    Kop.arg("Stand teams") + "</td>";
@@ -227,7 +210,7 @@ QString TeamSectie(Wachten& wachten)
         "comStandenLijstTeams", "SELECT * FROM StandenLijstTeams ORDER BY PuntenTotaal DESC, PinfallTotaal DESC, TeamNummer");
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
         html += TeamRij(*rs, rs->Positie());
-        wachten();
+        meegever();
     }
     return html;
 }
@@ -243,15 +226,15 @@ QString Voet()
 
 QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soort)
 {
-    Wachten wachten;
+    Meegever meegever;
     QString pagina = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>"
                      "<title>Korvendal HTML Standenlijst</title>"
                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>"
                      "<table width=\"100%\" border=\"0\">";
     pagina += Titel(ronde, minimumAantalGames, datum);
-    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, soort, wachten);
-    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, soort, wachten);
-    pagina += TeamSectie(wachten);
+    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, soort, meegever);
+    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, soort, meegever);
+    pagina += TeamSectie(meegever);
     return pagina + Voet();
 }
 
@@ -270,6 +253,8 @@ QString Pad()
 int StandenlijstBerekenen(int ronde)
 {
     const int minimum = MinimumAantalGames();
+    // The tables hold no earlier build from here on, whatever happens below.
+    Standen::VullingTellen();
     Transactie transactie(DE1::Hoofd());
     for (const char* lijst : {"StandenLijstHeren", "StandenLijstDames", "StandenLijstTeams"})
         Verbinding::Uitvoeren(DE1::Hoofd(), QString("DELETE FROM ") + lijst);
@@ -290,23 +275,15 @@ QString TekstPerRonde(int ronde, int minimumAantalGames, const QDate& datum)
     return Pagina(ronde, minimumAantalGames, datum, Soort::PerRonde);
 }
 
-std::optional<int> HTMLbestandMaken(int ronde)
+int HTMLbestandMaken(int ronde)
 {
-    std::optional<int> minimum;
-    QString pagina;
-    const bool gelukt = MetFoutmelding([&] {
-        minimum = StandenlijstBerekenen(ronde);
-        pagina = Tekst(ronde, *minimum, QDate::currentDate());
-    });
-    if (!gelukt)
-        return std::nullopt;
-    const QString fout = TekstBestand::Schrijven(Pad(), pagina);
-    if (!fout.isEmpty()) {
-        Dialogen::Huidig().Melding("De standenlijst kon niet worden opgeslagen als " +
-                                       BestandsNaam(Mod1::WerkLeagueNummer) + ": " + fout,
-                                   Dialogen::Icoon::Kritiek, "Fout");
-        return std::nullopt;
-    }
+    const int minimum = StandenlijstBerekenen(ronde);
+    const QString fout = TekstBestand::Schrijven(Pad(), Tekst(ronde, minimum, QDate::currentDate()));
+    if (!fout.isEmpty())
+        throw std::runtime_error(("De standenlijst kon niet worden opgeslagen als " +
+                                  BestandsNaam(Mod1::WerkLeagueNummer) + ": " + fout)
+                                     .toLocal8Bit()
+                                     .toStdString());
     return minimum;
 }
 

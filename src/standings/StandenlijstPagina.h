@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-#include <optional>
 
 class QTextBrowser;
 
@@ -36,10 +35,10 @@ QString Tekst(int ronde, int minimumAantalGames, const QDate& datum);
 QString TekstPerRonde(int ronde, int minimumAantalGames, const QDate& datum);
 
 // Computes the standings after the round and writes the page of today, replacing the earlier
-// page only when everything was written. A failing statement or write stops the build with one
-// message to the user and leaves the old page file as it was. Returns the minimum number of games
-// of the build when the page was written.
-std::optional<int> HTMLbestandMaken(int ronde);
+// page only when everything was written. Returns the minimum number of games of the build.
+// Throws DatabaseFout when a statement fails and std::runtime_error when the file cannot be
+// written; the old page file then stays as it was.
+int HTMLbestandMaken(int ronde);
 
 // Shows the page file of the working league in the view, which runs no scripts and follows no
 // links; an empty view when the file cannot be read.

@@ -69,7 +69,7 @@ TEST_F(StandenlijstOpslaanTest, NaamEnFilterVanDeKeuze)
 
 TEST_F(StandenlijstOpslaanTest, DeGekozenNaamBepaaltWatErWordtGeschreven)
 {
-    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+    StandenlijstPagina::HTMLbestandMaken(1);
     const QByteArray pagina = Lezen(Pagina());
     struct Geval {
         Soort soort;
@@ -155,7 +155,7 @@ TEST_F(StandenlijstOpslaanTest, VervangenAlleenNaDeVraag)
     EXPECT_EQ(Lezen(bestaand), "tekst");
 
     // The page copied over an existing page, after "Ja".
-    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+    StandenlijstPagina::HTMLbestandMaken(1);
     const QString kopie = doel.filePath("stand.html");
     ASSERT_TRUE(Schrijven(kopie, "oud"));
     dialogen.Paden({kopie});
@@ -166,7 +166,7 @@ TEST_F(StandenlijstOpslaanTest, VervangenAlleenNaDeVraag)
 
 TEST_F(StandenlijstOpslaanTest, EenKopieDieMisluktWordtGemeld)
 {
-    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+    StandenlijstPagina::HTMLbestandMaken(1);
     // The target's folder does not exist.
     dialogen.Paden({doel.filePath("weg/stand.html")});
     StandenlijstOpslaan::Opslaan(Soort::Html, Tekstbestand());
@@ -219,7 +219,10 @@ protected:
 TEST_F(StandenlijstUploadTest, DePaginaKomtOngewijzigdOpDeServer)
 {
     ASSERT_TRUE(Schrijven(Pagina(), "eerder"));
-    StandenlijstOpslaan::Uploaden(Soort::Html, Tekstbestand(), [] { return StandenlijstPagina::HTMLbestandMaken(1).has_value(); });
+    StandenlijstOpslaan::Uploaden(Soort::Html, Tekstbestand(), [] {
+        StandenlijstPagina::HTMLbestandMaken(1);
+        return true;
+    });
 
     EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmUploadHTML"});
     EXPECT_EQ(naam, "torlstandenlijst004.html");

@@ -2,10 +2,12 @@
 
 #include "core/LijstOpbouw.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "standings/StandenlijstPagina.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -246,9 +248,12 @@ TEST_F(StandenlijstPaginaTest, EenMinimumBuitenBereikStoptZonderPagina)
     LeagueVullen();
     MinimumZetten(40000);
     ASSERT_TRUE(Schrijven(Pad(), "eerder"));
-    EXPECT_EQ(StandenlijstPagina::HTMLbestandMaken(3), std::nullopt);
-    EXPECT_EQ(Meldingen(), (Teksten{"De volgende fout is opgetreden: De waarde 40000 in het veld MinAantalGames van "
-                                    "tabel Leagues is ongeldig. | Fout"}));
+    try {
+        StandenlijstPagina::HTMLbestandMaken(3);
+        ADD_FAILURE() << "geen fout";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.Tekst(), "De waarde 40000 in het veld MinAantalGames van tabel Leagues is ongeldig.");
+    }
     EXPECT_EQ(Lezen(Pad()), "eerder");
 }
 
@@ -285,7 +290,7 @@ TEST_F(StandenlijstPaginaTest, VijandigeNamenWordenGeescaped)
     TeamToevoegen(12, R"x(<img src=x onerror="alert(1)">&amp;)x");
     TeamTotalen({1, 12, 3, 2000, 5, 3, 2000, 5});
 
-    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+    StandenlijstPagina::HTMLbestandMaken(1);
     const QByteArray pagina = Lezen(Pad());
     EXPECT_TRUE(pagina.contains(
         ">League 4 &lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Co. Seizoen 2012/2013. Datum "))
@@ -314,12 +319,15 @@ TEST_F(StandenlijstPaginaTest, BestandsNaamEnEenPaginaDieNietGeschrevenKanWorden
     LeagueVullen();
     // A folder in the place of the page: it cannot be replaced.
     ASSERT_TRUE(QDir().mkpath(Pad()));
-    EXPECT_EQ(StandenlijstPagina::HTMLbestandMaken(3), std::nullopt);
-    const auto meldingen = dialogen.Meldingen();
-    ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].tekst.startsWith("De standenlijst kon niet worden opgeslagen als torlstandenlijst004.html: "))
-        << meldingen[0].tekst.toStdString();
-    EXPECT_EQ(meldingen[0].titel, "Fout");
+    try {
+        StandenlijstPagina::HTMLbestandMaken(3);
+        ADD_FAILURE() << "geen fout";
+    } catch (const std::runtime_error& fout) {
+        EXPECT_TRUE(QString::fromLocal8Bit(fout.what())
+                        .startsWith("De standenlijst kon niet worden opgeslagen als torlstandenlijst004.html: "))
+            << fout.what();
+    }
+    EXPECT_TRUE(QFileInfo(Pad()).isDir());
 }
 
 TEST_F(StandenlijstPaginaTest, VoorbeeldToontDeTekstZonderScripts)
@@ -327,7 +335,7 @@ TEST_F(StandenlijstPaginaTest, VoorbeeldToontDeTekstZonderScripts)
     Mod1::WerkLeagueNaam = "<script>document.write('weg')</script>";
     SpelerToevoegen(201, QString::fromUtf8("Zoë"), QString::fromUtf8("Smit €"), 0, "V");
     SpelerTotalen({1, 201, 6, 1200, 3, 6, 1200, 3, 200.0, 0, 0});
-    ASSERT_TRUE(StandenlijstPagina::HTMLbestandMaken(1));
+    StandenlijstPagina::HTMLbestandMaken(1);
 
     QTextBrowser browser;
     StandenlijstPagina::Voorbeeld(browser);
