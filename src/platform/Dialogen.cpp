@@ -153,9 +153,10 @@ QString SchermDialogen::OpenBestandKiezen(const QString& titel, const QString& m
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, map, filter);
 }
 
-QString SchermDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter)
+QString SchermDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
+                                             QString* gekozenFilter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter, nullptr,
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter, gekozenFilter,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
@@ -179,12 +180,13 @@ bool SchermDialogen::PrinterKiezen(QPrinter& printer, const QString& titel)
 QString OpslaanNaamKiezen(const QString& titel, const QString& voorstel, const QString& filter)
 {
     static const QRegularExpression patroon(R"(\(\*(\.[^ ;)*?]+)\))");
-    const QString extensie = patroon.match(filter).captured(1);
     QString naam = voorstel;
     for (;;) {
-        naam = Dialogen::Huidig().OpslaanBestandKiezen(titel, naam, filter);
+        QString gekozen;
+        naam = Dialogen::Huidig().OpslaanBestandKiezen(titel, naam, filter, &gekozen);
         if (naam.isEmpty())
             return QString();
+        const QString extensie = patroon.match(gekozen.isEmpty() ? filter : gekozen).captured(1);
         const QFileInfo info(naam);
         if (info.suffix().isEmpty() && !info.fileName().isEmpty())
             naam += naam.endsWith('.') ? extensie.mid(1) : extensie;
@@ -232,10 +234,18 @@ QString GescripteDialogen::OpenBestandKiezen(const QString& titel, const QString
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 
-QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter)
+QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
+                                                QString* gekozenFilter)
 {
     Noteer(Soort::OpslaanBestand, voorstel, Icoon::Geen, titel).filter = filter;
+    if (gekozenFilter)
+        *gekozenFilter = filters_.isEmpty() ? filter.section(";;", 0, 0) : filters_.takeFirst();
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
+}
+
+void GescripteDialogen::FiltersKiezen(std::initializer_list<QString> filters)
+{
+    filters_.append(filters);
 }
 
 QString GescripteDialogen::MapKiezen(const QString& titel, const QString& start)

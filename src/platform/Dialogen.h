@@ -27,9 +27,11 @@ public:
     virtual std::optional<QString> Invoer(const QString& vraag, const QString& titel = QString(),
                                           const QString& standaard = QString()) = 0;
     // File and folder choices return an empty text when the user cancels. The save choice
-    // asks nothing about an existing file: OpslaanNaamKiezen below does.
+    // asks nothing about an existing file: OpslaanNaamKiezen below does. It tells in
+    // gekozenFilter, when given, the entry of the filter that the user left chosen.
     virtual QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) = 0;
-    virtual QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) = 0;
+    virtual QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
+                                         QString* gekozenFilter) = 0;
     virtual QString MapKiezen(const QString& titel, const QString& start) = 0;
     // Shows the dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ToonModaal(QDialog& dialoog) = 0;
@@ -52,14 +54,15 @@ public:
     Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel) override;
     std::optional<QString> Invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
     QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) override;
-    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
+    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
+                                 QString* gekozenFilter) override;
     QString MapKiezen(const QString& titel, const QString& start) override;
     int ToonModaal(QDialog& dialoog) override;
     bool PrinterKiezen(QPrinter& printer, const QString& titel) override;
 };
 
-// The name under which to save a file: the save choice, with the extension of the filter's
-// pattern ("Tekst (*.txt)" gives ".txt") added to a name typed without one, and, when a file
+// The name under which to save a file: the save choice, with the extension of the chosen
+// filter entry's pattern ("Tekst (*.txt)" gives ".txt") added to a name typed without one, and, when a file
 // of that name exists, the question whether to replace it; "Nee" shows the choice again.
 // Empty when the user cancels.
 QString OpslaanNaamKiezen(const QString& titel, const QString& voorstel, const QString& filter);
@@ -86,7 +89,8 @@ public:
     Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon, const QString& titel) override;
     std::optional<QString> Invoer(const QString& vraag, const QString& titel, const QString& standaard) override;
     QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) override;
-    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) override;
+    QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
+                                 QString* gekozenFilter) override;
     QString MapKiezen(const QString& titel, const QString& start) override;
     int ToonModaal(QDialog& dialoog) override;
     bool PrinterKiezen(QPrinter& printer, const QString& titel) override;
@@ -97,6 +101,8 @@ public:
     void Paden(std::initializer_list<QString> paden);
     // Called with the dialog instead of showing it; returns the dialog's result.
     void BijDialoog(std::function<int(QDialog&)> handeling);
+    // The filter entry each save choice leaves chosen, in order; without one, the first entry.
+    void FiltersKiezen(std::initializer_list<QString> filters);
     // Print dialogs: each path sends the job to that PDF file; an empty path cancels.
     void PdfBestanden(std::initializer_list<QString> paden);
 
@@ -113,6 +119,7 @@ private:
     QList<Antwoord> antwoorden_;
     QList<std::optional<QString>> invoer_;
     QStringList paden_;
+    QStringList filters_;
     QList<std::function<int(QDialog&)>> handelingen_;
     QStringList pdfPaden_;
 };

@@ -2,6 +2,7 @@
 
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
+#include "standings/StandenlijstTekst.h"
 
 #include <type_traits>
 
@@ -11,14 +12,6 @@ namespace {
 
 using Standen::SpelerStand;
 using Standen::TeamStand;
-
-QString ZonderStuurtekens(QString tekst)
-{
-    for (QChar& c : tekst)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return tekst;
-}
 
 QString Rechts(const QString& waarde, int breedte, const char* kolom)
 {
@@ -35,7 +28,7 @@ QString Rij(const Stand& r, int plaats)
         regel += Standen::Cijfers(r.spelerNummer, 5);
     else
         regel += Standen::Cijfers(r.teamNummer, 5);
-    regel += ' ' + ZonderStuurtekens(r.naam.left(25)).leftJustified(25, QLatin1Char(' '));
+    regel += ' ' + StandenlijstTekst::Links(r.naam, 25);
     regel += Rechts(QString::number(r.speelronde), 3, "Rnd");
     regel += Rechts(QString::number(r.pinfall), 7, "Serie");
     regel += Rechts(QString::number(r.aantalGames), 6, "Gms");
@@ -69,13 +62,13 @@ const QString Kolommen = QStringLiteral("                          Rnd  Serie   
 QString Tekst(const Rapport& r, const Standen::Meegeven& meegeven)
 {
     QStringList regels;
-    regels << ZonderStuurtekens(r.organisatie) + ". " + QString::number(r.seizoen) + '/'
+    regels << StandenlijstTekst::Schoon(r.organisatie) + ". " + QString::number(r.seizoen) + '/'
                   + QString::number(r.seizoen + 1) + ". Datum " + r.datum.toString("dd-MM-yyyy") + '.';
-    regels << "League " + QString::number(r.leagueNummer) + ' ' + ZonderStuurtekens(r.leagueNaam)
+    regels << "League " + QString::number(r.leagueNummer) + ' ' + StandenlijstTekst::Schoon(r.leagueNaam)
                   + ". Bijgewerkt t/m speelronde " + QString::number(r.ronde);
     regels << QString();
     if (!r.koptekst.isEmpty())
-        regels << ZonderStuurtekens(r.koptekst) << QString();
+        regels << StandenlijstTekst::Schoon(r.koptekst) << QString();
     Blok(regels, "Stand Heren" + Kolommen + "   Hcp      Gem", r.lijsten.heren, meegeven);
     regels << QString();
     Blok(regels, "Stand Dames" + Kolommen + "   Hcp      Gem", r.lijsten.dames, meegeven);

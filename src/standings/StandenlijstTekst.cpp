@@ -5,13 +5,6 @@
 
 namespace StandenlijstTekst {
 
-namespace {
-
-using Standen::SpelerStand;
-using Standen::TeamStand;
-
-const QString Regeleinde = QStringLiteral("\r\n");
-
 QString Schoon(QString tekst)
 {
     for (QChar& c : tekst)
@@ -20,16 +13,25 @@ QString Schoon(QString tekst)
     return tekst;
 }
 
+QString Links(const QString& tekst, int breedte)
+{
+    return Schoon(tekst).left(breedte).leftJustified(breedte, u' ');
+}
+
+namespace {
+
+using Standen::SpelerStand;
+using Standen::TeamStand;
+
+const QString Regeleinde = QStringLiteral("\r\n");
+
+
 // The last n characters of n blanks and the text: a longer text loses its leading characters.
 QString Rechts(const QString& tekst, int breedte)
 {
     return (QString(breedte, u' ') + tekst).right(breedte);
 }
 
-QString Links(const QString& tekst, int breedte)
-{
-    return Schoon(tekst).left(breedte).leftJustified(breedte, u' ');
-}
 
 template <typename T>
 QString Getal(T waarde, int breedte)

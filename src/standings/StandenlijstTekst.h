@@ -7,6 +7,11 @@
 // become blanks, so the columns hold.
 namespace StandenlijstTekst {
 
+// A name or text for a text file: control characters become blanks.
+QString Schoon(QString tekst);
+// The text cleaned, cut to the width and filled out with blanks.
+QString Links(const QString& tekst, int breedte);
+
 QString Maken(const Standen::Rapport& rapport, const Standen::Meegeven& meegeven = {});
 
 }  // namespace StandenlijstTekst

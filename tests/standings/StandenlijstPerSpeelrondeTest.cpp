@@ -144,6 +144,29 @@ TEST_F(StandenlijstPerSpeelrondeTest, OpslaanAlsHtmlSchrijftDePaginaVanDezeRonde
     EXPECT_EQ(Lezen(map.filePath("ronde.HTM")), pagina);
 }
 
+TEST_F(StandenlijstPerSpeelrondeTest, HtmlFilterGeeftEenNaamZonderExtensieDePaginaEnVraagtVoorVervangen)
+{
+    const QString pad = map.filePath("pagina.html");
+    {
+        QFile oud(pad);
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+        oud.write("oud");
+    }
+    frmStandenlijstPerSpeelronde* f = Openen();
+    RondeTweeKiezen(f);
+    // "Nee" to replacing shows the choice again; the name typed then is kept as it is.
+    dialogen.Paden({map.filePath("pagina"), map.filePath("pagina")});
+    dialogen.FiltersKiezen({"HTML bestand (*.html)", "HTML bestand (*.html)"});
+    dialogen.Antwoorden({Dialogen::Antwoord::Nee, Dialogen::Antwoord::Ja});
+    f->cmdOpslaan_Click();
+
+    ASSERT_EQ(dialogen.berichten.size(), 4);
+    EXPECT_EQ(dialogen.berichten[1].tekst, "pagina.html bestaat al.\nWilt u het vervangen?");
+    EXPECT_EQ(dialogen.berichten[2].tekst, map.filePath("pagina.html"));  // proposed again
+    EXPECT_EQ(Lezen(pad), Lezen(PaginaPad()));
+    EXPECT_FALSE(QFileInfo::exists(map.filePath("pagina.txt")));
+}
+
 TEST_F(StandenlijstPerSpeelrondeTest, UitvoerNaEenAndereOpbouwBouwtDeRondeOpnieuw)
 {
     frmStandenlijstPerSpeelronde* f = Openen();
