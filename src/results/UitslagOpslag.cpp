@@ -1,6 +1,7 @@
 #include "results/UitslagOpslag.h"
 
 #include "core/Foutmelding.h"
+#include "core/Handicap.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
@@ -315,7 +316,7 @@ void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentag
         rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + punten));
         rs->ZetVeld("Gemiddeld", gemiddeld);
         rs->ZetVeld("BerekendeHandicap",
-                    Geheel16(HandicapBerekenen(gemiddeld, hcpProcentVan, hcpPercentage, hcpMax), "BerekendeHandicap"));
+                    Geheel16(Handicap::Berekenen(gemiddeld, {hcpProcentVan, hcpPercentage, hcpMax}), "BerekendeHandicap"));
         rs->ZetVeld("Handicap", grid.IsGetal(rij, UitslagenGrid::HcpKolom)
                                     ? Geheel16(grid.Getal(rij, UitslagenGrid::HcpKolom), "Handicap")
                                     : 0);
@@ -355,16 +356,5 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     rs->Bijwerken();
 }
 
-int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax)
-{
-    if (gemiddeld >= hcpProcentVan)
-        return 0;
-    // The factor is formed first and the product rounded down as it comes out in double
-    // precision: 0,7 x 90 lies just below 63 and gives 62.
-    const double factor = hcpPercentage / 100.0;
-    const double verschil = hcpProcentVan - std::floor(gemiddeld);
-    const double handicap = std::floor(factor * verschil);
-    return handicap < hcpMax ? static_cast<int>(handicap) : hcpMax;
-}
 
 }  // namespace UitslagOpslag

@@ -11,7 +11,6 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
-#include "results/frmUitslagen.h"
 #include "schedule/Baanschema.h"
 #include "schedule/Invullijsten.h"
 #include "schedule/frmUploadBaanschema.h"
@@ -369,6 +368,7 @@ void frmBaanSchemas::SetDataGewijzigd(bool vNewValue)
     if (!vNewValue)
         cmdNieuweSpeelronde->setEnabled(true);
     cmdUploadHTML->setEnabled(!vNewValue);
+    cmdAfdrukken->setEnabled(!vNewValue);
     if (vNewValue) {
         cmdInvulLijsten->setEnabled(false);
         cmdUpload->setEnabled(false);
@@ -503,19 +503,21 @@ void frmBaanSchemas::cmdUitslagen_Click()
         Grid1->setFocus();
         return;
     }
-    if (frmUitslagen::UitslagenOnverwerkt()) {
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
+    if (!hoofd)
+        return;
+    if (hoofd->UitslagenOnverwerkt()) {
         Dialogen::Huidig().Melding("Verwerk eerst de huidige wedstrijd op het formulier uitslagen.",
                                    Dialogen::Icoon::Informatie, "Uitslagen gewijzigd.");
         return;
     }
     const int ronde = Cijfers(Grid1->TextMatrix(Grid1->Row(), RondeKolom)).value_or(0);
     bool geopend = false;
-    if (!MetFoutmelding([&] { geopend = frmUitslagen::WedstrijdOpenen(ronde, *team); }))
+    if (!MetFoutmelding([&] { geopend = hoofd->WedstrijdOpenen(ronde, *team); }))
         return;
     // A match that the stored round does not list: the results form comes up with the match it had.
     if (!geopend)
-        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
-            hoofd->FormulierTonen("frmUitslagen");
+        hoofd->FormulierTonen("frmUitslagen");
 }
 
 // --- Score sheets and the lane-schedule page -------------------------------------------------------
@@ -540,7 +542,7 @@ void frmBaanSchemas::cmdUploadHTML_Click()
     dlg.Tonen();
 }
 
-// Never enabled: the dialog's print step prints nothing.
+// The stored schedule, so only while the grid holds no unsaved edits.
 void frmBaanSchemas::cmdAfdrukken_Click()
 {
     frmUploadBaanschema dlg(this);
@@ -599,6 +601,8 @@ void frmBaanSchemas::TeamKiezen()
     frmTeamZoeken zoeken("frmBaanSchemas", this);
     zoeken.txtZoekString->clear();
     Dialogen::Huidig().ToonModaal(zoeken);
+    // Also after the schedule refused the chosen team, typing goes on in the grid.
+    Grid1->setFocus();
 }
 
 void frmBaanSchemas::TeamVerwijderen()
@@ -636,6 +640,8 @@ void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int)
         Grid1->SetText(QString());
     else if (KeyCode >= 48 && KeyCode <= 57)
         Grid1->SetText(tekst + QChar('0' + KeyCode - 48));
+    else if (KeyCode >= 96 && KeyCode <= 105)  // the keypad's digits
+        Grid1->SetText(tekst + QChar('0' + KeyCode - 96));
     else if (KeyCode == 186 && !tekst.contains(':'))
         Grid1->SetText(tekst + ':');
 }
@@ -658,7 +664,9 @@ void frmBaanSchemas::Grid1_KeyUp(int& KeyCode, int)
                 MetFoutmelding([this] { TeamVerwijderen(); });
         }
     }
-    SetDataGewijzigd(true);
+    // Moving around is no edit.
+    if (!Grid::IsVerplaatsToets(KeyCode))
+        SetDataGewijzigd(true);
 }
 
 bool frmBaanSchemas::TijdCelControleren()
