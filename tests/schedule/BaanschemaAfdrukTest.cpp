@@ -88,8 +88,9 @@ TEST_F(BaanschemaAfdrukTest, TabellenMetTitelBanenEnPaginanummers)
     EXPECT_EQ(teksten.count("0007 De Pinnen"), 30);
     // A name wider than its column is cut to fit it, never written across the next lane.
     for (const Tekenhandeling& h : vlak.Teksten()) {
-        if (h.tekst.startsWith("0012"))
+        if (h.tekst.startsWith("0012")) {
             EXPECT_LE(vlak.TekstBreedte(h.tekst, h.letter), 1900) << h.tekst.toStdString();
+        }
     }
 }
 
