@@ -108,18 +108,18 @@ class Vloer {
 public:
     Vloer(sqlite3* db, Sorteervolgorde volgorde) : db_(db)
     {
-        std::string slots;
+        std::string plekken;
         for (int i = 1; i <= 8; ++i) {
             const std::string n = std::to_string(i);
             if (i > 1)
-                slots += " UNION ALL ";
-            slots += "SELECT Seizoen, LeagueNummer, Speelronde, TeamNummer, Game AS G, " + n +
+                plekken += " UNION ALL ";
+            plekken += "SELECT Seizoen, LeagueNummer, Speelronde, TeamNummer, Game AS G, " + n +
                      " AS Slot, SpelerNummer" + n + " AS Nr, SpelerGame" + n + " AS Score, SpelerHcp" + n +
                      " AS Hcp FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3";
         }
         const std::string waarde = volgorde == Sorteervolgorde::Scratch ? "Sc" : "Sc + Hcp";
         const std::string vullen =
-            "WITH Slots AS (" + slots +
+            "WITH Slots AS (" + plekken +
             "), Geteld AS (SELECT *, CAST(Score AS INTEGER) AS Sc FROM Slots WHERE Nr > 0 AND Hcp IS NOT NULL "
             "AND Score <> '' AND Score NOT GLOB '*[^0-9]*' AND CAST(Score AS INTEGER) BETWEEN 1 AND 300), "
             "Beste AS (SELECT *, ROW_NUMBER() OVER (PARTITION BY Nr ORDER BY " + waarde +
