@@ -76,8 +76,6 @@ public:
     // Opens the results form on the team's match of the round, when the stored schedule of that
     // round lists one; false otherwise. Throws DatabaseFout.
     virtual bool WedstrijdOpenen(int ronde, int teamNummer) = 0;
-    // The lane schedule, when it is open, marks the lanes of the round by their stored results.
-    virtual void UitslagenMarkeren(int ronde) = 0;
     // The per-round totals of a team or member, modally over the opener.
     virtual void TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener) = 0;
 

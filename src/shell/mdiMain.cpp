@@ -330,12 +330,6 @@ bool mdiMain::WedstrijdOpenen(int ronde, int teamNummer)
     return frmUitslagen::WedstrijdOpenen(ronde, teamNummer);
 }
 
-void mdiMain::UitslagenMarkeren(int ronde)
-{
-    if (auto* schema = OpenScherm<frmBaanSchemas>("frmBaanSchemas"))
-        schema->UitslagenMarkeren(ronde);
-}
-
 void mdiMain::TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener)
 {
     frmUitslagenPerSpeelronde venster(opener);

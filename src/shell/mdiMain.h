@@ -58,7 +58,6 @@ public:
     void BestandUploaden(const QString& bestandsNaam) override;
     bool UitslagenOnverwerkt() const override;
     bool WedstrijdOpenen(int ronde, int teamNummer) override;
-    void UitslagenMarkeren(int ronde) override;
     void TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener) override;
     QMenuBar* Hoofdmenu() const { return hoofdmenu_; }
     // The menu bar on screen: the active child form's copy or the main menu.
