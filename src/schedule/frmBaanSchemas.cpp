@@ -5,6 +5,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "lanes/BaanUpload.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
@@ -192,6 +193,9 @@ void frmBaanSchemas::Form_Load()
     BezigPointer bezigFormulier(this);
     BezigPointer bezigGrid(Grid1);
     repaint();
+    // The load and the result marks read the database under one lock.
+    std::optional<LeesTransactie> lezen;
+    MetFoutmelding([&] { lezen.emplace(DE1::Hoofd()); });
     SchermBijwerken();
 
     bool qubica = false;
@@ -251,6 +255,7 @@ void frmBaanSchemas::SchermBijwerken()
 
 void frmBaanSchemas::Laden()
 {
+    LeesTransactie lezen(DE1::Hoofd());
     // A result set of its own: what runs while the load yields cannot take its rows away.
     const auto schema = DE1::PrivaatOpenen(
         "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde",
@@ -260,6 +265,7 @@ void frmBaanSchemas::Laden()
         return;
 
     StatusTonen("Baanschema bijwerken....", schema->AantalRijen());
+    const QHash<int, QString> teamNamen = Baanschema::TeamNamen();
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
     Grid1->AddItem();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
@@ -279,7 +285,7 @@ void frmBaanSchemas::Laden()
             const QString veld = schema->Veld(QString("B%1").arg(baan)).toString();
             if (Getallen::IsGetal(veld))
                 Grid1->SetTextMatrix(rij, baan + 2,
-                                     BaanCel(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(veld))));
+                                     BaanCel(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(veld)), teamNamen));
         }
         Wachten();
     }
@@ -309,6 +315,11 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
 
 void frmBaanSchemas::RegelTonen(int regel)
 {
+    // Drawing the count on every row would cost the load more than its reading; the first row and
+    // then one every 50 ms show that it runs.
+    if (regel > 1 && regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
+        return;
+    regelGetoond_.start();
     lblRegel->setText(QString::number(regel));
     lblRegel->repaint();
 }
@@ -345,8 +356,9 @@ void frmBaanSchemas::GridRegelsInkleuren()
     // Recoloured lanes get their result marks back.
     MetFoutmelding([&] {
         TekenenUit uit(Grid1);
+        Uitslagenmarken marken;
         for (int rij = std::max(r0, 1); rij < Grid1->Rows(); ++rij)
-            RijMarkeren(rij);
+            RijMarkeren(rij, marken);
     });
 }
 
@@ -444,16 +456,16 @@ void frmBaanSchemas::Grid1_MouseUp(int, int, int, int)
 
 // --- Result marks ---------------------------------------------------------------------------------
 
-void frmBaanSchemas::RijMarkeren(int rij)
+void frmBaanSchemas::RijMarkeren(int rij, Uitslagenmarken& marken)
 {
     const QColor rijKleur = Grid1->CellBackColor(rij, RondeKolom);
     for (int kolom = EersteBaanKolom; kolom < Grid1->Cols(); ++kolom) {
         const QString cel = Grid1->TextMatrix(rij, kolom);
         if (!TeamVanCel(cel))
             continue;
-        if (UitslagenAanwezig(cel, rij)) {
+        if (marken.UitslagenAanwezig(cel, rij)) {
             Grid1->SetCellBackColor(rij, kolom, KleurUitslagen);
-            if (TeamTotalenAanwezig(cel, rij))
+            if (marken.TeamTotalenAanwezig(cel, rij))
                 Grid1->SetCellBackColor(rij, kolom, KleurTotalen);
         } else {
             Grid1->SetCellBackColor(rij, kolom, rijKleur);
@@ -479,9 +491,11 @@ void frmBaanSchemas::mnuMarkeren_Click()
 
 void frmBaanSchemas::AllesMarkeren()
 {
+    LeesTransactie lezen(DE1::Hoofd());
+    Uitslagenmarken marken;
     for (int rij = 1; rij < Grid1->Rows(); ++rij) {
         RegelTonen(rij);
-        RijMarkeren(rij);
+        RijMarkeren(rij, marken);
         Wachten();
     }
 }
@@ -490,7 +504,10 @@ void frmBaanSchemas::UitslagenMarkeren(int Ronde)
 {
     TekenenUit uit(Grid1);
     if (Ronde >= 1 && Ronde < Grid1->Rows())
-        MetFoutmelding([&] { RijMarkeren(Ronde); });
+        MetFoutmelding([&] {
+            Uitslagenmarken marken;
+            RijMarkeren(Ronde, marken);
+        });
 }
 
 void frmBaanSchemas::cmdUitslagen_Click()
