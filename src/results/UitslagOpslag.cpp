@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -66,8 +67,8 @@ Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde
     // Of two rows of one round (which no save leaves behind) the one written last counts.
     if (rs->AantalRijen() == 0)
         return {};
-    return {rs->Veld("AantalGamesTotaal").toInt(), rs->Veld("PinfallTotaal").toLongLong(),
-            rs->Veld("PuntenTotaal").toFloat()};
+    return {Veldwaarde::Aantal(*rs, tabel, "AantalGamesTotaal"), Veldwaarde::Aantal(*rs, tabel, "PinfallTotaal"),
+            Veldwaarde::Single(*rs, tabel, "PuntenTotaal")};
 }
 
 // The round's row of the player or team, opened for update; a new one when there is none.
@@ -184,8 +185,8 @@ std::optional<LeagueRegels> LeagueRegelsLezen()
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     if (rs->AantalRijen() == 0)
         return std::nullopt;
-    return LeagueRegels{Geheel16(rs->Veld("HcpPercentage").toDouble(), "HcpPercentage"),
-                        Geheel16(rs->Veld("HcpProcentVan").toDouble(), "HcpProcentVan")};
+    return LeagueRegels{Veldwaarde::Geheel(*rs, "Leagues", "HcpPercentage"),
+                        Veldwaarde::Geheel(*rs, "Leagues", "HcpProcentVan")};
 }
 
 void ZijdeOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, const LeagueRegels& regels, int hcpMax)
@@ -355,7 +356,7 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     rs->Bijwerken();
 }
 
-int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax)
+double HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax)
 {
     if (gemiddeld >= hcpProcentVan)
         return 0;
@@ -364,7 +365,7 @@ int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, in
     const double factor = hcpPercentage / 100.0;
     const double verschil = hcpProcentVan - std::floor(gemiddeld);
     const double handicap = std::floor(factor * verschil);
-    return handicap < hcpMax ? static_cast<int>(handicap) : hcpMax;
+    return handicap < hcpMax ? handicap : hcpMax;
 }
 
 }  // namespace UitslagOpslag

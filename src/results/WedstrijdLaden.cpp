@@ -2,12 +2,15 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
 #include "results/PuntenTotalen.h"
 #include "results/UitslagenGrid.h"
 #include "results/Wedstrijdkeuze.h"
 
 #include <QHash>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -27,19 +30,27 @@ std::shared_ptr<Recordset> UitslagRij(int team, int ronde, int game)
     return rs;
 }
 
-// The number in a stored field, when it holds one.
-std::optional<double> Getal(const QVariant& veld)
+std::optional<double> Getal(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    if (veld.isNull() || !veld.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double waarde = veld.toDouble(&ok);
-    return ok ? std::optional(waarde) : std::nullopt;
+    return Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
 }
 
-int Geheel(const QVariant& veld)
+int Geheel(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return Getallen::AfrondenNaarInt(Getal(veld).value_or(0));
+    return Veldwaarde::Geheel(rs, tabel, veld);
+}
+
+// A stored score or blind score, whose pins must fit the 16 bits of a round's pinfall.
+QString Score(const Recordset& rs, const QString& veld)
+{
+    const QString score = rs.Veld(veld).toString();
+    if (UitslagenGrid::IsScoreOfBlind(score)) {
+        const double pins = Getallen::IsGetal(score) ? Getallen::TekstNaarGetal(score)
+                                                     : UitslagenGrid::BlindScore(score).value_or(0);
+        if (std::abs(pins) > std::numeric_limits<qint16>::max())
+            throw OngeldigeWaarde(score, veld, "Uitslagen");
+    }
+    return score;
 }
 
 QString Veldnaam(const char* naam, int i)
@@ -72,9 +83,9 @@ bool WedstrijdLaden::LeagueLezen()
     if (rs->AantalRijen() == 0)
         return false;
     rs->NaarEerste();
-    m_aantalGames = std::max(0, Geheel(rs->Veld("AantalGames")));
-    m_aantalSpelers = std::max(0, Geheel(rs->Veld("AantalSpelers")));
-    m_hcpMax = Geheel(rs->Veld("HcpMax"));
+    m_aantalGames = std::max(0, Geheel(*rs, "Leagues", "AantalGames"));
+    m_aantalSpelers = std::max(0, Geheel(*rs, "Leagues", "AantalSpelers"));
+    m_hcpMax = Geheel(*rs, "Leagues", "HcpMax");
     return true;
 }
 
@@ -120,7 +131,7 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
     rooster->NaarEerste();
     int rij = UitslagenGrid::EersteSpelerRij;
     for (int i = 1; i <= RoosterPlaatsen; ++i) {
-        const int speler = Geheel(rooster->Veld(Veldnaam("SpelerNummer", i)));
+        const int speler = Geheel(*rooster, "Teams", Veldnaam("SpelerNummer", i));
         if (speler == 0)
             continue;
         if (rij > grid.LaatsteSpelerRij())
@@ -143,10 +154,9 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde
         if (!rs)
             continue;
         for (int i = 1; i <= plaatsen; ++i) {
-            const std::optional<double> nummer = Getal(rs->Veld(Veldnaam("SpelerNummer", i)));
-            if (!nummer || *nummer <= 0)
+            const int speler = Geheel(*rs, "Uitslagen", Veldnaam("SpelerNummer", i));
+            if (speler <= 0)
                 continue;
-            const int speler = Getallen::AfrondenNaarInt(*nummer);
             const int rij = RijVanSpeler(grid, speler);
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
                           UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
@@ -155,11 +165,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
-            const QString score = rs->Veld(Veldnaam("SpelerGame", i)).toString();
+            const QString score = Score(*rs, Veldnaam("SpelerGame", i));
             if (!UitslagenGrid::IsScoreOfBlind(score))
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(rs->Veld(Veldnaam("SpelerHcp", i)));
+            const int spelerHcp = Geheel(*rs, "Uitslagen", Veldnaam("SpelerHcp", i));
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -169,11 +179,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde
                               QString::number(Getallen::AfrondenNaarInt(blind) + spelerHcp));
 
             if (metTegenstanders) {
-                if (const std::optional<double> tegen = Getal(rs->Veld(Veldnaam("Tegenstander", i))))
-                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
-                                  *tegen == 0 ? QString() : QString::number(qint64(*tegen)));
+                if (const std::optional<int> tegen =
+                        Veldwaarde::Geheel(rs->Veld(Veldnaam("Tegenstander", i)), "Uitslagen", Veldnaam("Tegenstander", i)))
+                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : QString::number(*tegen));
             }
-            const std::optional<double> punten = Getal(rs->Veld(Veldnaam("SpelerPunten", i)));
+            const std::optional<double> punten = Getal(*rs, "Uitslagen", Veldnaam("SpelerPunten", i));
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -206,8 +216,8 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
         rs->NaarEerste();
-        const std::optional<double> hcp = Getal(rs->Veld("Handicap"));
-        return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+        const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "Handicap");
+        return hcp ? QString::number(*hcp) : QString("");
     }
     const QString berekend = BerekendeHandicap(speler, ronde);
     return berekend.isNull() ? QString("") : berekend;
@@ -222,8 +232,8 @@ QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
     if (rs->AantalRijen() == 0)
         return QString();
     rs->NaarLaatste();
-    const std::optional<double> hcp = Getal(rs->Veld("BerekendeHandicap"));
-    return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+    const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "BerekendeHandicap");
+    return hcp ? QString::number(*hcp) : QString("");
 }
 
 void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)
@@ -272,10 +282,10 @@ void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde)
         auto rs = UitslagRij(team, ronde, game);
         if (!rs)
             continue;
-        const std::optional<double> gamePunten = Getal(rs->Veld("TeamGamePunten"));
+        const std::optional<double> gamePunten = Getal(*rs, "Uitslagen", "TeamGamePunten");
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten = Getal(rs->Veld("TeamSeriePunten"));
+        const std::optional<double> seriePunten = Getal(*rs, "Uitslagen", "TeamSeriePunten");
         if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
             grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
     }
