@@ -51,6 +51,7 @@ public:
         DE1::Connection1Openen(pad_);
         Mod1::WerkLeagueNummer = League;
         Mod1::WerkSeizoen = Seizoen;
+        Mod1::AantalBanen = 8;
         QSqlDatabase db = DE1::Hoofd();
         Transactie transactie(db);
         Verbinding::Uitvoeren(db,
@@ -154,7 +155,7 @@ void PerGame(benchmark::State& state)
                                                         benchmark::Counter::kInvert);
 }
 
-void WedstrijdLaden(benchmark::State& state)
+void WedstrijdOpenen(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld(int(state.range(0)));
     for (auto _ : state) {
@@ -228,7 +229,7 @@ private:
     std::vector<sqlite3_stmt*> opdrachten_;
 };
 
-void WedstrijdLadenVloer(benchmark::State& state)
+void WedstrijdOpenenVloer(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld(int(state.range(0)));
     Vloer vloer(omgeving.Pad());
@@ -239,8 +240,8 @@ void WedstrijdLadenVloer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(WedstrijdLaden)->Arg(3)->Arg(30)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(WedstrijdLadenVloer)->Arg(3)->Arg(30)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WedstrijdOpenen)->Arg(3)->Arg(30)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WedstrijdOpenenVloer)->Arg(3)->Arg(30)->Arg(99)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
@@ -144,7 +145,7 @@ void frmBeginstand::Form_Load()
         auto league = DE1::PrivaatOpenen("SELECT AantalSpelers FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
                                          {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
         if (league->AantalRijen() > 0)
-            teamGrootte_ = league->Veld("AantalSpelers").toInt();
+            teamGrootte_ = Veldwaarde::Geheel(*league, "Leagues", "AantalSpelers");
 
         auto rs = IsTeam ? RondeNul("TeamTotalen", "TeamNummer", Geheel(Nummer))
                          : RondeNul("SpelerTotalen", "SpelerNummer", Geheel(Nummer));
@@ -282,9 +283,9 @@ void frmBeginstand::SpelerOpslaan()
     if (league->AantalRijen() == 0) {
         Fout("Geen leagueregels gevonden voor handicapberekening.");
     } else {
-        regels.procentVan = league->Veld("HcpProcentVan").toInt();
-        regels.max = league->Veld("HcpMax").toInt();
-        regels.percentage = league->Veld("HcpPercentage").toInt();
+        regels.procentVan = Veldwaarde::Geheel(*league, "Leagues", "HcpProcentVan");
+        regels.max = Veldwaarde::Geheel(*league, "Leagues", "HcpMax");
+        regels.percentage = Veldwaarde::Geheel(*league, "Leagues", "HcpPercentage");
     }
 
     const int nummer = Geheel(Nummer);

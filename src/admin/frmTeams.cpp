@@ -9,6 +9,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -125,7 +126,7 @@ void frmTeams::RecordTonen(const Recordset& record)
     txtTeamNaam->setText(record.Veld("TeamNaam").toString());
     // Empty slots and numbers without a member are left out: the next save closes the roster up.
     for (int slot = 1; slot <= MaxSpelers; ++slot) {
-        const int nummer = record.Veld(QString("SpelerNummer%1").arg(slot)).toInt();
+        const int nummer = Veldwaarde::Geheel(record, "Teams", QString("SpelerNummer%1").arg(slot));
         if (nummer == 0)
             continue;
         auto speler = DE1::PrivaatOpenen("SELECT VoorNaam, Naam FROM Spelers WHERE SpelerNummer = ?", {nummer});
