@@ -28,6 +28,8 @@ QStringList CodesLezen(const QString& tekst)
     return codes;
 }
 
+VantryLink* huidig = nullptr;
+
 }  // namespace
 
 VantryLink::VantryLink(QObject* parent)
@@ -51,9 +53,21 @@ VantryLink::VantryLink(QObject* parent)
 
 VantryLink::~VantryLink()
 {
+    if (huidig == this)
+        huidig = nullptr;
     // Closing the socket signals; by then the members the handlers use are gone.
     socket_.disconnect(this);
     socket_.abort();
+}
+
+VantryLink* VantryLink::Huidig()
+{
+    return huidig;
+}
+
+void VantryLink::AlsHuidigGebruiken()
+{
+    huidig = this;
 }
 
 void VantryLink::Start()

@@ -27,6 +27,11 @@ public:
     explicit VantryLink(QObject* parent = nullptr);
     ~VantryLink() override;
 
+    // The main window's link, through which the screens send; nullptr while there is none.
+    static VantryLink* Huidig();
+    // Makes this the link the screens send through, for as long as it lives.
+    void AlsHuidigGebruiken();
+
     // Starts the supervision timer (100 ms).
     void Start();
 

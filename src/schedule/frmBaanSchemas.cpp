@@ -7,6 +7,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "lanes/BaanUpload.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -563,6 +564,39 @@ void frmBaanSchemas::cmdUploadHTML_Click()
 {
     frmUploadBaanschema dlg(this);
     dlg.Tonen();
+}
+
+// --- Hand-over to the lanes ------------------------------------------------------------------------
+
+namespace {
+
+// The team on each lane of the row, lane 1 first.
+QList<std::optional<int>> BaanTeams(const Grid& grid, int rij)
+{
+    QList<std::optional<int>> teams;
+    for (int kolom = EersteBaanKolom; kolom < grid.Cols(); ++kolom)
+        teams.append(TeamVanCel(grid.TextMatrix(rij, kolom)));
+    return teams;
+}
+
+}  // namespace
+
+void frmBaanSchemas::cmdUpload_Click()
+{
+    if (Grid1->Rows() == 0)
+        return;
+    const int rij = Grid1->Row();
+    BezigPointer bezig(this);
+    TekenenUit uit(Grid1);
+    BaanUpload::Uploaden(Grid1->TextMatrix(rij, RondeKolom), BaanTeams(*Grid1, rij), Grid1->Col(),
+                         [this](bool aan) { Grid1->SetRedraw(aan); });
+}
+
+void frmBaanSchemas::mnuUploadTeam_Click()
+{
+    if (Grid1->Rows() == 0 || Grid1->Col() < EersteBaanKolom)
+        return;
+    BaanUpload::TeamNaarBaan(TeamVanCel(Grid1->Text()), Grid1->TextMatrix(Grid1->Row(), RondeKolom));
 }
 
 // Never enabled: the dialog's print step prints nothing.

@@ -43,15 +43,15 @@ public:
     void cmdInvulLijsten_Click();
     void cmdAfdrukken_Click();
     void cmdUploadHTML_Click();
-    // The hand-over to the lanes is built elsewhere.
-    void cmdUpload_Click() {}
+    // Hands the selected round, or the selected lane's team, to the lanes.
+    void cmdUpload_Click();
 
     void mnuBovenSpeelronde_Click();
     void mnuOnderSpeelronde_Click();
     void mnuSpeelrondeOnderaan_Click();
     void mnuSpeelrondeVerwijderen_Click();
     void mnuMarkeren_Click();
-    void mnuUploadTeam_Click() {}
+    void mnuUploadTeam_Click();
 
     void Grid1_Click();
     void Grid1_DblClick();

@@ -49,6 +49,7 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent)
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &mdiMain::MenuVanActiefKind);
 
     tcpTorl_ = new VantryLink(this);
+    tcpTorl_->AlsHuidigGebruiken();
     tcpTorl_->Start();
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
