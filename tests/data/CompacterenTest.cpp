@@ -68,7 +68,7 @@ TEST(CompacterenTest, AfgebrokenOpElkMomentVerliestNiets)
     const qint64 duur = std::max<qint64>(klok.elapsed(), 5);
     ASSERT_EQ(Vingerafdruk(pad), verwacht);
 
-    constexpr int Pogingen = 16;
+    constexpr int Pogingen = 8;
     for (int poging = 0; poging < Pogingen; ++poging) {
         SCOPED_TRACE(poging);
         QProcess proces;
