@@ -48,19 +48,21 @@ int Geheel(const QString& tekst)
     return static_cast<int>(waarde);
 }
 
-QString Tekst(const QVariant& veld)
+QString Tekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : QString::number(veld.toLongLong());
+    return Veldwaarde::GeheelTekst(rs, tabel, veld);
 }
 
-QString PuntenTekst(const QVariant& veld)
+QString PuntenTekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : Getallen::SingleTekst(veld.toFloat());
+    const std::optional<double> waarde = Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
+    return waarde ? Getallen::SingleTekst(float(*waarde)) : QString();
 }
 
-QString GemiddeldeTekst(const QVariant& veld)
+QString GemiddeldeTekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : Getallen::TweeDecimalen(veld.toDouble());
+    const std::optional<double> waarde = Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
+    return waarde ? Getallen::TweeDecimalen(*waarde) : QString();
 }
 
 // The round-0 row of the member or team; none when it has no starting standing yet.
@@ -151,11 +153,12 @@ void frmBeginstand::Form_Load()
                          : RondeNul("SpelerTotalen", "SpelerNummer", Geheel(Nummer));
         if (rs->AantalRijen() == 0)
             return;
-        txtAantalGames->setText(Tekst(rs->Veld("AantalGamesTotaal")));
-        txtPinfall->setText(Tekst(rs->Veld("PinfallTotaal")));
-        txtPunten->setText(PuntenTekst(rs->Veld("PuntenTotaal")));
+        const QString tabel = IsTeam ? "TeamTotalen" : "SpelerTotalen";
+        txtAantalGames->setText(Tekst(*rs, tabel, "AantalGamesTotaal"));
+        txtPinfall->setText(Tekst(*rs, tabel, "PinfallTotaal"));
+        txtPunten->setText(PuntenTekst(*rs, tabel, "PuntenTotaal"));
         if (!IsTeam)
-            txtGemiddelde->setText(GemiddeldeTekst(rs->Veld("Gemiddeld")));
+            txtGemiddelde->setText(GemiddeldeTekst(*rs, tabel, "Gemiddeld"));
     });
 
     txtAantalGames->setFocus();
@@ -318,9 +321,12 @@ void frmBeginstand::SpelerOpslaan()
 
     const QString ronde = LaatsGespeeldeRonde.trimmed();
     if (ronde.isEmpty() || ronde == "0")
-        NieuweTotalen = Totalen{Tekst(rs->Veld("AantalGames")),       Tekst(rs->Veld("PinfallTotaal")),
-                                PuntenTekst(rs->Veld("PuntenTotaal")), Tekst(rs->Veld("Speelronde")),
-                                GemiddeldeTekst(rs->Veld("Gemiddeld")), Tekst(rs->Veld("BerekendeHandicap"))};
+        NieuweTotalen = Totalen{Tekst(*rs, "SpelerTotalen", "AantalGames"),
+                                Tekst(*rs, "SpelerTotalen", "PinfallTotaal"),
+                                PuntenTekst(*rs, "SpelerTotalen", "PuntenTotaal"),
+                                Tekst(*rs, "SpelerTotalen", "Speelronde"),
+                                GemiddeldeTekst(*rs, "SpelerTotalen", "Gemiddeld"),
+                                Tekst(*rs, "SpelerTotalen", "BerekendeHandicap")};
     accept();
 }
 
@@ -367,9 +373,9 @@ void frmBeginstand::TeamOpslaan()
 
     const QString ronde = LaatsGespeeldeRonde.trimmed();
     if (ronde.isEmpty() || ronde == "0")
-        NieuweTotalen = Totalen{Tekst(rs->Veld("AantalGames")), Tekst(rs->Veld("PinfallTotaal")),
-                                PuntenTekst(rs->Veld("PuntenTotaal")), Tekst(rs->Veld("Speelronde")), QString(),
-                                QString()};
+        NieuweTotalen = Totalen{Tekst(*rs, "TeamTotalen", "AantalGames"), Tekst(*rs, "TeamTotalen", "PinfallTotaal"),
+                                PuntenTekst(*rs, "TeamTotalen", "PuntenTotaal"), Tekst(*rs, "TeamTotalen", "Speelronde"),
+                                QString(), QString()};
     accept();
 }
 

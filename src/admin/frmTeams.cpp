@@ -41,10 +41,6 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     return e;
 }
 
-QString GetalTekst(const QVariant& waarde)
-{
-    return waarde.isNull() ? QString() : QString::number(waarde.toLongLong());
-}
 
 }  // namespace
 
@@ -151,11 +147,12 @@ void frmTeams::TotalenTonen()
     if (totalen->AantalRijen() == 0)
         return;
     totalen->NaarLaatste();
-    lblAantalGames->setText(GetalTekst(totalen->Veld("AantalGamesTotaal")));
-    lblPinfall->setText(GetalTekst(totalen->Veld("PinfallTotaal")));
-    const QVariant punten = totalen->Veld("PuntenTotaal");
-    lblPunten->setText(punten.isNull() ? QString() : Getallen::SingleTekst(punten.toFloat()));
-    lblLaatsGespeeldeRonde->setText(GetalTekst(totalen->Veld("Speelronde")));
+    const QString tabel = "TeamTotalen";
+    lblAantalGames->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "AantalGamesTotaal"));
+    lblPinfall->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "PinfallTotaal"));
+    const std::optional<double> punten = Veldwaarde::Getal(totalen->Veld("PuntenTotaal"), tabel, "PuntenTotaal");
+    lblPunten->setText(punten ? Getallen::SingleTekst(float(*punten)) : QString());
+    lblLaatsGespeeldeRonde->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "Speelronde"));
 }
 
 void frmTeams::NaHetLaden()

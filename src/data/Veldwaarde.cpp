@@ -139,6 +139,12 @@ int Aantal(const Recordset& rs, const QString& tabel, const QString& veld)
     return aantal;
 }
 
+QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    const std::optional<int> waarde = Geheel(rs.Veld(veld), tabel, veld);
+    return waarde ? QString::number(*waarde) : QString();
+}
+
 bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
     return !IsLeeg(waarde) && AlsGeheel(waarde, tabel, veld).has_value();

@@ -35,6 +35,10 @@ float Single(const Recordset& rs, const QString& tabel, const QString& veld);
 // A count (games, pins): as Geheel, and a negative value is invalid too.
 int Aantal(const Recordset& rs, const QString& tabel, const QString& veld);
 
+// A whole-number field of the current row as a screen shows it: the number, or an empty text
+// when the field holds none.
+QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld);
+
 // Whether the value is a whole number the field can hold, without throwing.
 bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld);
 
