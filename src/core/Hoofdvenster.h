@@ -43,6 +43,10 @@ public:
     // and captions the schedule's upload button.
     virtual void QubicaMenuZetten(bool zichtbaar) = 0;
 
+    // Has an open lane schedule colour the teams of the round that have stored results; does
+    // nothing while the schedule is closed.
+    virtual void UitslagenMarkeren(int ronde) = 0;
+
     // Puts the league and season in the caption, as WerkLeagueCaption writes them.
     virtual void CaptionTonen(int leagueNummer, const QString& leagueNaam, int seizoen) = 0;
 

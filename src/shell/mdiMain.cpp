@@ -9,10 +9,12 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/VantryLink.h"
+#include "lanes/frmBestandenInlezen.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "schedule/frmBaanSchemas.h"
 #include "shell/Formulieren.h"
 #include "shell/frmInfo.h"
 #include "shell/frmLeagueKeuze.h"
@@ -302,9 +304,9 @@ void mdiMain::mnuHoogsteStijger_Click()
 
 void mdiMain::mnuQubicaBestandenInlezen_Click()
 {
-    QDialog inlezen(this);
-    inlezen.setObjectName("frmBestandenInlezen");
-    inlezen.setWindowTitle("Bestanden inlezen");
+    // While the hidden form of the Pelko lanes is loaded, its poller goes on running and the
+    // dialog does not start a second one.
+    frmBestandenInlezen inlezen(this, !bestandenInlezen_);
     Dialogen::Huidig().ToonModaal(inlezen);
 }
 
@@ -395,6 +397,12 @@ void mdiMain::QubicaMenuZetten(bool zichtbaar)
     }
 }
 
+void mdiMain::UitslagenMarkeren(int ronde)
+{
+    if (auto* schema = OpenScherm<frmBaanSchemas>("frmBaanSchemas"))
+        schema->UitslagenMarkeren(ronde);
+}
+
 void mdiMain::CaptionZetten()
 {
     CaptionTonen(Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam, Mod1::WerkSeizoen);
@@ -407,12 +415,15 @@ void mdiMain::CaptionTonen(int leagueNummer, const QString& leagueNaam, int seiz
 
 // --- Background import of the lanes' result files ------------------------------------------
 
+frmBestandenInlezen* mdiMain::BestandenInlezen() const
+{
+    return bestandenInlezen_;
+}
+
 void mdiMain::BestandenInlezenLaden()
 {
-    if (bestandenInlezen_)
-        return;
-    bestandenInlezen_ = new QObject(this);
-    bestandenInlezen_->setObjectName("frmBestandenInlezen");
+    if (!bestandenInlezen_)
+        bestandenInlezen_ = new frmBestandenInlezen(this);
 }
 
 void mdiMain::BestandenInlezenSluiten()

@@ -13,6 +13,7 @@ class QStackedWidget;
 class QAction;
 class KindFormulier;
 class VantryLink;
+class frmBestandenInlezen;
 class QLockFile;
 
 // The main window: the start-up sequence, the main menu and the child windows of every screen.
@@ -47,6 +48,7 @@ public:
     KindFormulier* OpenFormulier(const QString& naam) const override;
 
     void QubicaMenuZetten(bool zichtbaar) override;
+    void UitslagenMarkeren(int ronde) override;
 
     // The caption with the working league and season.
     void CaptionZetten();
@@ -58,7 +60,8 @@ public:
     // The menu bar on screen: the active child form's copy or the main menu.
     QMenuBar* ZichtbaarMenu() const;
     VantryLink* tcpTorl() const { return tcpTorl_; }
-    QObject* BestandenInlezen() const { return bestandenInlezen_; }
+    // The hidden result-file import of the Pelko lanes, while it is loaded.
+    frmBestandenInlezen* BestandenInlezen() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +78,7 @@ private:
     QStackedWidget* menuStapel_;
     QMenuBar* hoofdmenu_;
     VantryLink* tcpTorl_;
-    QPointer<QObject> bestandenInlezen_;
+    QPointer<frmBestandenInlezen> bestandenInlezen_;
     QString helpBestand_;
     std::unique_ptr<QLockFile> slot_;
 };

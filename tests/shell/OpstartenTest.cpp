@@ -1,6 +1,7 @@
 #include "TestOmgeving.h"
 
 #include "core/Hoofdmenu.h"
+#include "lanes/frmBestandenInlezen.h"
 #include "shell/frmLeagueKeuze.h"
 #include "shell/mdiMain.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QTimer>
 #include <QProcess>
 #include <filesystem>
 #include <iostream>
@@ -108,6 +110,32 @@ TEST_F(OpstartenTest, GekozenLeagueOpentHetBaanschemaEnQubicaToontHetMenuItem)
     EXPECT_NE(hoofd.OpenFormulier("frmBaanSchemas"), nullptr);
     EXPECT_TRUE(Mod1::BaanSchemasGeopend);
     EXPECT_TRUE(Hoofdmenu::QubicaItem(*hoofd.Hoofdmenu())->isVisible());
+}
+
+TEST_F(OpstartenTest, PelkoLaadtHetVerborgenInleesformulierTotHetVensterSluit)
+{
+    DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
+    Mod1::ScoreSysteemOpslaan("Pelko");
+    DE1::Sluiten();
+
+    mdiMain hoofd;
+    ASSERT_TRUE(hoofd.Form_Load());
+    QPointer<frmBestandenInlezen> inlezen = hoofd.BestandenInlezen();
+    ASSERT_FALSE(inlezen.isNull());
+    EXPECT_FALSE(inlezen->isVisible());
+    EXPECT_TRUE(inlezen->tmrPelkoBestandenInlezen->isActive());
+    EXPECT_FALSE(Hoofdmenu::QubicaItem(*hoofd.Hoofdmenu())->isVisible());
+
+    // The menu's dialog leaves the polling to the hidden form.
+    dialogen.BijDialoog([](QDialog& dialoog) {
+        EXPECT_FALSE(dynamic_cast<frmBestandenInlezen&>(dialoog).tmrPelkoBestandenInlezen->isActive());
+        return QDialog::Rejected;
+    });
+    hoofd.mnuQubicaBestandenInlezen_Click();
+    EXPECT_TRUE(inlezen->tmrPelkoBestandenInlezen->isActive());
+
+    hoofd.close();
+    EXPECT_TRUE(inlezen.isNull());
 }
 
 // --- What a start does to the data folder ----------------------------------------------------

@@ -1,0 +1,254 @@
+#include "lanes/PelkoInlezer.h"
+
+#include "core/Foutmelding.h"
+#include "core/Hoofdvenster.h"
+#include "core/Mod1.h"
+#include "data/DE1.h"
+#include "data/Verbinding.h"
+#include "lanes/PelkoUitslag.h"
+#include "platform/Dialogen.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Inhoud {
+    enum class Toestand { Gelezen, Weg, GeenBestand, Onleesbaar };
+    Toestand toestand = Toestand::Gelezen;
+    QByteArray bytes;
+    QDateTime gewijzigd;
+    QString fout;
+};
+
+// The first bytes of the file at pad, when it is a regular file itself: a symbolic link, a pipe
+// or a device under a listed name is not opened through.
+Inhoud RegulierBestandLezen(const QString& pad, int maximum)
+{
+    using Toestand = Inhoud::Toestand;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {Toestand::Weg, {}, {}, {}};
+        if (errno == ELOOP)
+            return {Toestand::GeenBestand, {}, {}, {}};
+        return {Toestand::Onleesbaar, {}, {}, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    const auto sluiten = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return {Toestand::GeenBestand, {}, {}, {}};
+    Inhoud inhoud;
+    inhoud.gewijzigd = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
+    inhoud.bytes.resize(maximum);
+    qsizetype gelezen = 0;
+    while (gelezen < maximum) {
+        const ssize_t n = ::read(fd, inhoud.bytes.data() + gelezen, static_cast<size_t>(maximum - gelezen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {Toestand::Onleesbaar, {}, {}, QString::fromLocal8Bit(std::strerror(errno))};
+        if (n == 0)
+            break;
+        gelezen += n;
+    }
+    inhoud.bytes.truncate(gelezen);
+    return inhoud;
+#else
+    const QFileInfo info(pad);
+    if (!info.exists() && !info.isSymLink())
+        return {Toestand::Weg, {}, {}, {}};
+    if (info.isSymLink() || !info.isFile())
+        return {Toestand::GeenBestand, {}, {}, {}};
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return {Toestand::Onleesbaar, {}, {}, bestand.errorString()};
+    return {Toestand::Gelezen, bestand.read(maximum), info.lastModified(), {}};
+#endif
+}
+
+QString Inheems(const QString& pad)
+{
+    return QDir::toNativeSeparators(pad);
+}
+
+}  // namespace
+
+QString PelkoInlezer::InkomendeMap()
+{
+    return QDir(Mod1::ScoringMap).filePath("leaguedata");
+}
+
+QString PelkoInlezer::BackupMap()
+{
+    return QDir(InkomendeMap()).filePath("backup");
+}
+
+QString PelkoInlezer::FoutMap()
+{
+    return QDir(InkomendeMap()).filePath("fout");
+}
+
+void PelkoInlezer::Tik()
+{
+    // A message box of this tick lets the timer tick again; those ticks wait for this one.
+    if (bezig_)
+        return;
+    bezig_ = true;
+    const auto klaar = qScopeGuard([this] { bezig_ = false; });
+
+    const QDir inkomend(InkomendeMap());
+    if (!inkomend.exists())
+        return;
+    int seizoen = 0;
+    if (!SeizoenGeldig(seizoen))
+        return;
+    const QStringList namen = inkomend.entryList({"*.plk"}, QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QString& naam : namen) {
+        if (!vastgelopen_.contains(naam) && BestandVerwerken(naam, seizoen))
+            return;
+    }
+}
+
+bool PelkoInlezer::SeizoenGeldig(int& seizoen)
+{
+    try {
+        seizoen = Mod1::InkomendSeizoenLezen();
+    } catch (const std::exception& fout) {
+        if (!databaseMeldingGetoond_) {
+            databaseMeldingGetoond_ = true;
+            FoutMelden(fout);
+        }
+        return false;
+    }
+    if (seizoen == 0 || seizoen > Mod1::HoogsteSeizoen) {
+        if (!SeizoenMeldingGetoond) {
+            SeizoenMeldingGetoond = true;
+            Dialogen::Huidig().Melding("Het seizoen voor inkomende scores is ongeldig.", Dialogen::Icoon::Waarschuwing,
+                                       "Fout");
+        }
+        return false;
+    }
+    SeizoenMeldingGetoond = false;
+    return true;
+}
+
+bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
+{
+    using Toestand = Inhoud::Toestand;
+    const Inhoud inhoud = RegulierBestandLezen(QDir(InkomendeMap()).filePath(naam), PelkoUitslag::RecordLengte);
+    switch (inhoud.toestand) {
+    case Toestand::Weg:
+        return true;
+    case Toestand::GeenBestand:
+        return false;
+    case Toestand::Onleesbaar:
+        Apart(naam, QString("Het uitslagbestand %1 kan niet worden gelezen: %2.").arg(naam, inhoud.fout));
+        return true;
+    case Toestand::Gelezen:
+        break;
+    }
+    // The lanes may still be writing a short file; it gets its time before it counts as broken.
+    if (inhoud.bytes.size() < PelkoUitslag::RecordLengte
+        && inhoud.gewijzigd > QDateTime::currentDateTime().addSecs(-SchrijfTijdSeconden))
+        return false;
+
+    const PelkoUitslag::Lezing lezing = PelkoUitslag::Lezen(inhoud.bytes);
+    if (!lezing.record) {
+        Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, lezing.fout));
+        return true;
+    }
+    if (!Opslaan(*lezing.record, seizoen))
+        return true;
+    if (Mod1::BaanSchemasGeopend) {
+        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
+            hoofd->UitslagenMarkeren(lezing.record->speelronde);
+    }
+    NaarBackup(naam);
+    return true;
+}
+
+bool PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
+{
+    try {
+        Transactie transactie(DE1::Hoofd());
+        const QVariantList sleutel{record.leagueNummer, seizoen, record.speelronde, record.teamNummer, record.game};
+        auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                      "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                      sleutel);
+        if (rij->AantalRijen() == 0) {
+            rij->Toevoegen();
+            const char* velden[] = {"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
+            for (int i = 0; i < 5; ++i)
+                rij->ZetVeld(velden[i], sleutel.at(i));
+        } else {
+            rij->NaarEerste();
+        }
+        for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
+            const PelkoUitslag::Slot& slot = record.spelers[i];
+            if (slot.spelerNummer <= 0)
+                continue;
+            const QString n = QString::number(i + 1);
+            rij->ZetVeld("SpelerNummer" + n, slot.spelerNummer);
+            rij->ZetVeld("SpelerGame" + n, slot.SpelerGame());
+            rij->ZetVeld("SpelerHcp" + n, slot.handicap);
+            rij->ZetVeld("Tegenstander" + n, slot.tegenstander);
+            for (const char* punten : {"TeamGamePunten", "TeamSeriePunten", "TeamTotaalPunten"})
+                rij->ZetVeld(punten, 0);
+        }
+        rij->Bijwerken();
+        transactie.Bevestigen();
+    } catch (const std::exception& fout) {
+        // The file stays where it is for a later tick; the error is shown once, not every tick.
+        if (!databaseMeldingGetoond_) {
+            databaseMeldingGetoond_ = true;
+            FoutMelden(fout);
+        }
+        return false;
+    }
+    databaseMeldingGetoond_ = false;
+    return true;
+}
+
+void PelkoInlezer::NaarBackup(const QString& naam)
+{
+    const QString bron = QDir(InkomendeMap()).filePath(naam);
+    QDir().mkpath(BackupMap());
+    const QString doel = QDir(BackupMap()).filePath(naam);
+    // An earlier file of the same name gives way to the newer one.
+    if (const QFileInfo oud(doel); oud.exists() || oud.isSymLink())
+        QFile::remove(doel);
+    if (!QFile::rename(bron, doel))
+        Apart(naam, QString("Het uitslagbestand %1 is ingelezen, maar kan niet naar %2 worden verplaatst.")
+                        .arg(naam, Inheems(BackupMap())));
+}
+
+void PelkoInlezer::Apart(const QString& naam, const QString& reden)
+{
+    const QString bron = QDir(InkomendeMap()).filePath(naam);
+    QDir().mkpath(FoutMap());
+    QString doel = QDir(FoutMap()).filePath(naam);
+    for (int volgnummer = 2; QFileInfo(doel).exists() || QFileInfo(doel).isSymLink(); ++volgnummer)
+        doel = QDir(FoutMap()).filePath(QString("%1.%2").arg(naam).arg(volgnummer));
+    QString melding = reden;
+    if (QFile::rename(bron, doel)) {
+        melding += QString("\nHet bestand is verplaatst naar %1.").arg(Inheems(doel));
+    } else {
+        vastgelopen_.insert(naam);
+        melding += QString("\nHet bestand kan ook niet naar %1 worden verplaatst en wordt overgeslagen.")
+                       .arg(Inheems(FoutMap()));
+    }
+    Dialogen::Huidig().Melding(melding, Dialogen::Icoon::Waarschuwing, "Fout");
+}

@@ -1,0 +1,337 @@
+#include "QubicaBestandenOpmaak.h"
+#include "admin/AdminOmgeving.h"
+
+#include "lanes/QubicaLeagueBestanden.h"
+#include "lanes/QubicaUitslagen.h"
+#include "lanes/QubicaUitslagenOpslag.h"
+#include "lanes/frmBestandenInlezen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
+using namespace QubicaOpmaak;
+
+// League 4 "Woensdag" of 2012 on the Qubica lanes: round 5 of its schedule has team 12 on lane 3
+// opposite team 7 on lane 4, and team 105 (on the lanes "05") on lane 5. The exchange folder is
+// temporary; the incoming season is 2012.
+class BestandenInlezenTest : public AdminOmgeving {
+protected:
+    void SetUp() override
+    {
+        AdminOmgeving::SetUp();
+        Mod1::HoogsteSeizoen = 2026;
+        Mod1::InkomendSeizoenOpslaan(2012);
+        Mod1::ScoreSysteemOpslaan("Qubica");
+        ASSERT_TRUE(QDir(map.path()).mkpath("qubica"));
+        Mod1::DataMapOpslaan(map.filePath("qubica"));
+        for (int ronde = 4; ronde <= 5; ++ronde)
+            Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4, B5) VALUES (4, 2012, ?, 12, 7, 105)",
+                {ronde});
+        // What the round held before: results and totals of its teams and of a team not on the files.
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1) "
+            "VALUES (4, 2012, 5, 12, 1, 999, '111'), (4, 2012, 5, 21, 1, 998, '112'), (4, 2012, 4, 12, 1, 997, '113')");
+        Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer) VALUES (4, 2012, 5, 999), "
+            "(4, 2012, 5, 998), (4, 2012, 4, 999)");
+        Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 5, 12), "
+            "(4, 2012, 5, 21)");
+
+        lineup = {LeagueRegel("04", "2", "05"), TeamRegel("12", "03"), TeamRegel("07", "04"), TeamRegel("05", "05")};
+        scores = {ScoreRegel("12", {"120R187", "120R190"}), ScoreRegel("12", {"121A150", "121R095"}),
+                  ScoreRegel("07", {"070R200", "070R201"}), ScoreRegel("05", {"050R160", "000   "})};
+        conversie = {"S12000101010", "S12100102", "S07000201012", "S05000301003"};
+    }
+
+    QString Pad(const QString& naam) const { return QDir(map.filePath("qubica")).filePath(naam); }
+
+    // Writes the three files with the league prefix, the scores a minute after the line-up.
+    void BestandenSchrijven(const QString& voorvoegsel = "04")
+    {
+        const QDateTime nu = QDateTime::currentDateTime();
+        Schrijven(Pad(voorvoegsel + "BMLNUP.FIL"), Bestand(lineup), nu.addSecs(-120));
+        Schrijven(Pad(voorvoegsel + "TORL.KDV"), Bestand(conversie), nu.addSecs(-120));
+        Schrijven(Pad(voorvoegsel + "bmscrs.fil"), Bestand(scores), nu.addSecs(-60));
+    }
+
+    static void Schrijven(const QString& pad, const QByteArray& inhoud, const QDateTime& tijd)
+    {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        bestand.write(inhoud);
+        ASSERT_TRUE(bestand.flush());
+        ASSERT_TRUE(bestand.setFileTime(tijd, QFileDevice::FileModificationTime));
+    }
+
+    // Opens the dialog from the menu, checks its label and clicks "Bestand inlezen" when asked to.
+    QString MenuKlikken(bool inlezen = true)
+    {
+        QString label;
+        dialogen.BijDialoog([&](QDialog& dialoog) {
+            auto& formulier = dynamic_cast<frmBestandenInlezen&>(dialoog);
+            label = formulier.lblBericht->text();
+            dialoog.show();
+            if (inlezen)
+                formulier.cmdInlezen->click();
+            EXPECT_FALSE(dialoog.isVisible());
+            return dialoog.result();
+        });
+        hoofd->mnuQubicaBestandenInlezen_Click();
+        return label;
+    }
+
+    // Every row of every table, as text.
+    Teksten Dump()
+    {
+        Teksten regels;
+        QSqlQuery tabellen(DE1::Hoofd());
+        tabellen.exec("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (tabellen.next()) {
+            const QString tabel = tabellen.value(0).toString();
+            QSqlQuery rijen(DE1::Hoofd());
+            rijen.exec("SELECT * FROM \"" + tabel + "\"");
+            Teksten inhoud;
+            while (rijen.next()) {
+                QStringList velden;
+                for (int i = 0; i < rijen.record().count(); ++i)
+                    velden << (rijen.isNull(i) ? "Null" : rijen.value(i).toString());
+                inhoud.push_back((tabel + ": " + velden.join('|')).toStdString());
+            }
+            std::sort(inhoud.begin(), inhoud.end());
+            regels.insert(regels.end(), inhoud.begin(), inhoud.end());
+        }
+        return regels;
+    }
+
+    Teksten Uitslagen()
+    {
+        Teksten rijen;
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 5 ORDER BY Game, TeamNummer");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            QString rij = QString("%1 %2:").arg(rs->Veld("Game").toInt()).arg(rs->Veld("TeamNummer").toInt());
+            for (int i = 1; i <= 3; ++i) {
+                const QString n = QString::number(i);
+                if (!rs->Veld("SpelerNummer" + n).isNull())
+                    rij += QString(" %1/%2/%3/%4")
+                               .arg(rs->Veld("SpelerNummer" + n).toInt())
+                               .arg(rs->Veld("SpelerHcp" + n).toInt())
+                               .arg(rs->Veld("SpelerGame" + n).isNull() ? "Null" : rs->Veld("SpelerGame" + n).toString())
+                               .arg(rs->Veld("Tegenstander" + n).toInt());
+            }
+            rijen.push_back(rij.toStdString());
+        }
+        return rijen;
+    }
+
+    Teksten Totalen(const QString& tabel, const QString& nummer)
+    {
+        Teksten rijen;
+        auto rs = DE1::PrivaatOpenen(QString("SELECT Speelronde, %1 FROM %2 ORDER BY Speelronde, %1").arg(nummer, tabel));
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+            rijen.push_back(QString("%1 %2").arg(rs->Veld(0).toInt()).arg(rs->Veld(1).toInt()).toStdString());
+        return rijen;
+    }
+
+    QList<QByteArray> lineup;
+    QList<QByteArray> scores;
+    QList<QByteArray> conversie;
+};
+
+TEST_F(BestandenInlezenTest, RondeWordtIngelezenMetTegenstandersVanDeGepaardeBaan)
+{
+    BestandenSchrijven();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    EXPECT_EQ(MenuKlikken(), "Er staan uitslagen klaar voor speelronde 05. Wilt u deze inlezen?");
+
+    EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101", "1 12: 101/10/187/201 102/0/B150/0", "1 21: 998/0/112/0",
+                                    "1 105: 301/3/160/0", "2 7: 201/12/201/101", "2 12: 101/10/190/201 102/0/95/0"}));
+    // The round's player totals go for every team, its team totals for the teams on the files.
+    EXPECT_EQ(Totalen("SpelerTotalen", "SpelerNummer"), Teksten({"4 999"}));
+    EXPECT_EQ(Totalen("TeamTotalen", "TeamNummer"), Teksten({"5 21"}));
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Speelronde = 4").toInt(), 1);
+    ASSERT_EQ(dialogen.berichten.size(), 2);
+    EXPECT_EQ(dialogen.berichten[0].tekst,
+              "Er zijn al uitslagen opgeslagen bij League 4 speelronde 5. De bestaande uitslagen worden overschreven en "
+              "kunnen NIET meer teruggehaald worden! Ook de spelertotalen van deze speelronde worden voor alle teams "
+              "verwijderd. Wilt u doorgaan met opslaan van de nieuwe uitslagen?");
+    EXPECT_EQ(dialogen.berichten[0].titel, "Vraag:");
+    EXPECT_EQ(dialogen.berichten[1].tekst, "Uitslagen zijn ingelezen.");
+    EXPECT_EQ(dialogen.berichten[1].titel, "Klaar");
+    EXPECT_EQ(dialogen.berichten[1].icoon, Dialogen::Icoon::Informatie);
+    // The files stay where they are.
+    EXPECT_TRUE(QFile::exists(Pad("04bmscrs.fil")));
+}
+
+TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(QList<QByteArray>& lineup, QList<QByteArray>& scores)> wijziging;
+        QString melding;
+    };
+    const QString niets = "\nEr is niets ingelezen.";
+    using Regels = QList<QByteArray>;
+    const Geval gevallen[] = {
+        {"negende speler",
+         [](Regels&, Regels& scores) {
+             for (int speler = 2; speler <= 9; ++speler)
+                 scores.insert(1, ScoreRegel("12", {"000R000", QByteArray::number(120 + speler) + "R100"}));
+         },
+         "04bmscrs.fil, regel 9: een negende speler van team 12 in game 2." + niets},
+        {"lidnummer buiten het bereik", [](Regels&, Regels& scores) { scores[2] = ScoreRegel("07", {"-70R200", "070R201"}); },
+         "04bmscrs.fil, regel 3: het lidnummer van game 1 op positie 3-5 (\"-70\") is geen getal." + niets},
+        {"afgebroken regel", [](Regels&, Regels& scores) { scores[3] = scores[3].left(33); },
+         "04bmscrs.fil, regel 4: de regel is te kort voor game 2." + niets},
+        {"nul games", [](Regels& lineup, Regels&) { lineup[0] = LeagueRegel("04", "0", "05"); },
+         "Aantal games voor inkomende scores niet gevonden."},
+    };
+    const auto origineel = std::tuple(lineup, scores, conversie);
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        std::tie(lineup, scores, conversie) = origineel;
+        geval.wijziging(lineup, scores);
+        BestandenSchrijven();
+        const Teksten voor = Dump();
+        dialogen.berichten.clear();
+        dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+        MenuKlikken();
+
+        EXPECT_EQ(Dump(), voor);
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, geval.melding);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+    }
+}
+
+TEST_F(BestandenInlezenTest, NeeOpDeVraagOverBestaandeUitslagenLaatAllesStaan)
+{
+    BestandenSchrijven();
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Nee});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Dump(), voor);
+    EXPECT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+}
+
+TEST_F(BestandenInlezenTest, ScoresNietNieuwerDanDeLineupVragenEerst)
+{
+    BestandenSchrijven();
+    Schrijven(Pad("04bmscrs.fil"), Bestand(scores), QDateTime::currentDateTime().addSecs(-300));
+    Sql("DELETE FROM Uitslagen WHERE Speelronde = 5");
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Nee});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Dump(), voor);
+    ASSERT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_EQ(dialogen.berichten[0].tekst,
+              "Het bestand 04bmscrs.fil is niet nieuwer dan 04BMLNUP.FIL: het kan de scores van een eerdere speelronde "
+              "bevatten. Wilt u het toch inlezen?");
+
+    dialogen.berichten.clear();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    MenuKlikken();
+    EXPECT_EQ(Uitslagen().size(), 5u);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
+}
+
+TEST_F(BestandenInlezenTest, League107LeestDeBestandenVan07EnSlaatOpOnder107)
+{
+    Mod1::WerkLeagueNummer = 107;
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4, B5) VALUES (107, 2012, 5, 12, 7, 105)");
+    lineup[0] = LeagueRegel("07", "2", "05");
+    BestandenSchrijven("07");
+
+    MenuKlikken();
+
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE LeagueNummer = 107 AND Speelronde = 5").toInt(), 5);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
+}
+
+TEST_F(BestandenInlezenTest, OntbrekendBestandLaatAlleenSluitenToe)
+{
+    BestandenSchrijven();
+    QFile::remove(Pad("04TORL.KDV"));
+    frmBestandenInlezen dialoog(nullptr, false);
+    EXPECT_EQ(dialoog.windowTitle(), "Bestanden inlezen");
+    EXPECT_EQ(dialoog.lblBericht->text(), "Er staan geen uitslagen klaar voor league 4 Woensdag");
+    EXPECT_FALSE(dialoog.cmdInlezen->isEnabled());
+    EXPECT_EQ(dialoog.cmdAnnuleren->text(), "Sluiten");
+
+    Mod1::DataMapOpslaan(map.filePath("bestaat-niet"));
+    frmBestandenInlezen zonderMap(nullptr, false);
+    EXPECT_EQ(zonderMap.lblBericht->text(),
+              "Map voor leaguedata niet gevonden! Kontroleer op het formulier 'Instellingen' of de map voor leguedata "
+              "goed is ingesteld.");
+    EXPECT_FALSE(zonderMap.cmdInlezen->isEnabled());
+}
+
+TEST_F(BestandenInlezenTest, DatabaseFoutTijdensHetSchrijvenHoudtNietsVast)
+{
+    BestandenSchrijven();
+    Sql("CREATE TRIGGER weiger BEFORE INSERT ON Uitslagen WHEN NEW.TeamNummer = 105 "
+        "BEGIN SELECT RAISE(ABORT, 'schijf vol'); END");
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Dump(), voor);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(),
+              "De volgende fout is opgetreden: schijf vol Unable to fetch row\nEr is niets ingelezen.");
+}
+
+TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)
+{
+    Mod1::AantalBanen = 5;
+    LeagueToevoegen(4, "Woensdag");
+    for (const auto& [nummer, naam] : {std::pair{101, "Jansen"}, {102, "Pietersen"}, {201, "Klaassen"}, {301, "Bakker"}})
+        SpelerToevoegen(nummer, "Jan", naam);
+    TeamToevoegen(12, "De Ballen", {101, 102});
+    TeamToevoegen(7, "De Pinnen", {201});
+    TeamToevoegen(105, "Strike Out", {301});
+    Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, Gemiddeld, BerekendeHandicap) "
+        "VALUES (4, 2012, 4, 101, 170.5, 10)");
+    const auto bestanden = QubicaLeagueBestanden::Opbouwen(5, {std::nullopt, std::nullopt, 12, 7, 105});
+    ASSERT_TRUE(bestanden);
+
+    // The lanes' scores of the three games, by the member numbers the upload gave out.
+    const QByteArray scores = Bestand({ScoreRegel("12", {"120R187", "120R190", "120R191"}),
+                                       ScoreRegel("12", {"121R150", "121R151", "121R152"}),
+                                       ScoreRegel("07", {"070R200", "070R201", "070R202"}),
+                                       ScoreRegel("05", {"050R160", "050R161", "050R162"})});
+    const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(
+        {{"04BMLNUP.FIL", bestanden->lineUp}, {"04BMSCRS.FIL", scores}, {"04TORL.KDV", bestanden->conversie}}, 4,
+        QubicaUitslagenOpslag::SchemaLezen(4, 2012));
+
+    ASSERT_TRUE(uitkomst.import) << uitkomst.fout.toStdString();
+    EXPECT_EQ(uitkomst.import->speelronde, 5);
+    EXPECT_EQ(uitkomst.import->aantalGames, 3);
+    EXPECT_EQ(uitkomst.import->teams, QList<int>({12, 7, 105}));
+    Teksten rijen;
+    for (const QubicaUitslagen::TeamGame& rij : uitkomst.import->rijen) {
+        QString tekst = QString("%1 %2:").arg(rij.game).arg(rij.team);
+        for (const QubicaUitslagen::Slot& slot : rij.spelers)
+            tekst += QString(" %1/%2/%3/%4").arg(slot.spelerNummer).arg(slot.handicap).arg(*slot.game).arg(slot.tegenstander);
+        rijen.push_back(tekst.toStdString());
+    }
+    EXPECT_EQ(rijen[0], "1 12: 101/10/187/201 102/0/150/0");
+    EXPECT_EQ(rijen[1], "1 7: 201/0/200/101");
+    EXPECT_EQ(rijen[2], "1 105: 301/0/160/0");
+    EXPECT_EQ(rijen.size(), 9u);
+}

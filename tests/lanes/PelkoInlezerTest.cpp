@@ -1,0 +1,280 @@
+#include "admin/AdminOmgeving.h"
+
+#include "lanes/PelkoInlezer.h"
+#include "lanes/PelkoUitslag.h"
+#include "lanes/frmBestandenInlezen.h"
+#include "platform/Grid.h"
+#include "schedule/Baanschema.h"
+#include "schedule/frmBaanSchemas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+namespace {
+
+struct Slot {
+    int speler = 0;
+    int score = 0;
+    int handicap = 0;
+    int tegenstander = 0;
+    QByteArray blind = "    ";
+};
+
+QByteArray Nullen(int getal, int breedte)
+{
+    return QByteArray::number(getal).rightJustified(breedte, '0');
+}
+
+// A result record as the layout gives it: league 3, round 3, team 4 and game 2 digits, then
+// eight blocks of player 5, score 3, handicap 2, opponent 5 and the blind marker 4.
+QByteArray Record(int league, int ronde, int team, int game, const QList<Slot>& spelers)
+{
+    QByteArray record = Nullen(league, 3) + Nullen(ronde, 3) + Nullen(team, 4) + Nullen(game, 2);
+    for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
+        const Slot slot = spelers.value(i);
+        record += Nullen(slot.speler, 5) + Nullen(slot.score, 3) + Nullen(slot.handicap, 2)
+                  + Nullen(slot.tegenstander, 5) + slot.blind;
+    }
+    return record;
+}
+
+}  // namespace
+
+// The main window over league 4 of 2012 with incoming season 2012 and a temporary scoring folder.
+class PelkoInlezerTest : public AdminOmgeving {
+protected:
+    void SetUp() override
+    {
+        AdminOmgeving::SetUp();
+        Mod1::HoogsteSeizoen = 2026;
+        Mod1::InkomendSeizoenOpslaan(2012);
+        ASSERT_TRUE(QDir().mkpath(PelkoInlezer::BackupMap()));
+    }
+
+    static QString Inkomend(const QString& naam) { return QDir(PelkoInlezer::InkomendeMap()).filePath(naam); }
+    static QString Backup(const QString& naam) { return QDir(PelkoInlezer::BackupMap()).filePath(naam); }
+    static QString Apart(const QString& naam) { return QDir(PelkoInlezer::FoutMap()).filePath(naam); }
+
+    static void Schrijven(const QString& pad, const QByteArray& inhoud, int secondenGeleden = 60)
+    {
+        QFile bestand(pad);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bestand.write(inhoud);
+        bestand.close();
+        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(bestand.setFileTime(QDateTime::currentDateTime().addSecs(-secondenGeleden),
+                                        QFileDevice::FileModificationTime));
+    }
+
+    QStringList Rij(int ronde, int team, int game, const QStringList& velden)
+    {
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = 4 AND Seizoen = 2012 AND "
+                                     "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                     {ronde, team, game});
+        QStringList waarden;
+        if (rs->AantalRijen() != 1)
+            return {QString("%1 rijen").arg(rs->AantalRijen())};
+        for (const QString& veld : velden)
+            waarden << (rs->Veld(veld).isNull() ? "Null" : rs->Veld(veld).toString());
+        return waarden;
+    }
+
+    PelkoInlezer poller;
+};
+
+TEST_F(PelkoInlezerTest, GoedBestandWordtOpgeslagenEnNaarBackupVerplaatst)
+{
+    // An older file of the same name in the backup folder gives way.
+    Schrijven(Backup("baan3.plk"), "oud");
+    Schrijven(Inkomend("baan3.plk"),
+              Record(4, 2, 12, 1, {{40000, 95, 12, 99999}, {17, 150, 0, 0, "   1"}, {18, 201, 99, 5, "x   "}}) + "\r\n");
+
+    poller.Tik();
+
+    EXPECT_EQ(Rij(2, 12, 1,
+                  {"SpelerNummer1", "SpelerGame1", "SpelerHcp1", "Tegenstander1", "SpelerGame2", "SpelerNummer3",
+                   "SpelerGame3", "SpelerHcp3", "SpelerNummer4", "SpelerGame4", "SpelerPunten1", "TeamGamePunten",
+                   "TeamSeriePunten", "TeamTotaalPunten"}),
+              QStringList({"40000", "95", "12", "99999", "B150", "18", "201", "99", "Null", "Null", "Null", "0", "0", "0"}));
+    EXPECT_FALSE(QFile::exists(Inkomend("baan3.plk")));
+    QFile backup(Backup("baan3.plk"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll().left(12), "004002001201");
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+TEST_F(PelkoInlezerTest, TweedeBestandWerktDeRijBijEnLaatLegeSlotsStaan)
+{
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+        "SpelerNummer5, SpelerGame5, SpelerPunten5, TeamGamePunten) VALUES (4, 2012, 3, 7, 2, 1, '100', 5, '180', 2, 3)");
+    Schrijven(Inkomend("a.plk"), Record(4, 3, 7, 2, {{11, 120}, {12, 130}, {13, 140}, {14, 150}}));
+
+    poller.Tik();
+
+    EXPECT_EQ(Rij(3, 7, 2, {"SpelerNummer1", "SpelerGame1", "SpelerNummer4", "SpelerNummer5", "SpelerGame5",
+                            "SpelerPunten5", "TeamGamePunten"}),
+              QStringList({"11", "120", "14", "5", "180", "2", "0"}));
+}
+
+TEST_F(PelkoInlezerTest, KortBestandWachtZolangHetJongIsEnGaatDanApart)
+{
+    const QByteArray half = Record(4, 2, 12, 1, {{1, 100}}).left(100);
+    Schrijven(Inkomend("a.plk"), half, 0);
+    Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{1, 100}}));
+
+    // The young short file is left; the file behind it is read.
+    poller.Tik();
+    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_TRUE(QFile::exists(Backup("b.plk")));
+    EXPECT_EQ(Rij(2, 12, 2, {"SpelerGame1"}), QStringList({"100"}));
+    poller.Tik();
+    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+
+    // Once old it counts as broken.
+    Schrijven(Inkomend("a.plk"), half, PelkoInlezer::SchrijfTijdSeconden + 1);
+    poller.Tik();
+    EXPECT_FALSE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_TRUE(QFile::exists(Apart("a.plk")));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.section('\n', 0, 0),
+              "Het uitslagbestand a.plk kan niet worden ingelezen: het bestand is korter dan 164 tekens.");
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"0 rijen"}));
+}
+
+TEST_F(PelkoInlezerTest, FouteBestandenGaanApartMetEenMeldingEnHoudenNietsOp)
+{
+    QByteArray letter = Record(4, 2, 12, 1, {{1, 100}});
+    letter[5] = 'a';
+    QByteArray ronde0 = Record(4, 0, 12, 1, {{1, 100}});
+    QByteArray score999 = Record(4, 2, 12, 1, {{1, 100}, {2, 999}});
+    Schrijven(Inkomend("1.plk"), letter);
+    Schrijven(Inkomend("2.plk"), ronde0);
+    Schrijven(Inkomend("3.plk"), score999);
+    ASSERT_TRUE(QDir().mkpath(PelkoInlezer::FoutMap()));
+    Schrijven(Apart("3.plk"), "een eerder apart gezet bestand");
+    Schrijven(Inkomend("4.plk"), Record(4, 2, 12, 1, {{1, 187}}));
+
+    for (int tik = 0; tik < 4; ++tik)
+        poller.Tik();
+
+    const QStringList redenen{"de speelronde op positie 4-6 is geen getal (\"00a\")",
+                              "de speelronde op positie 4-6 ligt niet tussen 1 en 999 (\"000\")",
+                              "de score van speler 2 op positie 37-39 ligt niet tussen 0 en 300 (\"999\")"};
+    const QList<GescripteDialogen::Bericht> meldingen = dialogen.Meldingen();
+    ASSERT_EQ(meldingen.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const GescripteDialogen::Bericht& melding = meldingen[i];
+        EXPECT_EQ(melding.tekst.section('\n', 0, 0),
+                  QString("Het uitslagbestand %1.plk kan niet worden ingelezen: %2.").arg(i + 1).arg(redenen[i]));
+        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(melding.titel, "Fout");
+    }
+    EXPECT_EQ(dialogen.Meldingen()[2].tekst.section('\n', 1),
+              "Het bestand is verplaatst naar " + QDir::toNativeSeparators(Apart("3.plk.2")) + ".");
+    EXPECT_EQ(QDir(PelkoInlezer::FoutMap()).entryList(QDir::Files),
+              QStringList({"1.plk", "2.plk", "3.plk", "3.plk.2"}));
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1", "SpelerNummer2"}), QStringList({"187", "Null"}));
+    EXPECT_TRUE(QFile::exists(Backup("4.plk")));
+    EXPECT_TRUE(QDir(PelkoInlezer::InkomendeMap()).entryList({"*.plk"}, QDir::Files).isEmpty());
+}
+
+TEST_F(PelkoInlezerTest, SymbolischeLinkWordtNietGelezen)
+{
+    const QString buiten = map.filePath("buiten.plk");
+    Schrijven(buiten, Record(4, 2, 12, 1, {{1, 100}}));
+    std::filesystem::create_symlink(buiten.toStdString(), Inkomend("a.plk").toStdString());
+    Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{2, 200}}));
+
+    poller.Tik();
+    poller.Tik();
+
+    EXPECT_TRUE(QFileInfo(Inkomend("a.plk")).isSymLink());
+    EXPECT_TRUE(QFile::exists(buiten));
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"0 rijen"}));
+    EXPECT_EQ(Rij(2, 12, 2, {"SpelerGame1"}), QStringList({"200"}));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+TEST_F(PelkoInlezerTest, DatabaseFoutLaatHetBestandStaanEnMeldtEenKeer)
+{
+    Sql("CREATE TRIGGER weiger BEFORE INSERT ON Uitslagen BEGIN SELECT RAISE(ABORT, 'schijf vol'); END");
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+
+    poller.Tik();
+    poller.Tik();
+
+    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_FALSE(QFile::exists(Backup("a.plk")));
+    EXPECT_FALSE(QFile::exists(Apart("a.plk")));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(), "De volgende fout is opgetreden: schijf vol Unable to fetch row");
+
+    Sql("DROP TRIGGER weiger");
+    poller.Tik();
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"100"}));
+}
+
+TEST_F(PelkoInlezerTest, OngeldigSeizoenWaarschuwtEenKeerEnLaatDeBestandenWachten)
+{
+    Mod1::InkomendSeizoenOpslaan(0);
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+    Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{1, 100}}));
+    for (int tik = 0; tik < 3; ++tik)
+        poller.Tik();
+    EXPECT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het seizoen voor inkomende scores is ongeldig.");
+    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+
+    Mod1::InkomendSeizoenOpslaan(2012);
+    poller.Tik();
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+    EXPECT_TRUE(QFile::exists(Inkomend("b.plk")));
+    poller.Tik();
+    EXPECT_TRUE(QFile::exists(Backup("b.plk")));
+
+    Mod1::InkomendSeizoenOpslaan(2027);
+    poller.Tik();
+    poller.Tik();
+    EXPECT_EQ(dialogen.Meldingen().size(), 2);
+}
+
+TEST_F(PelkoInlezerTest, HetOpenBaanschemaMarkeertDeRondeEnDeBackupMapKomtTerug)
+{
+    Mod1::AantalBanen = 4;
+    LeagueToevoegen(4, "Woensdag");
+    TeamToevoegen(12, "De Ballen");
+    for (int ronde = 1; ronde <= 2; ++ronde)
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3) VALUES (4, 2012, ?, '12')", {ronde});
+    hoofd->show();
+    auto* schema = Openen<frmBaanSchemas>("frmBaanSchemas");
+    ASSERT_NE(schema, nullptr);
+    ASSERT_TRUE(QDir(PelkoInlezer::BackupMap()).removeRecursively());
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+
+    poller.Tik();
+
+    EXPECT_EQ(schema->Grid1->CellBackColor(2, 5), Baanschema::KleurUitslagen);
+    EXPECT_NE(schema->Grid1->CellBackColor(1, 5), Baanschema::KleurUitslagen);
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+}
+
+TEST_F(PelkoInlezerTest, VerborgenFormulierLeestDeBestandenOpZijnTimer)
+{
+    frmBestandenInlezen formulier;
+    EXPECT_EQ(formulier.tmrPelkoBestandenInlezen->interval(), 300);
+    EXPECT_TRUE(formulier.tmrPelkoBestandenInlezen->isActive());
+    EXPECT_FALSE(formulier.isVisible());
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+    Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{1, 100}}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(Backup("b.plk")); }, 3000));
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+
+    frmBestandenInlezen dialoog(nullptr, false);
+    EXPECT_FALSE(dialoog.tmrPelkoBestandenInlezen->isActive());
+}
