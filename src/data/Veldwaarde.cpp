@@ -7,8 +7,7 @@
 #include <limits>
 
 OngeldigeWaarde::OngeldigeWaarde(const QVariant& waarde, const QString& veld, const QString& tabel)
-    : std::runtime_error("ongeldige waarde"),
-      tekst_(QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.").arg(waarde.toString(), veld, tabel))
+    : DatabaseFout(QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.").arg(waarde.toString(), veld, tabel))
 {
 }
 

@@ -1,23 +1,20 @@
 #pragma once
 
+#include "data/Verbinding.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
-#include <stdexcept>
 
 class Recordset;
 
 // A stored number that its field cannot hold: a whole number beyond 16 or 32 bits or with a
 // fraction, a single beyond the single range, anything that is no number. The action that read
-// it stops and changes nothing.
-class OngeldigeWaarde : public std::runtime_error {
+// it stops and changes nothing. Tekst(): "De waarde X in het veld F van tabel T is ongeldig.",
+// which the user sees as it stands (without the engine-error preamble).
+class OngeldigeWaarde : public DatabaseFout {
 public:
     OngeldigeWaarde(const QVariant& waarde, const QString& veld, const QString& tabel);
-    // "De waarde X in het veld F van tabel T is ongeldig."
-    QString Tekst() const { return tekst_; }
-
-private:
-    QString tekst_;
 };
 
 // Every number read from the database goes through here: checked against the type its field is
