@@ -57,6 +57,21 @@ QString VanWindows1252(const QByteArray& bytes)
     return tekst;
 }
 
+bool IsStuurteken(char32_t teken)
+{
+    return QChar::category(teken) == QChar::Other_Control;
+}
+
+QString ZonderStuurtekens(const QString& tekst)
+{
+    QString schoon = tekst;
+    for (QChar& c : schoon) {
+        if (IsStuurteken(c.unicode()))
+            c = u' ';
+    }
+    return schoon;
+}
+
 QString HtmlTekst(const QString& tekst)
 {
     QString html;
@@ -69,7 +84,9 @@ QString HtmlTekst(const QString& tekst)
         case U'>': html += QStringLiteral("&gt;"); break;
         case U'"': html += QStringLiteral("&quot;"); break;
         default:
-            if (Byte(teken))
+            if (IsStuurteken(teken))
+                html += u' ';
+            else if (Byte(teken))
                 html += QChar(char16_t(teken));
             else
                 html += QStringLiteral("&#%1;").arg(uint(teken));
