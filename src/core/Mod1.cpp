@@ -28,9 +28,9 @@ void Reset()
     FtpGebruikersnaam.clear();
     FtpWachtwoord.clear();
     FtpGeannuleerd = false;
-    for (bool* vlag : {&BaanSchemasGeopend, &UitslagenGeopend, &StandenlijstGeopend, &LeaguesGeopend, &TeamsGeopend,
-                       &SpelersGeopend, &HoogsteGamesGeopend, &InstellingenGeopend, &LeagueKeuzeGeopend,
-                       &SpelerZoekenGeopend, &TeamZoekenGeopend, &LeagueZoekenGeopend})
+    for (bool* vlag : {&BaanSchemasGeopend, &UitslagenGeopend, &StandenlijstGeopend, &StandPerSpeelrondeGeopend,
+                       &LeaguesGeopend, &TeamsGeopend, &SpelersGeopend, &HoogsteGamesGeopend, &InstellingenGeopend,
+                       &LeagueKeuzeGeopend, &SpelerZoekenGeopend, &TeamZoekenGeopend, &LeagueZoekenGeopend})
         *vlag = false;
 }
 

@@ -29,6 +29,7 @@ inline bool FtpGeannuleerd = false;
 inline bool BaanSchemasGeopend = false;
 inline bool UitslagenGeopend = false;
 inline bool StandenlijstGeopend = false;
+inline bool StandPerSpeelrondeGeopend = false;
 inline bool LeaguesGeopend = false;
 inline bool TeamsGeopend = false;
 inline bool SpelersGeopend = false;

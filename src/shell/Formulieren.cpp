@@ -11,6 +11,7 @@
 #include "results/frmUitslagen.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
+#include "standings/frmStandenlijst.h"
 #include "shell/mdiMain.h"
 
 #include <QLabel>
@@ -56,9 +57,9 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmUitslagen")
         return new frmUitslagen(hoofd);
     if (naam == "frmStandenlijst")
-        return new LeegFormulier(naam, "Standenlijst", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+        return new frmStandenlijst;
     if (naam == "frmStandenlijstPerSpeelronde")
-        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
+        return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandPerSpeelrondeGeopend, std::nullopt, hoofd);
     if (naam == "frmHoogsteGames")
         return new frmHoogsteGames(hoofd);
     if (naam == "frmHoogsteStijger")

@@ -212,8 +212,8 @@ void mdiMain::LeagueKeuzeTonen()
 
 void mdiMain::mnuLeagueKiezen_Click()
 {
-    if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend || Mod1::LeaguesGeopend
-        || Mod1::TeamsGeopend) {
+    if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend
+        || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend || Mod1::TeamsGeopend) {
         Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren van league %1 %2.\r\n"
                                            "Kies daarna een nieuwe league om mee te werken.")
                                        .arg(Mod1::WerkLeagueNummer)

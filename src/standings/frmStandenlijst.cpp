@@ -1,0 +1,354 @@
+#include "standings/frmStandenlijst.h"
+
+#include "core/Foutmelding.h"
+#include "core/LijstOpbouw.h"
+#include "core/Mod1.h"
+#include "platform/BezigPointer.h"
+#include "platform/Lettertype.h"
+#include "platform/Meegever.h"
+#include "platform/Plaatsen.h"
+#include "platform/Dialogen.h"
+#include "platform/PrinterTekenvlak.h"
+#include "platform/SchermTekenvlak.h"
+#include "platform/TekstBestand.h"
+#include "standings/StandenlijstAfdruk.h"
+#include "standings/StandenlijstScherm.h"
+#include "standings/StandenlijstTekst.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+void Wit(QWidget* widget)
+{
+    QPalette palet = widget->palette();
+    palet.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palet);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+frmStandenlijst::frmStandenlijst(QWidget* parent) : KindFormulier("frmStandenlijst", &Mod1::StandenlijstGeopend, parent)
+{
+    setWindowTitle("Standenlijst");
+    setFont(SchermLettertype());
+
+    Frame1 = Plaats(new QGroupBox(this), "Frame1", 120, 120, 11535, 735);
+    Label1 = Plaats(new QLabel("Kies speelronde:", Frame1), "Label1", 120, 240, 1335, 375);
+    cmbSpeelrondes = Plaats(new QComboBox(Frame1), "cmbSpeelrondes", 1560, 240, 2295, 315);
+    optType[0] = Plaats(new QRadioButton("Tekst", Frame1), "optType0", 4080, 240, 975, 375);
+    optType[1] = Plaats(new QRadioButton("HTML", Frame1), "optType1", 5040, 240, 975, 375);
+    optType[0]->setChecked(true);
+    const auto knop = [this](const QString& naam, const QString& caption, int links, int breedte) {
+        auto* k = Plaats(new QPushButton(caption, Frame1), naam, links, 240, breedte, 375);
+        k->setEnabled(false);
+        k->setAutoDefault(false);
+        return k;
+    };
+    cmdUpload = knop("cmdUpload", "Naar Internet", 7560, 1215);
+    cmdAfdrukken = knop("cmdAfdrukken", "Afdrukken", 8760, 1335);
+    cmdOpslaan = knop("cmdOpslaan", "Opslaan", 10080, 1335);
+
+    Frame2 = Plaats(new QGroupBox(this), "Frame2", 120, 840, 11535, 975);
+    Plaats(new QLabel("Koptekst:", Frame2), "Label2_0", 120, 240, 735, 255);
+    txtKoptekst = Plaats(new QLineEdit(Frame2), "txtKoptekst", 960, 240, 10455, 285);
+    Plaats(new QLabel("Voettekst:", Frame2), "Label2_1", 120, 600, 735, 255);
+    txtVoettekst = Plaats(new QLineEdit(Frame2), "txtVoettekst", 960, 600, 10455, 285);
+
+    Picture2 = Plaats(new QWidget(this), "Picture2", 120, 1920, 11535, 7215);
+    Wit(Picture2);
+    Picture1 = Plaats(new SchermTekenvlak(Picture2), "Picture1", 0, 120, 15015, 6975);
+    Picture1->ZetBreedte(Twips::NaarPunten(15015));
+    Browser = Plaats(new QTextBrowser(Picture2), "Browser", 0, 0, 10095, 7215);
+    Browser->hide();
+    VScroll1 = Plaats(new QScrollBar(Qt::Vertical, Picture2), "VScroll1", 11160, 0, 375, 6015);
+    VScroll1->setMaximum(0);
+    VScroll1->raise();
+    Lijstvenster::Koppel(*VScroll1, *Picture1);
+
+    connect(cmbSpeelrondes, &QComboBox::activated, this, &frmStandenlijst::cmbSpeelrondes_Click);
+    for (QRadioButton* optie : optType)
+        optie->installEventFilter(this);
+    connect(Picture1, &SchermTekenvlak::Geklikt, this, &frmStandenlijst::Picture1_Click);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmStandenlijst::cmdAfdrukken_Click);
+    connect(cmdOpslaan, &QPushButton::clicked, this, &frmStandenlijst::cmdOpslaan_Click);
+    connect(cmdUpload, &QPushButton::clicked, this, &frmStandenlijst::cmdUpload_Click);
+
+    VensterGrootte(11865, 10275);
+}
+
+// --- Opening, closing, resizing ------------------------------------------------------------------
+
+void frmStandenlijst::showEvent(QShowEvent* event)
+{
+    KindFormulier::showEvent(event);
+    // The window is on screen before its round list is read.
+    if (!geladen_) {
+        geladen_ = true;
+        repaint();
+        Form_Load();
+    }
+}
+
+void frmStandenlijst::Form_Load()
+{
+    BezigPointer bezig(this);
+    MetFoutmelding([this] {
+        cmbSpeelrondes->clear();
+        cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
+        cmbSpeelrondes->setCurrentIndex(-1);
+    });
+}
+
+void frmStandenlijst::Form_QueryUnload(bool& cancel)
+{
+    // A running build reads and draws for this window: the window closes when it is done.
+    if (bezig_) {
+        sluitenGevraagd_ = true;
+        cancel = true;
+    }
+}
+
+void frmStandenlijst::resizeEvent(QResizeEvent* event)
+{
+    KindFormulier::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmStandenlijst::Form_Resize()
+{
+    // Steps that do not fit (a window smaller than the report area's top) are skipped.
+    const int hoogte = height() - Picture2->y() - SchermTekenvlak::PixelsVanPunten(5);
+    if (hoogte >= 0)
+        Picture2->resize(Picture2->width(), hoogte);
+    VScroll1->setGeometry(Picture2->width() - VScroll1->width(), 0, VScroll1->width(), Picture2->height());
+    Lijstvenster::PasAan(*VScroll1, *Picture1, *Picture2);
+    Browser->setGeometry(Picture1->x(), 0, Picture2->width(), Picture2->height());
+}
+
+void frmStandenlijst::Picture1_Click()
+{
+    VScroll1->setFocus();
+}
+
+bool frmStandenlijst::eventFilter(QObject* object, QEvent* event)
+{
+    // Any mouse button on an option builds in that option's mode, before the option changes.
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int index = 0; index < 2; ++index)
+            if (object == optType[index])
+                optType_MouseDown(index);
+    }
+    return KindFormulier::eventFilter(object, event);
+}
+
+// --- The round choice and the modes ----------------------------------------------------------------
+
+std::optional<int> frmStandenlijst::GekozenRonde() const
+{
+    return Standen::RondeVanRegel(cmbSpeelrondes->currentText());
+}
+
+void frmStandenlijst::cmbSpeelrondes_Click()
+{
+    optType_MouseDown(optType[0]->isChecked() ? 0 : 1);
+}
+
+void frmStandenlijst::optType_MouseDown(int index)
+{
+    if (!GekozenRonde())
+        return;
+    BezigPointer bezig(this);
+    if (index == 0)
+        TekstOpbouwen();
+    else
+        HTMLbestandMaken();
+}
+
+void frmStandenlijst::HTMLbestandMaken()
+{
+    // The page itself is made by the standings page's own build; here only what the window shows.
+    if (!GekozenRonde())
+        return;
+    cmdUpload->setEnabled(false);
+    cmdAfdrukken->setEnabled(false);
+    Browser->show();
+    Browser->raise();
+    VScroll1->raise();
+    cmdUpload->setEnabled(true);
+    cmdAfdrukken->setEnabled(true);
+}
+
+// --- The text build -----------------------------------------------------------------------------
+
+bool frmStandenlijst::EigenOpbouwActueel() const
+{
+    return vulling_ != 0 && vulling_ == Standen::LaatsteVulling() && vullingRonde_ && vullingRonde_ == GekozenRonde();
+}
+
+bool frmStandenlijst::TekstOpbouwen()
+{
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return false;
+    }
+    Opbouwen();
+    return EigenOpbouwActueel();
+}
+
+void frmStandenlijst::Opbouwen()
+{
+    const bool upload = cmdUpload->isEnabled();
+    const bool afdrukken = cmdAfdrukken->isEnabled();
+    Bezig bezig(*this);
+    if (!MetFoutmelding([this] { StandenlijstOpbouwen(); })) {
+        cmdUpload->setEnabled(upload);
+        cmdAfdrukken->setEnabled(afdrukken);
+        vulling_ = 0;
+    }
+}
+
+frmStandenlijst::Bezig::Bezig(frmStandenlijst& formulier) : formulier_(formulier), buiten_(!formulier.bezig_)
+{
+    formulier_.bezig_ = true;
+}
+
+frmStandenlijst::Bezig::~Bezig()
+{
+    if (!buiten_)
+        return;
+    formulier_.bezig_ = false;
+    if (formulier_.sluitenGevraagd_) {
+        frmStandenlijst* f = &formulier_;
+        QTimer::singleShot(0, f, [f] { f->parentWidget() ? f->parentWidget()->close() : f->close(); });
+    }
+}
+
+void frmStandenlijst::StandenlijstOpbouwen()
+{
+    const std::optional<int> ronde = GekozenRonde();
+    if (!ronde)
+        return;
+    cmdUpload->setEnabled(false);
+    cmdAfdrukken->setEnabled(false);
+    BezigPointer bezig(this);
+    Picture1->Wissen();
+    Picture1->ZetHoogte(1);
+    vulling_ = 0;
+
+    Meegever meegever;
+    const Standen::Opbouw opbouw =
+        Standen::Opbouwen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, Sorteervolgorde, std::ref(meegever));
+    Sorteervolgorde = opbouw.sorteervolgorde;
+    MinimumAantalGames = opbouw.minimumAantalGames;
+    vulling_ = opbouw.vulling;
+    vullingRonde_ = ronde;
+
+    StandenlijstScherm::Tekenen(*Picture1, RapportLezen(*ronde), std::ref(meegever));
+
+    VScroll1->setGeometry(Picture2->width() - VScroll1->width(), 0, VScroll1->width(), Picture2->height());
+    Lijstvenster::PasAan(*VScroll1, *Picture1, *Picture2);
+    VScroll1->setFocus();
+    cmdAfdrukken->setEnabled(true);
+    cmdOpslaan->setEnabled(true);
+    cmdUpload->setEnabled(true);
+    Picture1->show();
+    Browser->hide();
+}
+
+Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
+{
+    Standen::Rapport r;
+    r.titel = Standen::Titel(Mod1::OrganisatieNaam, Mod1::WerkSeizoen, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam);
+    r.ronde = ronde;
+    r.datum = Standen::DatumVanRegel(cmbSpeelrondes->currentText());
+    r.koptekst = txtKoptekst->text();
+    r.voettekst = txtVoettekst->text();
+    r.rondeGegevens = Standen::RondeLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, Mod1::AantalBanen);
+    r.lijsten = Standen::LijstenLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, MinimumAantalGames, Sorteervolgorde);
+    r.minimumAantalGames = MinimumAantalGames;
+    return r;
+}
+
+// --- The outputs ----------------------------------------------------------------------------------
+
+bool frmStandenlijst::OpbouwVerzekeren()
+{
+    if (!EigenOpbouwActueel())
+        Opbouwen();
+    return EigenOpbouwActueel();
+}
+
+void frmStandenlijst::cmdAfdrukken_Click()
+{
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return;
+    }
+    if (OpbouwVerzekeren())
+        StandenlijstAfdrukken();
+}
+
+void frmStandenlijst::StandenlijstAfdrukken()
+{
+    BezigPointer bezig(this);
+    Standen::Rapport rapport;
+    if (!MetFoutmelding([&] { rapport = RapportLezen(*GekozenRonde()); }))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("Standenlijst");
+    if (!Dialogen::Huidig().PrinterKiezen(printer, "Standenlijst afdrukken"))
+        return;
+    PrinterTekenvlak vlak(printer);
+    StandenlijstAfdruk::Afdrukken(vlak, rapport);
+    if (!vlak.Gelukt())
+        Dialogen::Huidig().Melding("De standenlijst kon niet worden afgedrukt.", Dialogen::Icoon::Kritiek, "Fout");
+}
+
+bool frmStandenlijst::TekstbestandMaken(const QString& pad)
+{
+    if (!GekozenRonde())
+        return false;
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return false;
+    }
+    Bezig bezig(*this);
+    if (!OpbouwVerzekeren())
+        return false;
+    BezigPointer pointer(this);
+    QString tekst;
+    Meegever meegever;
+    if (!MetFoutmelding([&] { tekst = StandenlijstTekst::Maken(RapportLezen(*GekozenRonde()), std::ref(meegever)); }))
+        return false;
+    const QString fout = TekstBestand::Schrijven(pad, tekst);
+    if (!fout.isEmpty()) {
+        Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout, Dialogen::Icoon::Kritiek, "Fout");
+        return false;
+    }
+    return true;
+}
+
+void frmStandenlijst::cmdOpslaan_Click()
+{
+    // Saving is done by the standings page's save command.
+}
+
+void frmStandenlijst::cmdUpload_Click()
+{
+    // Uploading is done by the standings page's upload command.
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/KindFormulier.h"
+#include "standings/Standen.h"
+
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextBrowser;
+class SchermTekenvlak;
+
+// "Standenlijst": the cumulative standings of the working league after a chosen round, drawn as
+// a listing on a white surface (mode "Tekst") or shown as the HTML page (mode "HTML"), with the
+// commands to print, save and upload them.
+//
+// The window remembers which build of its own last filled the scratch tables (its fill number
+// and round); an output that finds the tables holding another build's rows, or another round,
+// builds the standings again first.
+class frmStandenlijst : public KindFormulier {
+    Q_OBJECT
+
+public:
+    explicit frmStandenlijst(QWidget* parent = nullptr);
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QComboBox* cmbSpeelrondes;
+    QRadioButton* optType[2];
+    QPushButton* cmdUpload;
+    QPushButton* cmdAfdrukken;
+    QPushButton* cmdOpslaan;
+    QGroupBox* Frame2;
+    QLineEdit* txtKoptekst;
+    QLineEdit* txtVoettekst;
+    QWidget* Picture2;
+    QTextBrowser* Browser;
+    QScrollBar* VScroll1;
+    SchermTekenvlak* Picture1;
+
+    // What the last text build left.
+    int MinimumAantalGames = 0;
+    int Sorteervolgorde = 0;
+
+    void Form_Load();
+    void cmbSpeelrondes_Click();
+    void optType_MouseDown(int index);
+    void Form_Resize();
+    void Picture1_Click();
+    void cmdAfdrukken_Click();
+    void cmdOpslaan_Click();
+    void cmdUpload_Click();
+
+    // The HTML build of the chosen round, shown in Browser.
+    void HTMLbestandMaken();
+
+    // Writes the standings of the chosen round as a text file at the path; first builds them
+    // when the scratch tables do not hold this window's build of that round. The whole text is
+    // written at once or not at all (the earlier file stays); a failure is shown to the user and
+    // gives false, as does a refused build.
+    bool TekstbestandMaken(const QString& pad);
+
+    // True while the scratch tables hold this window's text build of the chosen round.
+    bool EigenOpbouwActueel() const;
+
+protected:
+    void Form_QueryUnload(bool& cancel) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void Opbouwen();
+    // The text build under the program-wide guard, with its failure shown to the user;
+    // false when it was refused or failed.
+    bool TekstOpbouwen();
+    void StandenlijstOpbouwen();
+    // Builds first unless the scratch tables hold this window's build of the chosen round;
+    // false when there is no such build afterwards.
+    bool OpbouwVerzekeren();
+    void StandenlijstAfdrukken();
+    Standen::Rapport RapportLezen(int ronde) const;
+    std::optional<int> GekozenRonde() const;
+
+    // While it lives the window is reading or writing for a build or an output: a close waits
+    // until it is done.
+    class Bezig {
+    public:
+        explicit Bezig(frmStandenlijst& formulier);
+        ~Bezig();
+        Bezig(const Bezig&) = delete;
+        Bezig& operator=(const Bezig&) = delete;
+
+    private:
+        frmStandenlijst& formulier_;
+        bool buiten_;
+    };
+
+    bool geladen_ = false;
+    bool bezig_ = false;
+    bool sluitenGevraagd_ = false;
+    int vulling_ = 0;
+    std::optional<int> vullingRonde_;
+};

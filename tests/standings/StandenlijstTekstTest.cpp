@@ -1,0 +1,153 @@
+#include "StandenOmgeving.h"
+
+#include "core/LijstOpbouw.h"
+#include "platform/TekstBestand.h"
+#include "standings/StandenlijstTekst.h"
+#include "standings/frmStandenlijst.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QByteArray Lezen(const QString& pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+// The expected file, written by hand, beside this source file.
+QByteArray Verwacht()
+{
+    const QString bron = qEnvironmentVariable("TORL_BRON") + "/tests/standings/StandenlijstTekst.txt";
+    return Lezen(QFile::exists(bron) ? bron : QFINDTESTDATA("StandenlijstTekst.txt"));
+}
+
+class StandenlijstTekstTest : public StandenOmgeving {
+protected:
+    void SetUp() override
+    {
+        StandenOmgeving::SetUp();
+        Seizoen();
+        Sql("UPDATE Spelers SET Naam = 'Klaassen-van Oosterhout' WHERE SpelerNummer = 103");
+        Sql("UPDATE Spelers SET VoorNaam = 'Renée' WHERE SpelerNummer = 201");
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum, B1, B2, B3, B4) "
+            "VALUES (2012, 4, 2, '2012-10-05 19:30:00', '1', '2', '4', NULL)");
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1) VALUES (4, 2012, 1, 1, 1, 101, '150', 20)");
+        // The blind game of 102 would be the highest; it never counts.
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1, SpelerNummer2, SpelerGame2, SpelerHcp2, SpelerNummer3, SpelerGame3, SpelerHcp3) "
+            "VALUES (4, 2012, 2, 1, 1, 101, '190', 20, 201, '170', 38, 102, 'B280', 30)");
+        hoofd->show();
+        f = Openen<frmStandenlijst>("frmStandenlijst");
+        f->txtKoptekst->setText("Welkom");
+        f->txtVoettekst->setText("Voet");
+        f->cmbSpeelrondes->setCurrentIndex(1);
+        pad = map.filePath("stand.txt");
+    }
+
+    frmStandenlijst* f = nullptr;
+    QString pad;
+};
+
+TEST_F(StandenlijstTekstTest, BestandGelijkAanHetVerwachteBestand)
+{
+    f->cmbSpeelrondes_Click();
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    const QByteArray verwacht = Verwacht();
+    ASSERT_FALSE(verwacht.isEmpty());
+    EXPECT_EQ(Lezen(pad), verwacht);
+    EXPECT_TRUE(Lezen(pad).contains("Ren\xe9" "e de Vries"));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
+{
+    // Never built in this window, then another build of round 1: the file is of round 2 all the same.
+    const QByteArray verwacht = Verwacht();
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Lezen(pad), verwacht);
+    Standen::Opbouwen(4, 2012, 1, 0);
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Lezen(pad), verwacht);
+    EXPECT_TRUE(f->EigenOpbouwActueel());
+}
+
+TEST_F(StandenlijstTekstTest, MislukkingLaatHetOudeBestandStaanEnMeldtEenKeer)
+{
+    ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+    // The target is a folder: nothing can replace it.
+    const QString map2 = map.filePath("map");
+    QDir().mkpath(map2);
+    EXPECT_FALSE(f->TekstbestandMaken(map2));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("De volgende fout is opgetreden: "));
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+    EXPECT_EQ(Lezen(pad), "oud");
+
+    // A refused build writes nothing either.
+    dialogen.berichten.clear();
+    {
+        LijstOpbouw anders;
+        EXPECT_FALSE(f->TekstbestandMaken(pad));
+    }
+    EXPECT_EQ(Lezen(pad), "oud");
+    EXPECT_EQ(dialogen.Meldingen().size(), 1);
+}
+
+TEST_F(StandenlijstTekstTest, StuurtekensInNamenWordenSpaties)
+{
+    Sql("UPDATE Spelers SET VoorNaam = 'Jan' || char(9), Naam = 'Jan' || char(13) || char(10) || 'sen' "
+        "WHERE SpelerNummer = 101");
+    Sql("UPDATE Teams SET TeamNaam = 'De' || char(10) || 'Ballen' WHERE TeamNummer = 1");
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    const QList<QByteArray> regels = Lezen(pad).split('\n');
+    EXPECT_EQ(regels.size(), 31);
+    // The name keeps its 23 positions, so the round stands at 35 to 37.
+    EXPECT_EQ(regels[14].left(37).toStdString(), "   1 00101 Jan  Jan  sen            2");
+    EXPECT_TRUE(regels[6].startsWith("0001 De Ballen    -   "));
+    for (const QByteArray& regel : regels)
+        EXPECT_FALSE(regel.contains('\t'));
+}
+
+TEST_F(StandenlijstTekstTest, AfdrukkenNaarPdfBouwtEerstOpNaEenAndereOpbouw)
+{
+    f->cmbSpeelrondes_Click();
+    // Another build filled the scratch tables since: printing builds this window's standings again.
+    Standen::Opbouwen(4, 2012, 1, 0);
+    EXPECT_FALSE(f->EigenOpbouwActueel());
+    const QString pdf = map.filePath("stand.pdf");
+    dialogen.PdfBestanden({pdf});
+    f->cmdAfdrukken_Click();
+    EXPECT_TRUE(f->EigenOpbouwActueel());
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(bestand.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 1);
+    ASSERT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_EQ(dialogen.berichten[0].titel, "Standenlijst afdrukken");
+    EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
+
+    // A job that cannot start says so.
+    dialogen.PdfBestanden({map.filePath("bestaat/niet/stand.pdf")});
+    f->cmdAfdrukken_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"De standenlijst kon niet worden afgedrukt. | Fout"});
+}
+
+TEST_F(StandenlijstTekstTest, RondeZonderSchemaKoptekstEnRijen)
+{
+    Standen::Rapport r;
+    r.titel = "T";
+    r.ronde = 7;
+    // The title, the round line, five empty lines and the three headings apart.
+    EXPECT_EQ(StandenlijstTekst::Maken(r).toStdString(),
+              "T\r\nUitslagen na speelronde 7 gespeeld op \r\n\r\n\r\n\r\n\r\n\r\n"
+              "Stand Heren                       Rnd Serie Gms  Pnt Pinfall Gms   Pnt  Hcp   Gem   Gem+Hcp\r\n\r\n"
+              "Stand Dames                       Rnd Serie Gms  Pnt Pinfall Gms   Pnt  Hcp   Gem   Gem+Hcp\r\n\r\n"
+              "Stand Teams                       Rnd Serie Gms  Pnt Pinfall Gms   Pnt");
+}
+
+}  // namespace
