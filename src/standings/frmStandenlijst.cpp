@@ -205,9 +205,9 @@ bool frmStandenlijst::PaginaMaken()
     cmdAfdrukken->setEnabled(true);
     cmdUpload->setEnabled(true);
     StandenlijstPagina::Voorbeeld(*Browser);
+    // The view covers the whole list area, the text view's scroll bar included.
     Browser->show();
     Browser->raise();
-    VScroll1->raise();
     return true;
 }
 
