@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -103,6 +104,29 @@ TEST_F(StandenlijstTekstTest, StuurtekensInNamenWordenSpaties)
     EXPECT_TRUE(regels[6].startsWith("0001 De Ballen    -   "));
     for (const QByteArray& regel : regels)
         EXPECT_FALSE(regel.contains('\t'));
+}
+
+TEST_F(StandenlijstTekstTest, AfdrukkenNaarPdfBouwtEerstOpNaEenAndereOpbouw)
+{
+    f->cmbSpeelrondes_Click();
+    // Another build filled the scratch tables since: printing builds this window's standings again.
+    Standen::Opbouwen(4, 2012, 1, 0);
+    EXPECT_FALSE(f->EigenOpbouwActueel());
+    const QString pdf = map.filePath("stand.pdf");
+    dialogen.PdfBestanden({pdf});
+    f->cmdAfdrukken_Click();
+    EXPECT_TRUE(f->EigenOpbouwActueel());
+    QFile bestand(pdf);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(bestand.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), 1);
+    ASSERT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_EQ(dialogen.berichten[0].titel, "Standenlijst afdrukken");
+    EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
+
+    // A job that cannot start says so.
+    dialogen.PdfBestanden({map.filePath("bestaat/niet/stand.pdf")});
+    f->cmdAfdrukken_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"De standenlijst kon niet worden afgedrukt. | Fout"});
 }
 
 TEST_F(StandenlijstTekstTest, RondeZonderSchemaKoptekstEnRijen)
