@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -153,7 +155,8 @@ QString SchermDialogen::OpenBestandKiezen(const QString& titel, const QString& m
 
 QString SchermDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString SchermDialogen::MapKiezen(const QString& titel, const QString& start)
@@ -173,10 +176,30 @@ bool SchermDialogen::PrinterKiezen(QPrinter& printer, const QString& titel)
     return dialoog.exec() == QDialog::Accepted;
 }
 
+QString OpslaanNaamKiezen(const QString& titel, const QString& voorstel, const QString& filter)
+{
+    static const QRegularExpression patroon(R"(\(\*(\.[^ ;)*?]+)\))");
+    const QString extensie = patroon.match(filter).captured(1);
+    QString naam = voorstel;
+    for (;;) {
+        naam = Dialogen::Huidig().OpslaanBestandKiezen(titel, naam, filter);
+        if (naam.isEmpty())
+            return QString();
+        const QFileInfo info(naam);
+        if (info.suffix().isEmpty() && !info.fileName().isEmpty())
+            naam += naam.endsWith('.') ? extensie.mid(1) : extensie;
+        if (!QFileInfo::exists(naam))
+            return naam;
+        const QString vraag = QFileInfo(naam).fileName() + " bestaat al.\nWilt u het vervangen?";
+        if (Dialogen::Huidig().VraagJaNee(vraag, Dialogen::Icoon::Waarschuwing, titel) == Dialogen::Antwoord::Ja)
+            return naam;
+    }
+}
+
 GescripteDialogen::Bericht& GescripteDialogen::Noteer(Soort soort, const QString& tekst, Icoon icoon,
                                                       const QString& titel)
 {
-    berichten.append({soort, tekst, icoon, TitelOfProgramma(titel)});
+    berichten.append({soort, tekst, icoon, TitelOfProgramma(titel), QString()});
     return berichten.last();
 }
 
@@ -209,9 +232,9 @@ QString GescripteDialogen::OpenBestandKiezen(const QString& titel, const QString
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 
-QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QString&, const QString&)
+QString GescripteDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter)
 {
-    Noteer(Soort::OpslaanBestand, QString(), Icoon::Geen, titel);
+    Noteer(Soort::OpslaanBestand, voorstel, Icoon::Geen, titel).filter = filter;
     return paden_.isEmpty() ? QString() : paden_.takeFirst();
 }
 

@@ -26,7 +26,8 @@ public:
     // Returns nullopt when the user cancels.
     virtual std::optional<QString> Invoer(const QString& vraag, const QString& titel = QString(),
                                           const QString& standaard = QString()) = 0;
-    // File and folder choices return an empty text when the user cancels.
+    // File and folder choices return an empty text when the user cancels. The save choice
+    // asks nothing about an existing file: OpslaanNaamKiezen below does.
     virtual QString OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter) = 0;
     virtual QString OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter) = 0;
     virtual QString MapKiezen(const QString& titel, const QString& start) = 0;
@@ -57,6 +58,12 @@ public:
     bool PrinterKiezen(QPrinter& printer, const QString& titel) override;
 };
 
+// The name under which to save a file: the save choice, with the extension of the filter's
+// pattern ("Tekst (*.txt)" gives ".txt") added to a name typed without one, and, when a file
+// of that name exists, the question whether to replace it; "Nee" shows the choice again.
+// Empty when the user cancels.
+QString OpslaanNaamKiezen(const QString& titel, const QString& voorstel, const QString& filter);
+
 // For tests: records every message and question and gives the answers scripted beforehand.
 // A folder choice is recorded with its start folder as its text.
 // A question without a scripted answer gets "Nee" (or "Annuleren" in the three-way form),
@@ -68,9 +75,10 @@ public:
 
     struct Bericht {
         Soort soort;
-        QString tekst;
+        QString tekst;  // a save choice: the name it proposed
         Icoon icoon;
         QString titel;
+        QString filter;  // a file choice: the filter it offered
     };
 
     void Melding(const QString& tekst, Icoon icoon, const QString& titel) override;

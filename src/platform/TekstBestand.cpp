@@ -1,5 +1,6 @@
 #include "platform/TekstBestand.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <optional>
 
@@ -95,12 +96,13 @@ QString HtmlTekst(const QString& tekst)
     return html;
 }
 
-QString Schrijven(const QString& pad, const QString& inhoud)
+namespace {
+
+QString BytesSchrijven(const QString& pad, const QByteArray& bytes)
 {
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
         return bestand.errorString();
-    const QByteArray bytes = NaarWindows1252(inhoud);
     if (bestand.write(bytes) != bytes.size()) {
         const QString reden = bestand.errorString();
         bestand.cancelWriting();
@@ -109,6 +111,25 @@ QString Schrijven(const QString& pad, const QString& inhoud)
     if (!bestand.commit())
         return bestand.errorString();
     return QString();
+}
+
+}  // namespace
+
+QString Schrijven(const QString& pad, const QString& inhoud)
+{
+    return BytesSchrijven(pad, NaarWindows1252(inhoud));
+}
+
+QString Kopieren(const QString& van, const QString& naar)
+{
+    QFile bron(van);
+    if (!bron.open(QIODevice::ReadOnly))
+        return bron.errorString();
+    const QByteArray bytes = bron.readAll();
+    if (bron.error() != QFileDevice::NoError)
+        return bron.errorString();
+    bron.close();
+    return BytesSchrijven(naar, bytes);
 }
 
 }  // namespace TekstBestand

@@ -27,4 +27,8 @@ QString HtmlTekst(const QString& tekst);
 // Returns an empty text on success, otherwise the reason of the failure.
 QString Schrijven(const QString& pad, const QString& inhoud);
 
+// Copies the file byte for byte in the same way: the target is replaced only when the whole
+// copy was written. Returns an empty text on success, otherwise the reason of the failure.
+QString Kopieren(const QString& van, const QString& naar);
+
 }  // namespace TekstBestand

@@ -236,10 +236,15 @@ int LaatsteVulling()
     return vullingen;
 }
 
+int VullingTellen()
+{
+    return ++vullingen;
+}
+
 int TabellenSchrijven(const QList<SpelerStand>& heren, const QList<SpelerStand>& dames, const QList<TeamStand>& teams)
 {
     // Counted before the write: a failed write may have left the tables of no build at all.
-    const int vulling = ++vullingen;
+    const int vulling = VullingTellen();
     QSqlDatabase db = DE1::Hoofd();
     Transactie transactie(db);
     for (const QString tabel : {"StandenLijstHeren", "StandenLijstDames", "StandenLijstTeams"})

@@ -84,6 +84,8 @@ Opbouw Opbouwen(int league, int seizoen, int ronde, int sorteervolgorde, const M
 // Every fill of the scratch tables, by whatever build, takes the next number, so that a form can
 // tell whether the tables still hold its own build.
 int LaatsteVulling();
+// Takes the next number for a fill of the scratch tables, before it writes them.
+int VullingTellen();
 
 // Empties the three scratch tables and writes the rows, in one transaction. Returns the number
 // of this fill. Throws DatabaseFout.

@@ -12,6 +12,7 @@
 #include "platform/SchermTekenvlak.h"
 #include "platform/TekstBestand.h"
 #include "standings/StandenlijstAfdruk.h"
+#include "standings/StandenlijstPagina.h"
 #include "standings/StandenlijstScherm.h"
 #include "standings/StandenlijstTekst.h"
 
@@ -178,16 +179,36 @@ void frmStandenlijst::optType_MouseDown(int index)
 
 void frmStandenlijst::HTMLbestandMaken()
 {
-    // The page itself is made by the standings page's own build; here only what the window shows.
-    if (!GekozenRonde())
-        return;
-    cmdUpload->setEnabled(false);
-    cmdAfdrukken->setEnabled(false);
+    PaginaMaken();
+}
+
+bool frmStandenlijst::PaginaMaken()
+{
+    const std::optional<int> ronde = GekozenRonde();
+    if (!ronde)
+        return false;
+    LijstOpbouw opbouw;
+    if (!opbouw.Genomen()) {
+        LijstOpbouw::Geweigerd();
+        return false;
+    }
+    BezigPointer bezig(this);
+    const bool gelukt = Bouwen([this, ronde] {
+        cmdUpload->setEnabled(false);
+        cmdAfdrukken->setEnabled(false);
+        MinimumAantalGames = StandenlijstPagina::HTMLbestandMaken(*ronde);
+    });
+    // The tables hold the page's build now, not a text build of this window.
+    vulling_ = 0;
+    if (!gelukt)
+        return false;
+    cmdAfdrukken->setEnabled(true);
+    cmdUpload->setEnabled(true);
+    StandenlijstPagina::Voorbeeld(*Browser);
+    // The view covers the whole list area, the text view's scroll bar included.
     Browser->show();
     Browser->raise();
-    VScroll1->raise();
-    cmdUpload->setEnabled(true);
-    cmdAfdrukken->setEnabled(true);
+    return true;
 }
 
 // --- The text build -----------------------------------------------------------------------------
@@ -208,16 +229,23 @@ bool frmStandenlijst::TekstOpbouwen()
     return EigenOpbouwActueel();
 }
 
-void frmStandenlijst::Opbouwen()
+bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
 {
     const bool upload = cmdUpload->isEnabled();
     const bool afdrukken = cmdAfdrukken->isEnabled();
     Bezig bezig(*this);
-    if (!MetFoutmelding([this] { StandenlijstOpbouwen(); })) {
+    const bool gelukt = MetFoutmelding(bouw);
+    if (!gelukt) {
         cmdUpload->setEnabled(upload);
         cmdAfdrukken->setEnabled(afdrukken);
         vulling_ = 0;
     }
+    return gelukt;
+}
+
+void frmStandenlijst::Opbouwen()
+{
+    Bouwen([this] { StandenlijstOpbouwen(); });
 }
 
 frmStandenlijst::Bezig::Bezig(frmStandenlijst& formulier) : formulier_(formulier), buiten_(!formulier.bezig_)
@@ -343,12 +371,22 @@ bool frmStandenlijst::TekstbestandMaken(const QString& pad)
     return true;
 }
 
+StandenlijstOpslaan::Soort frmStandenlijst::GekozenSoort() const
+{
+    return optType[0]->isChecked() ? StandenlijstOpslaan::Soort::Tekst : StandenlijstOpslaan::Soort::Html;
+}
+
 void frmStandenlijst::cmdOpslaan_Click()
 {
-    // Saving is done by the standings page's save command.
+    BezigPointer bezig(this);
+    StandenlijstOpslaan::Opslaan(GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); });
 }
 
 void frmStandenlijst::cmdUpload_Click()
 {
-    // Uploading is done by the standings page's upload command.
+    if (!GekozenRonde())
+        return;
+    BezigPointer bezig(this);
+    StandenlijstOpslaan::Uploaden(
+        GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); }, [this] { return PaginaMaken(); });
 }

@@ -2,7 +2,9 @@
 
 #include "core/KindFormulier.h"
 #include "standings/Standen.h"
+#include "standings/StandenlijstOpslaan.h"
 
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -75,7 +77,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // Runs a build of this window: when it fails the user is told once and the print and upload
+    // buttons come back as they were; a close asked for meanwhile follows when it is done.
+    // False when it failed.
+    bool Bouwen(const std::function<void()>& bouw);
     void Opbouwen();
+    // The page build under the program-wide guard, shown in Browser; false when it was refused
+    // or failed, and then no page was written by it.
+    bool PaginaMaken();
+    StandenlijstOpslaan::Soort GekozenSoort() const;
     // The text build under the program-wide guard, with its failure shown to the user;
     // false when it was refused or failed.
     bool TekstOpbouwen();
