@@ -20,11 +20,13 @@ trap 'chmod -R u+w "$map"; rm -rf "$map"' EXIT
 export XDG_RUNTIME_DIR="$map/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$kind" maak "$map" >/dev/null 2>&1 || { echo "centrum niet gemaakt" >&2; exit 2; }
 
-einde=$(( SECONDS + max_seconden ))
+# Each save path has its share of the time.
+per_soort_seconden=$(( max_seconden / ${#soorten[@]} ))
 kills=0; corrupt=0; half=0; fouten=0
 declare -A kills_per
 for soort in "${soorten[@]}"; do
     kills_per[$soort]=0
+    einde=$(( SECONDS + per_soort_seconden ))
     for (( i = 0; i < per_soort && SECONDS < einde; i++ )); do
         uit="$map/uit"
         "$kind" werk "$map" "$soort" >"$uit" 2>"$map/fout" &

@@ -117,8 +117,10 @@ QList<CentrumDatabase::Wedstrijd> Wedstrijden()
     // The centre is made again in a file of its own: the same seed gives the same matches.
     const QString lijst = Pad(QString("lijst%1.mdb").arg(getpid()));
     QFile::remove(lijst);
-    Aanmaken::HoofdDatabase(lijst);
+    QFile::copy(Pad("leeg.mdb"), lijst);
+    QFile(lijst).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     DE1::Connection1Openen(lijst);
+    Verbinding::Uitvoeren(DE1::Hoofd(), "PRAGMA synchronous = OFF");
     QList<CentrumDatabase::Wedstrijd> wedstrijden = CentrumDatabase::Maken(Omvang);
     Verbinding::Sluiten(DE1::Connection1);
     QFile::remove(lijst);
@@ -397,6 +399,8 @@ const std::map<QString, Soort>& Soorten()
 
 void Maak()
 {
+    QFile::remove(Pad("leeg.mdb"));
+    Aanmaken::HoofdDatabase(Pad("leeg.mdb"));
     QFile::remove(Pad("referentie.mdb"));
     Aanmaken::HoofdDatabase(Pad("referentie.mdb"));
     DE1::Connection1Openen(Pad("referentie.mdb"));
