@@ -6,6 +6,8 @@
 #include "core/Hoofdmenu.h"
 #include "core/KindFormulier.h"
 #include "core/Mod1.h"
+#include "highgames/frmHoogsteGames.h"
+#include "highgames/frmHoogsteStijger.h"
 #include "results/frmUitslagen.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/frmInstellingen.h"
@@ -58,9 +60,9 @@ KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
     if (naam == "frmStandenlijstPerSpeelronde")
         return new LeegFormulier(naam, "Stand per speelronde", &Mod1::StandenlijstGeopend, std::nullopt, hoofd);
     if (naam == "frmHoogsteGames")
-        return new LeegFormulier(naam, "Hoogste games", &Mod1::HoogsteGamesGeopend, Soort::HoogsteGames, hoofd);
+        return new frmHoogsteGames(hoofd);
     if (naam == "frmHoogsteStijger")
-        return new LeegFormulier(naam, "Hoogste stijger", nullptr, Soort::HoogsteStijger, hoofd);
+        return new frmHoogsteStijger(hoofd);
     return nullptr;
 }
 
