@@ -10,6 +10,7 @@
 #include "schedule/BaanschemaPagina.h"
 #include "schedule/Invullijsten.h"
 #include "data/Recordset.h"
+#include "highgames/HoogsteGamesVerslag.h"
 
 #include <QDateTime>
 
@@ -141,5 +142,26 @@ TEST_F(VijandigeInvoerTest, InvullijstenTonenDeNamenVerbatim)
         const QString speler = QString("%1 %2 %3").arg(100 + i, 5, 10, QChar('0')).arg(Corpus[i], Corpus[(i + 1) % Corpus.size()]);
         EXPECT_EQ(bladen[i].rijen[0].speler, speler.left(26));
         EXPECT_TRUE(alles.contains(Corpus[i])) << i;
+    }
+}
+
+TEST_F(VijandigeInvoerTest, HoogsteGamesTonenDeNamenVerbatim)
+{
+    Vullen(Corpus);
+    Mod1::OrganisatieNaam = Corpus[1];
+    for (int i = 0; i < Corpus.size(); ++i)
+        Sql("INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
+            "VALUES (?, ?, 2012, 4, 1, ?, 0)",
+            {100 + i, i % 2 ? "V" : "M", 200 + i});
+    for (const bool afdrukken : {false, true}) {
+        OpnameTekenvlak vlak;
+        const HoogsteGamesKop kop{Sorteervolgorde::Scratch, 1, "12-09-2012"};
+        afdrukken ? HoogsteGamesVerslag::Afdrukken(vlak, kop) : HoogsteGamesVerslag::OpScherm(vlak, kop);
+        QStringList teksten;
+        for (const Tekenhandeling& h : vlak.Teksten())
+            teksten << h.tekst;
+        const QString alles = teksten.join('\n');
+        for (int i = 0; i < Corpus.size(); ++i)
+            EXPECT_TRUE(alles.contains(Corpus[i])) << afdrukken << " " << i;
     }
 }
