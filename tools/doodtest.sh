@@ -11,7 +11,7 @@ per_soort="${1:-60}"
 max_seconden="${2:-600}"
 bouw="${3:-$bron/build/test}"
 kind="$bouw/torl-doodtest"
-soorten=(wedstrijd schema leden compacteren)
+soorten=(wedstrijd schema leden compacteren bestanden)
 
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" 
 [ -x "$kind" ] || { echo "$kind ontbreekt: bouw eerst met cmake --build --preset test" >&2; exit 2; }
@@ -61,13 +61,15 @@ volle_schijf=0
 for soort in "${soorten[@]}"; do
     for vorm in vol alleenlezen; do
         if [ "$vorm" = vol ]; then
-            ( ulimit -f 64; "$kind" eenmaal "$map" "$soort" >"$map/uit" 2>&1 )
+            # The written files are small: they get 1 KiB.
+            grens=64; [ "$soort" = bestanden ] && grens=1
+            ( ulimit -f "$grens"; "$kind" eenmaal "$map" "$soort" >"$map/uit" 2>&1 )
         else
-            chmod a-w "$map"; chmod a-w "$map"/*.mdb
+            chmod -R a-w "$map"
             "$kind" eenmaal "$map" "$soort" >"$map/uit" 2>&1
         fi
         uitkomst=$?
-        chmod u+w "$map" "$map"/*.mdb
+        chmod -R u+w "$map"
         if [ "$uitkomst" -ne 5 ] || ! grep -q '^melding: ' "$map/uit"; then
             if [ "$uitkomst" -ne 0 ] || [ "$(id -u)" -ne 0 ] || [ "$vorm" = vol ]; then
                 echo "$soort ($vorm): geen weigering met melding (uitkomst $uitkomst)"; cat "$map/uit"

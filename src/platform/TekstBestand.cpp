@@ -84,7 +84,9 @@ QString Schrijven(const QString& pad, const QString& inhoud)
     if (!bestand.open(QIODevice::WriteOnly))
         return bestand.errorString();
     const QByteArray bytes = NaarWindows1252(inhoud);
-    if (bestand.write(bytes) != bytes.size()) {
+    // The write only fills Qt's buffer; the flush is where a full disk shows. commit() flushes
+    // too, but does not fail on it: a page cut short would replace the old one.
+    if (bestand.write(bytes) != bytes.size() || !bestand.flush()) {
         const QString reden = bestand.errorString();
         bestand.cancelWriting();
         return reden;

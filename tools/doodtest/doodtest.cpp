@@ -10,7 +10,8 @@
 //   torl-doodtest controleer <map> <soort>    exit 0 sound, 3 corrupt database, 4 half a save
 //
 // Kinds (soort): wedstrijd (match save), schema (lane schedule save), leden (member import),
-// compacteren (start-up compaction). A new save path adds a kind to Soorten below.
+// compacteren (start-up compaction), bestanden (the lane schedule page and the Qubica league
+// files, written in the Data folder). A new save path adds a kind to Soorten below.
 
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
@@ -25,6 +26,10 @@
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
 #include "schedule/Baanschema.h"
+#include "schedule/BaanschemaPagina.h"
+#include "lanes/QubicaLeagueBestanden.h"
+#include "data/Recordset.h"
+#include "platform/TekstBestand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -376,6 +381,114 @@ Controle CompacterenControle()
     return c;
 }
 
+// --- bestanden: the written files -----------------------------------------------------------
+
+// Writes alternate between two versions: the page of rounds 1-2 or of every round, the Qubica
+// files of round 1 or round 2 of league 1. Each file must be one version wholly.
+void BestandenOpenen()
+{
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    QDir().mkpath(Mod1::DataPad());
+    Mod1::WerkLeagueNummer = 1;
+    Mod1::WerkSeizoen = Omvang.eersteSeizoen;
+    Mod1::WerkLeagueNaam = Rijen("SELECT LeagueNaam FROM Leagues WHERE LeagueNummer = 1").value(0);
+}
+
+QString Pagina(int versie)
+{
+    return BaanschemaPagina::Tekst(*BaanschemaPagina::Selecteren(1, versie == 0 ? std::optional<int>(2) : std::nullopt));
+}
+
+// The teams on lanes 1 to 4 in the round.
+QList<std::optional<int>> Banen(int ronde)
+{
+    QList<std::optional<int>> banen;
+    const QString rij = Rijen("SELECT B1, B2, B3, B4 FROM BaanSchemas WHERE LeagueNummer = 1 AND Speelronde = ?", {ronde}).value(0);
+    for (const QString& team : rij.split('|'))
+        banen << team.toInt();
+    return banen;
+}
+
+QByteArray QubicaBestanden(int versie)
+{
+    const int ronde = versie + 1;
+    const auto bestanden = QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde));
+    return bestanden->lineUp + '\0' + bestanden->leden + '\0' + bestanden->conversie;
+}
+
+QByteArray Lezen(const QString& naam)
+{
+    QFile bestand(Mod1::DataPad(naam));
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+QString PaginaNaam()
+{
+    return BaanschemaPagina::BestandsNaam(1);
+}
+
+QByteArray QubicaOpSchijf()
+{
+    return Lezen(QubicaLeagueBestanden::LineUpNaam(1)) + '\0' + Lezen(QubicaLeagueBestanden::LedenNaam(1)) + '\0'
+         + Lezen(QubicaLeagueBestanden::ConversieNaam(1));
+}
+
+// Writes version versie of both; the reason of a refusal, empty when both were written.
+QString BestandenSchrijven(int versie)
+{
+    const QString pagina = TekstBestand::Schrijven(Mod1::DataPad(PaginaNaam()), Pagina(versie));
+    if (!pagina.isEmpty())
+        return pagina;
+    const int ronde = versie + 1;
+    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
+}
+
+int VolgendeVersie()
+{
+    return TekstBestand::VanWindows1252(Lezen(PaginaNaam())) == Pagina(0) ? 1 : 0;
+}
+
+void BestandenWerk()
+{
+    BestandenOpenen();
+    Melden("bezig");
+    for (int versie = VolgendeVersie();; versie = 1 - versie)
+        if (const QString fout = BestandenSchrijven(versie); !fout.isEmpty())
+            throw std::runtime_error(fout.toStdString());
+}
+
+bool BestandenEenmaal()
+{
+    BestandenOpenen();
+    const QString fout = BestandenSchrijven(VolgendeVersie());
+    if (!fout.isEmpty())
+        std::printf("melding: %s\n", qPrintable(fout));
+    return fout.isEmpty();
+}
+
+Controle BestandenControle()
+{
+    BestandenOpenen();
+    Controle c;
+    const QString pagina = TekstBestand::VanWindows1252(Lezen(PaginaNaam()));
+    const QByteArray qubica = QubicaOpSchijf();
+    const QByteArray leeg("\0\0", 2);
+    for (const auto& [heel, afwezig, wat] : {std::tuple{pagina == Pagina(0) || pagina == Pagina(1), pagina.isEmpty(),
+                                                        "baanschemapagina"},
+                                             std::tuple{qubica == QubicaBestanden(0) || qubica == QubicaBestanden(1),
+                                                        qubica == leeg, "Qubica-bestanden"}}) {
+        if (heel)
+            ++c.heel;
+        else if (afwezig)
+            ++c.afwezig;
+        else {
+            ++c.half;
+            c.uitleg += QString(wat) + " half geschreven\n";
+        }
+    }
+    return c;
+}
+
 struct Soort {
     std::function<void()> werk;
     std::function<bool()> eenmaal;
@@ -393,6 +506,7 @@ const std::map<QString, Soort>& Soorten()
         {"compacteren", {CompacterenWerk,
                          [] { return Compacteren::Database(Pad("compact.mdb")) == Compacteren::Uitkomst::Gecompacteerd; },
                          CompacterenControle}},
+        {"bestanden", {BestandenWerk, BestandenEenmaal, BestandenControle}},
     };
     return soorten;
 }
@@ -427,7 +541,7 @@ int main(int argc, char** argv)
     const QString opdracht = argumenten.value(1);
     const auto soort = Soorten().find(argumenten.value(3));
     if (argumenten.size() < 3 || (opdracht != "maak" && soort == Soorten().end())) {
-        std::fprintf(stderr, "Gebruik: torl-doodtest maak|werk|eenmaal|controleer <map> [wedstrijd|schema|leden|compacteren]\n");
+        std::fprintf(stderr, "Gebruik: torl-doodtest maak|werk|eenmaal|controleer <map> [wedstrijd|schema|leden|compacteren|bestanden]\n");
         return 2;
     }
     map = QDir(argumenten[2]);
