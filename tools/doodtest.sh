@@ -12,6 +12,9 @@ max_seconden="${2:-600}"
 bouw="${3:-$bron/build/test}"
 kind="$bouw/torl-doodtest"
 soorten=(wedstrijd schema leden compacteren bestanden)
+# The kinds that are killed; DOODTEST_KILLS="wedstrijd schema" chooses. The full-disk and
+# read-only runs take every kind.
+read -r -a kill_soorten <<< "${DOODTEST_KILLS:-${soorten[*]}}"
 
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" 
 [ -x "$kind" ] || { echo "$kind ontbreekt: bouw eerst met cmake --build --preset test" >&2; exit 2; }
@@ -21,10 +24,10 @@ export XDG_RUNTIME_DIR="$map/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$kind" maak "$map" >/dev/null 2>&1 || { echo "centrum niet gemaakt" >&2; exit 2; }
 
 # Each save path has its share of the time.
-per_soort_seconden=$(( max_seconden / ${#soorten[@]} ))
+per_soort_seconden=$(( max_seconden / ${#kill_soorten[@]} ))
 kills=0; corrupt=0; half=0; fouten=0
 declare -A kills_per
-for soort in "${soorten[@]}"; do
+for soort in "${kill_soorten[@]}"; do
     kills_per[$soort]=0
     einde=$(( SECONDS + per_soort_seconden ))
     for (( i = 0; i < per_soort && SECONDS < einde; i++ )); do
@@ -86,7 +89,7 @@ for soort in "${soorten[@]}"; do
 done
 
 echo "== doodtest"
-for soort in "${soorten[@]}"; do echo "kills $soort: ${kills_per[$soort]}"; done
+for soort in "${kill_soorten[@]}"; do echo "kills $soort: ${kills_per[$soort]}"; done
 echo "kills: $kills"
 echo "corrupte databases: $corrupt"
 echo "halve saves: $half"
