@@ -1,5 +1,9 @@
-// Taking over the federation's member file of 30,000 members: into an empty database, and again
-// over the same members. Each run reads the file, marks the grid rows and stores the members.
+// Taking over the federation's member file of 30,000 members: into an empty database (Toevoegen),
+// and again over the same members (Bijwerken). Each run reads the file, marks the grid rows and
+// stores the members. Each beside its floor: the same questions and the same rows written through
+// SQLite's C API in one transaction.
+
+#include "Vloer.h"
 
 #include "admin/LedenImport.h"
 #include "core/Mod1.h"
@@ -55,9 +59,26 @@ public:
     void LegeDatabase()
     {
         DE1::Sluiten();
-        const QString database = map_.filePath(QString("Vendrix%1.mdb").arg(++databases_));
-        Aanmaken::HoofdDatabase(database);
-        DE1::Connection1Openen(database);
+        database_ = map_.filePath(QString("Vendrix%1.mdb").arg(++databases_));
+        Aanmaken::HoofdDatabase(database_);
+        DE1::Connection1Openen(database_);
+    }
+
+    QString Database() const { return database_; }
+
+    // The members as the import stores them, in file order, for the floor.
+    std::vector<std::vector<VloerWaarde>> OpgeslagenLeden() const
+    {
+        auto rs = DE1::PrivaatOpenen("SELECT NBFNummer, Naam, VoorNaam, MV, Adres, PostCode, Plaats, Email, Telefoon, "
+                                     "Mobiel, Vereniging, SpelerNummer FROM Spelers ORDER BY NBFNummer");
+        std::vector<std::vector<VloerWaarde>> leden;
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            std::vector<VloerWaarde> lid;
+            for (int kolom = 0; kolom < 12; ++kolom)
+                lid.push_back(AlsVloerWaarde(rs->Veld(kolom)));
+            leden.push_back(std::move(lid));
+        }
+        return leden;
     }
 
     void Importeren() const
@@ -87,16 +108,71 @@ public:
 private:
     QTemporaryDir map_;
     QString pad_;
+    QString database_;
     int databases_ = 0;
 };
 
+std::unique_ptr<Omgeving> gedeeld;
+
 Omgeving& Gedeeld()
 {
-    static Omgeving omgeving;
-    return omgeving;
+    if (!gedeeld)
+        gedeeld = std::make_unique<Omgeving>();
+    return *gedeeld;
 }
 
-void InLegeDatabase(benchmark::State& state)
+// The floor of one run: per member the marking's two questions, the search by federation number
+// and, when that finds none, by name, then the update of the member found or the insert.
+void VloerImporteren(SqliteVloer& vloer, const std::vector<std::vector<VloerWaarde>>& leden)
+{
+    long long gelezen = 0;
+    vloer.Uitvoeren("BEGIN");
+    for (const auto& lid : leden) {
+        sqlite3_stmt* nbf = vloer.Opdracht("SELECT 1 FROM Spelers WHERE NBFNummer = ? LIMIT 1");
+        Binden(nbf, 1, lid[0]);
+        gelezen += vloer.AllesLezen(nbf);
+    }
+    for (const auto& lid : leden) {
+        sqlite3_stmt* naam = vloer.Opdracht("SELECT 1 FROM Spelers WHERE Naam = ? AND VoorNaam = ? AND NBFNummer <> ? "
+                                            "AND SpelerNummer <> 0 LIMIT 1");
+        Binden(naam, {lid[1], lid[2], lid[0]});
+        gelezen += vloer.AllesLezen(naam);
+    }
+    for (const auto& lid : leden) {
+        sqlite3_stmt* zoekNbf = vloer.Opdracht("SELECT rowid FROM Spelers WHERE NBFNummer = ? ORDER BY rowid LIMIT 1");
+        Binden(zoekNbf, 1, lid[0]);
+        long long rij = 0;
+        if (sqlite3_step(zoekNbf) == SQLITE_ROW) {
+            rij = sqlite3_column_int64(zoekNbf, 0);
+        } else {
+            sqlite3_stmt* zoekNaam =
+                vloer.Opdracht("SELECT rowid FROM Spelers WHERE Naam = ? AND VoorNaam = ? ORDER BY rowid LIMIT 1");
+            Binden(zoekNaam, {lid[1], lid[2]});
+            if (sqlite3_step(zoekNaam) == SQLITE_ROW)
+                rij = sqlite3_column_int64(zoekNaam, 0);
+        }
+        if (rij) {
+            sqlite3_stmt* bijwerken =
+                vloer.Opdracht("UPDATE Spelers SET NBFNummer = ?, Naam = ?, VoorNaam = ?, MV = ?, Adres = ?, "
+                               "PostCode = ?, Plaats = ?, Email = ?, Telefoon = ?, Mobiel = ?, Vereniging = ? "
+                               "WHERE rowid = ?");
+            for (int i = 0; i < 11; ++i)
+                Binden(bijwerken, i + 1, lid[i]);
+            sqlite3_bind_int64(bijwerken, 12, rij);
+            vloer.Stap(bijwerken);
+        } else {
+            sqlite3_stmt* toevoegen =
+                vloer.Opdracht("INSERT INTO Spelers (NBFNummer, Naam, VoorNaam, MV, Adres, PostCode, Plaats, Email, "
+                               "Telefoon, Mobiel, Vereniging, SpelerNummer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            Binden(toevoegen, lid);
+            vloer.Stap(toevoegen);
+        }
+    }
+    vloer.Uitvoeren("COMMIT");
+    benchmark::DoNotOptimize(gelezen);
+}
+
+void LedenImportToevoegen(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld();
     for (auto _ : state) {
@@ -109,7 +185,27 @@ void InLegeDatabase(benchmark::State& state)
         state.SkipWithError("Spelers holds other rows than the import should store");
 }
 
-void OverDezelfdeLeden(benchmark::State& state)
+void LedenImportToevoegenVloer(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
+    omgeving.LegeDatabase();
+    omgeving.Importeren();
+    const auto leden = omgeving.OpgeslagenLeden();
+    for (auto _ : state) {
+        state.PauseTiming();
+        omgeving.LegeDatabase();
+        auto vloer = std::make_unique<SqliteVloer>(omgeving.Database());
+        state.ResumeTiming();
+        VloerImporteren(*vloer, leden);
+        state.PauseTiming();
+        vloer.reset();
+        state.ResumeTiming();
+    }
+    if (!Omgeving::Klopt())
+        state.SkipWithError("Spelers holds other rows than the import should store");
+}
+
+void LedenImportBijwerken(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld();
     omgeving.LegeDatabase();
@@ -120,10 +216,25 @@ void OverDezelfdeLeden(benchmark::State& state)
         state.SkipWithError("Spelers holds other rows than the import should store");
 }
 
+void LedenImportBijwerkenVloer(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
+    omgeving.LegeDatabase();
+    omgeving.Importeren();
+    const auto leden = omgeving.OpgeslagenLeden();
+    SqliteVloer vloer(omgeving.Database());
+    for (auto _ : state)
+        VloerImporteren(vloer, leden);
+    if (!Omgeving::Klopt())
+        state.SkipWithError("Spelers holds other rows than the import should store");
+}
+
 }  // namespace
 
-BENCHMARK(InLegeDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(OverDezelfdeLeden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LedenImportToevoegen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LedenImportToevoegenVloer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LedenImportBijwerken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(LedenImportBijwerkenVloer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
@@ -136,5 +247,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     DE1::Sluiten();
+    gedeeld.reset();
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <iterator>
+
 void Toetsen::Volgen(QWidget* control, KeyPress keyPress, KeyUp keyUp)
 {
     handlers_.insert(control, {std::move(keyPress), std::move(keyUp)});
@@ -42,6 +44,17 @@ bool Toetsen::eventFilter(QObject* object, QEvent* event)
         return false;
     const Handlers& handlers = *gevonden;
 
+    // A release counts only for a key that went down in this control: the Enter that closed a
+    // message box comes up in whatever has the focus afterwards.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if (!toets->isAutoRepeat())
+            ingedrukt_.insert({object, toets->key()});
+    } else if (event->type() == QEvent::FocusOut) {
+        for (auto it = ingedrukt_.begin(); it != ingedrukt_.end();)
+            it = it->first == object ? ingedrukt_.erase(it) : std::next(it);
+    }
+
     if (event->type() == QEvent::KeyPress && handlers.keyPress) {
         const auto* toets = static_cast<QKeyEvent*>(event);
         // Tab moves the focus before any box sees it as a character.
@@ -60,7 +73,7 @@ bool Toetsen::eventFilter(QObject* object, QEvent* event)
     }
     if (event->type() == QEvent::KeyRelease && handlers.keyUp) {
         const auto* toets = static_cast<QKeyEvent*>(event);
-        if (!toets->isAutoRepeat())
+        if (!toets->isAutoRepeat() && ingedrukt_.erase({object, toets->key()}) > 0)
             handlers.keyUp(ToetsCode(*toets));
     }
     return false;

@@ -44,6 +44,7 @@ ZoekDialoog::ZoekDialoog(const Indeling& indeling, QWidget* parent)
 
     auto* toetsen = new Toetsen(this);
     toetsen->Volgen(txtZoekString, {}, [this](int code) { txtZoekString_KeyUp(code); });
+    txtZoekString->installEventFilter(this);
     connect(cmdZoeken, &QPushButton::clicked, this, &ZoekDialoog::cmdZoeken_Click);
     connect(cmdOpslaan, &QPushButton::clicked, this, &ZoekDialoog::cmdOpslaan_Click);
     connect(Grid1, &Grid::Click, this, &ZoekDialoog::Grid1_Click);
@@ -89,6 +90,18 @@ void ZoekDialoog::keyPressEvent(QKeyEvent* event)
         knop->click();
     else if (focusWidget() == Grid1 && Grid1->Row() >= 1)
         cmdOpslaan->click();
+}
+
+bool ZoekDialoog::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == txtZoekString && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && Grid1->Rows() > 1) {
+        Grid1->setFocus(Qt::OtherFocusReason);
+        Grid1->SetRow(1);
+        Grid1_Click();
+        return true;
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 void ZoekDialoog::txtZoekString_KeyUp(int keyCode)

@@ -13,7 +13,8 @@ class Recordset;
 // What the three search dialogs share: a search text, a "Zoeken" button, the list of what was
 // found and an "OK" button, disabled until a row is chosen by a click or the cursor keys. Enter
 // in the search text searches, Enter on the list takes the chosen row, Escape closes the dialog
-// without a choice. Each dialog is made afresh for every search.
+// without a choice. Down in the search text goes to the first row of the list and chooses it,
+// so a search is done by keyboard alone. Each dialog is made afresh for every search.
 class ZoekDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ protected:
     ZoekDialoog(const Indeling& indeling, QWidget* parent);
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
     // The rows of the result set under one header row of its field names; no rows at all for
     // an empty result.

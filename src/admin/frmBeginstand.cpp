@@ -1,7 +1,7 @@
 #include "admin/frmBeginstand.h"
 
-#include "admin/Handicap.h"
 #include "core/Foutmelding.h"
+#include "core/Handicap.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
@@ -311,7 +311,7 @@ void frmBeginstand::SpelerOpslaan()
     rs->ZetVeld("Punten", punten);
     rs->ZetVeld("PuntenTotaal", punten);
     rs->ZetVeld("Gemiddeld", static_cast<double>(static_cast<float>(gemiddelde)));
-    if (const auto handicap = Handicap::Berekenen(gemiddelde, regels))
+    if (const auto handicap = Handicap::VoorBeginstand(gemiddelde, regels))
         rs->ZetVeld("BerekendeHandicap", *handicap);
     rs->Bijwerken();
 

@@ -11,6 +11,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "platform/TabVolgorde.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -85,6 +86,7 @@ frmLeagues::frmLeagues(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(Leag
     InvoerregelsZetten();
     ZetMenu(Hoofdmenu::Maken(Hoofdmenu::Soort::Leagues, hoofd));
     VensterGrootte(10800, 9465);
+    TabVolgordeNaarPlaats(this);
 
     SetDataGewijzigd(false);
     MetFoutmelding([this] { LijstTonen(Mod1::WerkLeagueNummer); });

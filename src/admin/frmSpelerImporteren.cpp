@@ -195,7 +195,7 @@ void frmSpelerImporteren::cmdOpslaan_Click()
         return;
     if (SpelersBijwerken)
         SpelersBijwerken();
-    Dialogen::Huidig().Melding(QString("%1 spelers opgeslagen.").arg(*opgeslagen), Dialogen::Icoon::Informatie,
+    Dialogen::Huidig().Melding(*opgeslagen == 1 ? QString("1 speler opgeslagen.") : QString("%1 spelers opgeslagen.").arg(*opgeslagen), Dialogen::Icoon::Informatie,
                                windowTitle());
 }
 

@@ -118,12 +118,28 @@ void frmSpelerZoeken::cmdZoeken_Click()
                 Grid1->SetTextMatrix(rij, 0, Getallen::MetNullen(nummer, 5));
         }
         if (Grid1->Rows() > 0) {
+            KolommenVanZoekresultaat();
             GridRegelsInkleuren();
             // No member is chosen until the user clicks one.
             Grid1->SetRow(0);
         }
         Grid1->SetRedraw(true);
     });
+}
+
+// The screen's words over the columns, and widths that together fit the grid without scrolling
+// sideways.
+void frmSpelerZoeken::KolommenVanZoekresultaat()
+{
+    const struct {
+        const char* kop;
+        int breedte;  // twips
+    } kolommen[] = {{"Nummer", 750},   {"Naam", 1400},   {"Voornaam", 1000}, {"Adres", 1350},
+                    {"Postcode", 750}, {"Plaats", 950}, {"M/V", 400}};
+    for (int kolom = 0; kolom < int(std::size(kolommen)) && kolom < Grid1->Cols(); ++kolom) {
+        Grid1->SetTextMatrix(0, kolom, kolommen[kolom].kop);
+        Grid1->SetColWidth(kolom, kolommen[kolom].breedte);
+    }
 }
 
 std::shared_ptr<Recordset> frmSpelerZoeken::LedenZoeken(const QString& tekst)

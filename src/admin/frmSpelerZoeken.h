@@ -36,6 +36,7 @@ private:
     void TeamTonen();
     void LedenTonen();
     void RijToevoegen(const QStringList& teksten);
+    void KolommenVanZoekresultaat();
     std::shared_ptr<Recordset> LedenZoeken(const QString& tekst);
     bool Overdragen(int spelerNummer);
 };

@@ -7,12 +7,13 @@
 #include "admin/frmSpelerZoeken.h"
 #include "core/Foutmelding.h"
 #include "core/Hoofdmenu.h"
+#include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
-#include "results/frmUitslagenPerSpeelronde.h"
+#include "platform/TabVolgorde.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,6 +62,7 @@ frmSpelers::frmSpelers(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(Spel
     eigen.handlers.insert("mnuSpelersImporteren", [this] { Importeren(); });
     ZetMenu(Hoofdmenu::Maken(Hoofdmenu::Soort::Spelers, hoofd, eigen));
     VensterGrootte(7440, 8430);
+    TabVolgordeNaarPlaats(this);
 
     SetDataGewijzigd(false);
     MetFoutmelding([this] { LijstTonen(); });
@@ -379,13 +381,15 @@ void frmSpelers::BeginstandTonen()
 
 void frmSpelers::UitslagenPerSpeelrondeTonen()
 {
-    frmUitslagenPerSpeelronde venster(this);
-    venster.IsTeam = false;
-    venster.Nummer = txtSpelerNummer->text();
-    venster.VoorNaam = txtVoornaam->text();
-    venster.Naam = txtNaam->text();
-    venster.BeginstandTonen = [this] { cmdBeginstand_Click(); };
-    venster.Tonen();
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
+    if (!hoofd)
+        return;
+    PerSpeelrondeVraag vraag;
+    vraag.nummer = txtSpelerNummer->text();
+    vraag.voorNaam = txtVoornaam->text();
+    vraag.naam = txtNaam->text();
+    vraag.beginstandTonen = [this] { cmdBeginstand_Click(); };
+    hoofd->TotalenPerSpeelrondeTonen(vraag, this);
 }
 
 void frmSpelers::Importeren()

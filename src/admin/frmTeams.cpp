@@ -14,7 +14,7 @@
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Plaatsen.h"
-#include "results/frmUitslagenPerSpeelronde.h"
+#include "platform/TabVolgorde.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +51,7 @@ frmTeams::frmTeams(QWidget* parent) : RecordScherm(TeamEigenschappen(), parent)
 {
     Opbouwen();
     VensterGrootte(7530, 8880);
+    TabVolgordeNaarPlaats(this);
 
     SetDataGewijzigd(false);
     MetFoutmelding([this] { LijstTonen(); });
@@ -421,14 +422,16 @@ void frmTeams::BeginstandTonen()
 
 void frmTeams::UitslagenPerSpeelrondeTonen()
 {
-    frmUitslagenPerSpeelronde venster(this);
-    venster.IsTeam = true;
-    venster.Nummer = txtTeamNummer->text();
-    venster.Naam = txtTeamNaam->text();
-    venster.BeginstandTonen = [this] {
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
+    if (!hoofd)
+        return;
+    PerSpeelrondeVraag vraag;
+    vraag.isTeam = true;
+    vraag.nummer = txtTeamNummer->text();
+    vraag.naam = txtTeamNaam->text();
+    vraag.beginstandTonen = [this, hoofd] {
         cmdBeginstand_Click();
-        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
-            hoofd->FormulierTonen("frmTeams");
+        hoofd->FormulierTonen("frmTeams");
     };
-    venster.Tonen();
+    hoofd->TotalenPerSpeelrondeTonen(vraag, this);
 }

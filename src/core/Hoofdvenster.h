@@ -2,7 +2,21 @@
 
 #include <QString>
 
+#include <functional>
+
 class KindFormulier;
+
+// What the per-round totals view of a team or member is opened with, by the screen that shows
+// that team or member.
+struct PerSpeelrondeVraag {
+    bool isTeam = false;
+    QString nummer;    // the text of the screen's number box
+    QString voorNaam;  // member only
+    QString naam;
+    // The opener's starting standing, for the line of round 0.
+    std::function<void()> beginstandTonen;
+};
+
 class QMdiArea;
 class QWidget;
 
@@ -55,6 +69,15 @@ public:
     // The FTP upload dialog for a file of the Data folder, by its bare name; returns when the
     // user has closed it.
     virtual void BestandUploaden(const QString& bestandsNaam) = 0;
+
+    // Between the subsystems' forms, which do not include each other. The results form is open
+    // with results that are not stored, or edited since the last calculation.
+    virtual bool UitslagenOnverwerkt() const = 0;
+    // Opens the results form on the team's match of the round, when the stored schedule of that
+    // round lists one; false otherwise. Throws DatabaseFout.
+    virtual bool WedstrijdOpenen(int ronde, int teamNummer) = 0;
+    // The per-round totals of a team or member, modally over the opener.
+    virtual void TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener) = 0;
 
     // "Torl:" with the league and season, as the main window shows them.
     static QString WerkLeagueCaption(int leagueNummer, const QString& leagueNaam, int seizoen);

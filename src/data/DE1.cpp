@@ -120,6 +120,19 @@ std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando, const QStr
     return Uitvoeren(c);
 }
 
+std::shared_ptr<Recordset> NieuweRij(const QString& commando, const QString& tabel)
+{
+    Commando& c = Zoek(commando);
+    c.tekst = "SELECT * FROM " + tabel;
+    c.parameters.clear();
+    c.resultaat = std::make_shared<Recordset>();
+    if (!QSqlDatabase::contains(c.verbinding))
+        throw DatabaseFout("De database is niet geopend.");
+    c.resultaat->VoorToevoegenOpenen(QSqlDatabase::database(c.verbinding, false), tabel);
+    c.resultaat->Toevoegen();
+    return c.resultaat;
+}
+
 std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando)
 {
     return Uitvoeren(Zoek(commando));

@@ -30,6 +30,11 @@ QSqlDatabase Hoofd();
 // Throws DatabaseFout.
 std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando, const QString& tekst,
                                              const QVariantList& parameters = {});
+// Makes the command's result set one of the table's columns without rows, with a new row current
+// that Bijwerken writes to the table: for a row the caller knows is not there yet, without
+// running a statement to find none. Throws DatabaseFout.
+std::shared_ptr<Recordset> NieuweRij(const QString& commando, const QString& tabel);
+
 // Runs the command with the text it holds (its stored text until a caller set another).
 std::shared_ptr<Recordset> OpdrachtUitvoeren(const QString& commando);
 

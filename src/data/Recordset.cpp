@@ -4,6 +4,7 @@
 #include "data/Verbinding.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,9 +19,10 @@ const QString RijIdKolom = QStringLiteral("__rijid");
 struct Basis {
     QString tabel;
     QString naamInStatement;
+    QString metRijId;  // the statement with the row identity as its first column
 };
 
-Basis BasisTabel(const QString& sql)
+Basis BasisTabelZoeken(const QString& sql)
 {
     static const QRegularExpression select(R"(^\s*SELECT\s+(?!DISTINCT\b))",
                                            QRegularExpression::CaseInsensitiveOption);
@@ -38,12 +40,27 @@ Basis BasisTabel(const QString& sql)
     const QString alias = m.captured(2);
     if (!alias.isEmpty() && !geenAlias.contains(alias.toUpper()))
         basis.naamInStatement = alias;
+    static const QRegularExpression begin(R"(^\s*SELECT\s+)", QRegularExpression::CaseInsensitiveOption);
+    basis.metRijId = sql;
+    basis.metRijId.insert(begin.match(sql).capturedEnd(),
+                          QString("%1.rowid AS %2, ").arg(basis.naamInStatement, RijIdKolom));
     return basis;
 }
 
-QVariant AlsWaarde(const QString& kolom, const QVariant& waarde)
+// The program runs a limited set of statement texts over and over; each is taken apart once.
+Basis BasisTabel(const QString& sql)
 {
-    if (waarde.isNull() || !Schema::IsDatumTijdVeld(kolom))
+    static QHash<QString, Basis> bekend;
+    if (const auto it = bekend.constFind(sql); it != bekend.constEnd())
+        return *it;
+    if (bekend.size() >= 1024)
+        bekend.clear();
+    return *bekend.insert(sql, BasisTabelZoeken(sql));
+}
+
+QVariant AlsWaarde(bool datumTijd, const QVariant& waarde)
+{
+    if (!datumTijd || waarde.isNull())
         return waarde;
     const QDateTime tijd = QDateTime::fromString(waarde.toString(), "yyyy-MM-dd HH:mm:ss");
     return tijd.isValid() ? QVariant(tijd) : waarde;
@@ -83,18 +100,15 @@ void Recordset::OpnieuwUitvoeren()
 {
     open_ = false;
     rijen_.clear();
-    kolommen_.clear();
+    kolommen_.reset();
     basisTabel_.clear();
     positie_ = 0;
 
+    definitie_.reset();
     const Basis basis = bijwerkbaar_ ? BasisTabel(sql_) : Basis{};
     if (!basis.tabel.isEmpty()) {
-        static const QRegularExpression select(R"(^\s*SELECT\s+)", QRegularExpression::CaseInsensitiveOption);
-        QString metRijId = sql_;
-        const QRegularExpressionMatch m = select.match(metRijId);
-        metRijId.insert(m.capturedEnd(), QString("%1.rowid AS %2, ").arg(basis.naamInStatement, RijIdKolom));
         try {
-            Inlezen(metRijId, true);
+            Inlezen(basis.metRijId, true);
             basisTabel_ = basis.tabel;
             return;
         } catch (const DatabaseFout&) {
@@ -111,19 +125,18 @@ void Recordset::Inlezen(const QString& sql, bool metRijId)
     if (!query.isSelect())
         return;
 
-    const QSqlRecord record = query.record();
     const int eerste = metRijId ? 1 : 0;
-    for (int i = eerste; i < record.count(); ++i)
-        kolommen_.append(record.fieldName(i));
+    kolommen_ = opdracht.KolommenVanaf(eerste);
+    const int aantal = kolommen_->Aantal();
     while (query.next()) {
         Rij rij;
-        rij.waarden.reserve(kolommen_.size());
-        for (int i = eerste; i < record.count(); ++i)
-            rij.waarden.append(AlsWaarde(kolommen_.at(i - eerste), query.value(i)));
+        rij.waarden.reserve(aantal);
+        for (int i = 0; i < aantal; ++i)
+            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), query.value(i + eerste)));
         if (metRijId)
             rij.rijId = query.value(0).toLongLong();
         rij.origineel = rij.waarden;
-        rij.gewijzigd.fill(false, kolommen_.size());
+        rij.gewijzigd.fill(false, aantal);
         rijen_.append(std::move(rij));
     }
     if (query.lastError().isValid())
@@ -131,12 +144,32 @@ void Recordset::Inlezen(const QString& sql, bool metRijId)
     open_ = true;
 }
 
+void Recordset::VoorToevoegenOpenen(const QSqlDatabase& db, const QString& tabel)
+{
+    Sluiten();
+    db_ = db;
+    sql_ = "SELECT * FROM " + tabel;
+    parameters_.clear();
+    bijwerkbaar_ = true;
+    basisTabel_.clear();
+    definitie_ = Verbinding::Tabel(db_, tabel);
+    kolommen_ = definitie_->kolommen;
+    basisTabel_ = tabel;
+    open_ = true;
+}
+
 void Recordset::Sluiten()
 {
     open_ = false;
     rijen_.clear();
-    kolommen_.clear();
+    kolommen_.reset();
     positie_ = 0;
+}
+
+const QStringList& Recordset::Kolommen() const
+{
+    static const QStringList geen;
+    return kolommen_ ? kolommen_->Namen() : geen;
 }
 
 void Recordset::NaarEerste() { positie_ = 0; }
@@ -166,11 +199,7 @@ bool Recordset::Zoeken(const QString& veld, const QVariant& waarde)
 
 int Recordset::Kolom(const QString& veld) const
 {
-    for (int i = 0; i < kolommen_.size(); ++i) {
-        if (kolommen_.at(i).compare(veld, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return kolommen_ ? kolommen_->Index(veld) : -1;
 }
 
 int Recordset::KolomOfFout(const QString& veld) const
@@ -222,10 +251,11 @@ void Recordset::Toevoegen()
 {
     if (basisTabel_.isEmpty())
         throw DatabaseFout("Aan deze gegevens kunnen geen rijen worden toegevoegd.");
+    const int aantal = kolommen_ ? kolommen_->Aantal() : 0;
     Rij rij;
-    rij.waarden.resize(kolommen_.size());
+    rij.waarden.resize(aantal);
     rij.origineel = rij.waarden;
-    rij.gewijzigd.fill(false, kolommen_.size());
+    rij.gewijzigd.fill(false, aantal);
     rij.staat = Staat::Nieuw;
     vorigePositie_ = positie_;
     rijen_.append(std::move(rij));
@@ -263,11 +293,12 @@ void Recordset::Schrijven(Rij& rij)
     if (basisTabel_.isEmpty())
         throw DatabaseFout("Deze gegevens kunnen niet worden bijgewerkt.");
 
+    const QStringList& kolommen = Kolommen();
     QStringList velden;
     QVariantList waarden;
-    for (int i = 0; i < kolommen_.size(); ++i) {
+    for (int i = 0; i < kolommen.size(); ++i) {
         if (rij.gewijzigd.at(i)) {
-            velden.append(kolommen_.at(i));
+            velden.append(kolommen.at(i));
             waarden.append(rij.waarden.at(i));
         }
     }
@@ -293,24 +324,51 @@ void Recordset::Schrijven(Rij& rij)
     rij.staat = Staat::Ongewijzigd;
 }
 
-// Reads back what the database filled in itself (a counter, defaults) for the fields the new row
-// did not set; a row that set every field has nothing to read back.
+// What the database filled in itself for the fields the new row did not set: the row's own number
+// is known from the insert, and a field of the table without a default holds Null (as a null text,
+// as the driver reads it). Only a default, or a field the table does not define as it is named
+// here, is read back from the new row.
 void Recordset::TerugLezen(Rij& rij)
 {
     if (!rij.gewijzigd.contains(false))
         return;
+    try {
+        if (!definitie_)
+            definitie_ = Verbinding::Tabel(db_, basisTabel_);
+    } catch (const DatabaseFout&) {
+        // The table's definition cannot be read: read the row itself.
+    }
+    if (definitie_) {
+        bool terugLezen = false;
+        QVector<QVariant> waarden = rij.waarden;
+        for (int i = 0; i < kolommen_->Aantal() && !terugLezen; ++i) {
+            if (rij.gewijzigd.at(i))
+                continue;
+            const int j = definitie_->kolommen->Index(kolommen_->Namen().at(i));
+            if (j < 0 || definitie_->standaardwaarde.at(j))
+                terugLezen = true;
+            else if (j == definitie_->rijNummerKolom)
+                waarden[i] = rij.rijId;
+            else
+                waarden[i] = QVariant(QMetaType::fromType<QString>());
+        }
+        if (!terugLezen) {
+            rij.waarden = std::move(waarden);
+            return;
+        }
+    }
     try {
         Verbinding::Opdracht terug(db_, QString("SELECT * FROM %1 WHERE rowid = ?").arg(basisTabel_), {rij.rijId});
         QSqlQuery& query = terug.Query();
         if (!query.next())
             return;
         const QSqlRecord record = query.record();
-        for (int i = 0; i < kolommen_.size(); ++i) {
+        for (int i = 0; i < kolommen_->Aantal(); ++i) {
             if (rij.gewijzigd.at(i))
                 continue;
-            const int j = record.indexOf(kolommen_.at(i));
+            const int j = record.indexOf(kolommen_->Namen().at(i));
             if (j >= 0)
-                rij.waarden[i] = AlsWaarde(kolommen_.at(i), query.value(j));
+                rij.waarden[i] = AlsWaarde(kolommen_->IsDatumTijd(i), query.value(j));
         }
     } catch (const DatabaseFout&) {
         // The row is written; fields that cannot be read back keep what the row holds.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "data/Verbinding.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 // A client-side snapshot of the rows of one statement: all rows are read into memory when it
 // runs, so whatever other statements run meanwhile, the rows a reader walks through stay as
@@ -19,6 +22,10 @@ public:
     // Runs the statement; a statement that returns no rows leaves the set closed.
     // Throws DatabaseFout when the engine refuses it.
     void Openen(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters, bool bijwerkbaar);
+
+    // A result set of the table's columns without rows, ready for Toevoegen: the way to write
+    // new rows without first running a statement that reads none. Throws DatabaseFout.
+    void VoorToevoegenOpenen(const QSqlDatabase& db, const QString& tabel);
 
     bool IsOpen() const { return open_; }
     void Sluiten();
@@ -40,7 +47,7 @@ public:
     // equals the value; text compares without regard to case. Not found: EOF.
     bool Zoeken(const QString& veld, const QVariant& waarde);
 
-    const QStringList& Kolommen() const { return kolommen_; }
+    const QStringList& Kolommen() const;
     bool HeeftVeld(const QString& veld) const { return Kolom(veld) >= 0; }
     // Field of the current row; throws DatabaseFout at BOF/EOF or for an unknown field.
     QVariant Veld(const QString& veld) const;
@@ -80,7 +87,8 @@ private:
     bool bijwerkbaar_ = false;
     bool open_ = false;
     QString basisTabel_;
-    QStringList kolommen_;
+    std::shared_ptr<const Verbinding::Kolommen> kolommen_;
+    std::shared_ptr<const Verbinding::TabelDefinitie> definitie_;  // of basisTabel_, once asked
     QVector<Rij> rijen_;
     qsizetype positie_ = 0;
     qsizetype vorigePositie_ = 0;

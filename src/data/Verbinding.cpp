@@ -1,14 +1,20 @@
 #include "data/Verbinding.h"
 
+#include "data/Schema.h"
+#include "data/Wijzigingen.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTime>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
@@ -17,42 +23,58 @@ namespace {
 
 const QString DatumTijdFormaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-QString Gevouwen(const void* tekst, int bytes)
+constexpr unsigned char Ascii(unsigned char c)
 {
-    return QString::fromUtf16(static_cast<const char16_t*>(tekst), bytes / 2).toCaseFolded();
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
 }
 
+QString Gevouwen(const unsigned char* tekst, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(tekst), bytes).toCaseFolded();
+}
+
+// Texts of plain ASCII (nearly every name) are compared byte by byte with A-Z folded: Unicode's
+// folding maps no other ASCII character and every one to a single character, so the order is the
+// same. From the first byte outside ASCII on, the rest of both texts is folded the full way.
 int VergelijkZonderHoofdletters(void*, int lengte1, const void* tekst1, int lengte2, const void* tekst2)
 {
-    const auto gevouwen = [](const void* tekst, int lengte) {
-        return QString::fromUtf8(static_cast<const char*>(tekst), lengte).toCaseFolded();
-    };
-    return gevouwen(tekst1, lengte1).compare(gevouwen(tekst2, lengte2));
+    const auto* a = static_cast<const unsigned char*>(tekst1);
+    const auto* b = static_cast<const unsigned char*>(tekst2);
+    int i = 0;
+    for (; i < lengte1 && i < lengte2 && a[i] < 0x80 && b[i] < 0x80; ++i) {
+        if (const int verschil = Ascii(a[i]) - Ascii(b[i]))
+            return verschil;
+    }
+    if (i == lengte1 || i == lengte2)
+        return (lengte1 - i > 0) - (lengte2 - i > 0);
+    return Gevouwen(a + i, lengte1 - i).compare(Gevouwen(b + i, lengte2 - i));
 }
 
 // "%" matches any run of characters, "_" one character, the escape character makes the
 // next one literal. Both texts are already case-folded.
-bool PastOpPatroon(QStringView tekst, QStringView patroon, QChar escape)
+template <typename Teken>
+bool PastOpPatroon(const Teken* tekst, qsizetype tekstLengte, const Teken* patroon, qsizetype patroonLengte,
+                   std::optional<Teken> escape)
 {
     qsizetype t = 0;
     qsizetype p = 0;
     qsizetype terugP = -1;
     qsizetype terugT = 0;
-    while (t < tekst.size()) {
-        if (p < patroon.size()) {
-            const QChar c = patroon[p];
-            if (c == '%') {
+    while (t < tekstLengte) {
+        if (p < patroonLengte) {
+            const Teken c = patroon[p];
+            if (c == Teken('%')) {
                 terugP = ++p;
                 terugT = t;
                 continue;
             }
-            if (c == escape && p + 1 < patroon.size()) {
+            if (escape && c == *escape && p + 1 < patroonLengte) {
                 if (patroon[p + 1] == tekst[t]) {
                     p += 2;
                     ++t;
                     continue;
                 }
-            } else if (c == '_' || c == tekst[t]) {
+            } else if (c == Teken('_') || c == tekst[t]) {
                 ++p;
                 ++t;
                 continue;
@@ -63,35 +85,61 @@ bool PastOpPatroon(QStringView tekst, QStringView patroon, QChar escape)
         p = terugP;
         t = ++terugT;
     }
-    while (p < patroon.size() && patroon[p] == '%')
+    while (p < patroonLengte && patroon[p] == Teken('%'))
         ++p;
-    return p == patroon.size();
+    return p == patroonLengte;
+}
+
+bool IsAscii(const QByteArray& tekst)
+{
+    return std::all_of(tekst.begin(), tekst.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QByteArray AsciiGevouwen(const unsigned char* tekst, int bytes)
+{
+    QByteArray uit(reinterpret_cast<const char*>(tekst), bytes);
+    for (char& c : uit)
+        c = static_cast<char>(Ascii(static_cast<unsigned char>(c)));
+    return uit;
+}
+
+bool Past(const QString& tekst, const QString& patroon, std::optional<QChar> escape)
+{
+    return PastOpPatroon(tekst.constData(), tekst.size(), patroon.constData(), patroon.size(), escape);
 }
 
 void Like(sqlite3_context* context, int aantal, sqlite3_value** waarden)
 {
     // LIKE(x, y) arrives here as like(y, x): the pattern first.
-    const auto* patroonData = sqlite3_value_text16(waarden[0]);
-    const auto* tekstData = sqlite3_value_text16(waarden[1]);
+    const unsigned char* patroonData = sqlite3_value_text(waarden[0]);
+    const int patroonBytes = sqlite3_value_bytes(waarden[0]);
+    const unsigned char* tekstData = sqlite3_value_text(waarden[1]);
+    const int tekstBytes = sqlite3_value_bytes(waarden[1]);
     if (!patroonData || !tekstData) {
         sqlite3_result_null(context);
         return;
     }
-    const QString patroon = Gevouwen(patroonData, sqlite3_value_bytes16(waarden[0]));
-    const QString tekst = Gevouwen(tekstData, sqlite3_value_bytes16(waarden[1]));
-    QChar escape;
+    std::optional<QString> esc;
     if (aantal == 3) {
-        const auto* escData = sqlite3_value_text16(waarden[2]);
-        const QString esc = escData ? QString::fromUtf16(static_cast<const char16_t*>(escData),
-                                                         sqlite3_value_bytes16(waarden[2]) / 2)
-                                    : QString();
-        if (esc.size() != 1) {
+        const unsigned char* escData = sqlite3_value_text(waarden[2]);
+        esc = escData ? QString::fromUtf8(reinterpret_cast<const char*>(escData), sqlite3_value_bytes(waarden[2]))
+                      : QString();
+        if (esc->size() != 1) {
             sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
             return;
         }
-        escape = esc.at(0);
     }
-    sqlite3_result_int(context, PastOpPatroon(tekst, patroon, escape) ? 1 : 0);
+    const QByteArray patroon = AsciiGevouwen(patroonData, patroonBytes);
+    const QByteArray tekst = AsciiGevouwen(tekstData, tekstBytes);
+    bool past = false;
+    if (IsAscii(patroon) && IsAscii(tekst) && (!esc || esc->at(0).unicode() < 0x80)) {
+        const std::optional<char> escape = esc ? std::optional(static_cast<char>(esc->at(0).unicode())) : std::nullopt;
+        past = PastOpPatroon(tekst.constData(), tekst.size(), patroon.constData(), patroon.size(), escape);
+    } else {
+        past = Past(Gevouwen(tekstData, tekstBytes), Gevouwen(patroonData, patroonBytes),
+                    esc ? std::optional(esc->at(0)) : std::nullopt);
+    }
+    sqlite3_result_int(context, past ? 1 : 0);
 }
 
 sqlite3* Handle(const QSqlDriver* driver)
@@ -107,8 +155,9 @@ void Leer(const QSqlDatabase& db)
     sqlite3* handle = Handle(db.driver());
     if (!handle)
         throw DatabaseFout("Geen SQLite-verbinding.");
-    const int vlaggen = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
-    // Registered for UTF-8, the encoding of the database, so that it replaces the built-in one.
+    // Registered for UTF-8, the encoding of the database: the collation so that it replaces the
+    // built-in one, both so that the texts arrive without a conversion.
+    const int vlaggen = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, VergelijkZonderHoofdletters) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 2, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 3, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK)
@@ -119,13 +168,20 @@ void Leer(const QSqlDatabase& db)
 // was replaced behind Openen's back has another driver, and its kept statements are not used.
 struct Bewaard {
     std::unique_ptr<QSqlQuery> query;
+    std::shared_ptr<const Verbinding::Kolommen> kolommen;
     quint64 gebruikt = 0;
     int schema = -1;
+};
+
+struct BewaardeTabel {
+    int schema = -1;
+    std::shared_ptr<const Verbinding::TabelDefinitie> definitie;
 };
 
 struct BewaardeOpdrachten {
     QPointer<QSqlDriver> driver;
     std::unordered_map<QString, Bewaard> opdrachten;
+    std::unordered_map<QString, BewaardeTabel> tabellen;
     quint64 teller = 0;
 };
 
@@ -143,7 +199,8 @@ BewaardeOpdrachten* BewaardVoor(const QString& verbinding, const QSqlDriver* dri
     return &it->second;
 }
 
-void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query, int schema)
+void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query,
+             std::shared_ptr<const Verbinding::Kolommen> kolommen, int schema)
 {
     auto& opdrachten = bewaard.opdrachten;
     if (opdrachten.contains(sql))
@@ -154,20 +211,22 @@ void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QS
         });
         opdrachten.erase(oudste);
     }
-    opdrachten.emplace(sql, Bewaard{std::move(query), ++bewaard.teller, schema});
+    opdrachten.emplace(sql, Bewaard{std::move(query), std::move(kolommen), ++bewaard.teller, schema});
 }
 
 // The kept statement of the text, taken out while it runs. A kept statement holds the values of
 // its last run; it is used only when all of them are bound anew, so that too few parameters fail
 // as they do on a new statement.
 std::unique_ptr<QSqlQuery> Nemen(BewaardeOpdrachten& bewaard, const QString& sql, qsizetype aantalParameters,
-                                 int schema)
+                                 int schema, std::shared_ptr<const Verbinding::Kolommen>& kolommen)
 {
     auto it = bewaard.opdrachten.find(sql);
     if (it == bewaard.opdrachten.end())
         return nullptr;
     std::unique_ptr<QSqlQuery> query = std::move(it->second.query);
     const bool bruikbaar = query->boundValues().size() == aantalParameters && it->second.schema == schema;
+    if (bruikbaar)
+        kolommen = std::move(it->second.kolommen);
     bewaard.opdrachten.erase(it);
     return bruikbaar ? std::move(query) : nullptr;
 }
@@ -190,6 +249,69 @@ int SchemaVersie(const QSqlDriver* driver)
 }  // namespace
 
 namespace Verbinding {
+
+Kolommen::Kolommen(QStringList namen) : namen_(std::move(namen))
+{
+    datumTijd_.reserve(namen_.size());
+    for (int i = 0; i < namen_.size(); ++i) {
+        datumTijd_.append(Schema::IsDatumTijdVeld(namen_.at(i)));
+        // The name as written is found at once; another spelling through its folded form.
+        if (!index_.contains(namen_.at(i).toCaseFolded())) {
+            index_.insert(namen_.at(i).toCaseFolded(), i);
+            index_.insert(namen_.at(i), i);
+        }
+    }
+}
+
+int Kolommen::Index(const QString& naam) const
+{
+    if (const auto it = index_.constFind(naam); it != index_.constEnd())
+        return *it;
+    return index_.value(naam.toCaseFolded(), -1);
+}
+
+std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QString& tabel)
+{
+    BewaardeOpdrachten* bewaard = BewaardVoor(db.connectionName(), db.driver());
+    const int schema = SchemaVersie(db.driver());
+    if (bewaard) {
+        const auto it = bewaard->tabellen.find(tabel);
+        if (it != bewaard->tabellen.end() && it->second.schema == schema && schema >= 0)
+            return it->second.definitie;
+    }
+    QStringList namen;
+    QVector<bool> standaard;
+    int rijNummer = -1;
+    {
+        Opdracht info(db, "SELECT name, dflt_value, pk, type FROM pragma_table_info(?) ORDER BY cid", {tabel});
+        QSqlQuery& query = info.Query();
+        int sleutels = 0;
+        int sleutel = -1;
+        while (query.next()) {
+            namen.append(query.value(0).toString());
+            standaard.append(!query.value(1).isNull());
+            if (query.value(2).toInt() > 0) {
+                ++sleutels;
+                if (query.value(3).toString().compare("INTEGER", Qt::CaseInsensitive) == 0)
+                    sleutel = static_cast<int>(namen.size() - 1);
+            }
+        }
+        if (query.lastError().isValid())
+            throw DatabaseFout(query.lastError().text());
+        // Only a primary key of one INTEGER column is the row's own number.
+        if (sleutels == 1)
+            rijNummer = sleutel;
+    }
+    if (namen.isEmpty())
+        throw DatabaseFout(QString("Tabel '%1' komt niet voor in de database.").arg(tabel));
+    auto definitie = std::make_shared<TabelDefinitie>();
+    definitie->kolommen = std::make_shared<const Kolommen>(std::move(namen));
+    definitie->standaardwaarde = std::move(standaard);
+    definitie->rijNummerKolom = rijNummer;
+    if (bewaard)
+        bewaard->tabellen[tabel] = {schema, definitie};
+    return definitie;
+}
 
 QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool alleenLezen)
 {
@@ -254,7 +376,7 @@ Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantLis
         // tables' definitions such a statement is prepared anew.
         if (sql.contains('*'))
             schema_ = SchemaVersie(driver_);
-        query_ = Nemen(*bewaard, sql, parameters.size(), schema_);
+        query_ = Nemen(*bewaard, sql, parameters.size(), schema_, kolommen_);
     }
     if (!query_) {
         query_ = std::make_unique<QSqlQuery>(db);
@@ -274,13 +396,31 @@ Opdracht::~Opdracht()
         return;
     query_->finish();
     if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_))
-        Bewaren(*bewaard, sql_, std::move(query_), schema_);
+        Bewaren(*bewaard, sql_, std::move(query_), std::move(kolommen_), schema_);
+}
+
+std::shared_ptr<const Kolommen> Opdracht::KolommenVanaf(int vanaf)
+{
+    if (!kolommen_) {
+        const QSqlRecord record = query_->record();
+        QStringList namen;
+        for (int i = vanaf; i < record.count(); ++i)
+            namen.append(record.fieldName(i));
+        kolommen_ = std::make_shared<const Kolommen>(std::move(namen));
+    }
+    return kolommen_;
 }
 
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);
     return it == Bewaarplaats().end() ? 0 : static_cast<int>(it->second.opdrachten.size());
+}
+
+qint64 AantalWijzigingen(const QSqlDatabase& db)
+{
+    sqlite3* handle = Handle(db.driver());
+    return handle ? sqlite3_total_changes64(handle) : -1;
 }
 
 QString LikeLetterlijk(const QString& tekst)
@@ -296,21 +436,67 @@ QString LikeLetterlijk(const QString& tekst)
 
 }  // namespace Verbinding
 
+namespace {
+
+bool InTransactie(const QSqlDatabase& db)
+{
+    sqlite3* handle = Handle(db.driver());
+    return handle && !sqlite3_get_autocommit(handle);
+}
+
+void Direct(const QSqlDatabase& db, const char* sql)
+{
+    sqlite3* handle = Handle(db.driver());
+    if (!handle)
+        throw DatabaseFout("Geen SQLite-verbinding.");
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
+}
+
+}  // namespace
+
 Transactie::Transactie(QSqlDatabase db) : db_(std::move(db))
 {
-    if (!db_.transaction())
+    genest_ = InTransactie(db_);
+    if (genest_)
+        Direct(db_, "SAVEPOINT transactie");
+    else if (!db_.transaction())
         throw DatabaseFout(db_.lastError().text());
 }
 
 Transactie::~Transactie()
 {
-    if (!klaar_)
+    if (klaar_)
+        return;
+    if (!genest_) {
         db_.rollback();
+        return;
+    }
+    try {
+        Direct(db_, "ROLLBACK TO transactie");
+        Direct(db_, "RELEASE transactie");
+    } catch (const DatabaseFout&) {
+        // The surrounding transaction ended with the failure; nothing of this one is left.
+    }
 }
 
 void Transactie::Bevestigen()
 {
-    if (!db_.commit())
+    if (genest_)
+        Direct(db_, "RELEASE transactie");
+    else if (!db_.commit())
         throw DatabaseFout(db_.lastError().text());
     klaar_ = true;
+}
+
+LeesTransactie::LeesTransactie(QSqlDatabase db) : db_(std::move(db))
+{
+    // Without a transaction the statements simply run each on their own.
+    open_ = db_.isOpen() && !InTransactie(db_) && db_.transaction();
+}
+
+LeesTransactie::~LeesTransactie()
+{
+    if (open_ && InTransactie(db_) && !db_.commit())
+        db_.rollback();
 }

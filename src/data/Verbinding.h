@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +23,34 @@ private:
 };
 
 namespace Verbinding {
+
+// The columns of a statement's rows, with each one's place found by name without regard to
+// case (the first of two alike), worked out once for the statement.
+class Kolommen {
+public:
+    explicit Kolommen(QStringList namen);
+    const QStringList& Namen() const { return namen_; }
+    int Aantal() const { return static_cast<int>(namen_.size()); }
+    // -1 for a name the statement has no column of.
+    int Index(const QString& naam) const;
+    // The column holds a date-time as text.
+    bool IsDatumTijd(int kolom) const { return datumTijd_.at(kolom); }
+
+private:
+    QStringList namen_;
+    QVector<bool> datumTijd_;
+    QHash<QString, int> index_;
+};
+
+// A table as the database defines it: its columns in order, and which of them the database
+// fills in itself when a new row leaves them unset (a default, or the row's own number).
+struct TabelDefinitie {
+    std::shared_ptr<const Kolommen> kolommen;
+    QVector<bool> standaardwaarde;  // a DEFAULT: a new row reads it back
+    int rijNummerKolom = -1;         // the INTEGER PRIMARY KEY, which is the row's own number
+};
+// Throws DatabaseFout for a table the database does not hold.
+std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QString& tabel);
 
 // Opens an SQLite database file under the given connection name, replacing an earlier
 // connection of that name, and teaches it the program's comparison of text: NOCASE and
@@ -49,6 +80,8 @@ public:
     Opdracht& operator=(const Opdracht&) = delete;
 
     QSqlQuery& Query() { return *query_; }
+    // The columns of the statement's rows from column `vanaf` on, kept with the statement.
+    std::shared_ptr<const Kolommen> KolommenVanaf(int vanaf);
 
 private:
     QString verbinding_;
@@ -56,6 +89,7 @@ private:
     QString sql_;
     int schema_ = -1;
     std::unique_ptr<QSqlQuery> query_;
+    std::shared_ptr<const Kolommen> kolommen_;
 };
 
 // How many statements a connection keeps; the one used longest ago makes room for a new one.
@@ -68,7 +102,8 @@ QString LikeLetterlijk(const QString& tekst);
 
 }  // namespace Verbinding
 
-// Everything between the constructor and Bevestigen() is kept or dropped as a whole.
+// Everything between the constructor and Bevestigen() is kept or dropped as a whole. Inside a
+// transaction that is already open (a LeesTransactie) it is a savepoint of that transaction.
 class Transactie {
 public:
     explicit Transactie(QSqlDatabase db);
@@ -80,4 +115,20 @@ public:
 private:
     QSqlDatabase db_;
     bool klaar_ = false;
+    bool genest_ = false;
+};
+
+// A load that only reads takes SQLite's lock on the file once for all its statements instead
+// of once per statement. It ends by committing, so that what a timer wrote meanwhile (the load
+// may yield) is kept. Inside an open transaction it does nothing.
+class LeesTransactie {
+public:
+    explicit LeesTransactie(QSqlDatabase db);
+    ~LeesTransactie();
+    LeesTransactie(const LeesTransactie&) = delete;
+    LeesTransactie& operator=(const LeesTransactie&) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool open_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -267,6 +268,11 @@ Grid::Grid(QWidget* parent) : QTableView(parent), m_weergave(new GridWeergave(m_
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
+}
+
+bool Grid::IsVerplaatsToets(int toetscode)
+{
+    return toetscode == 9 || (toetscode >= 16 && toetscode <= 18) || (toetscode >= 33 && toetscode <= 40);
 }
 
 QColor Grid::BackColorFixed() const
@@ -571,6 +577,8 @@ void Grid::HighlightGridRow(bool tekenenOnderbreken)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
+    if (!event->isAutoRepeat())
+        m_ingedrukt.insert(event->key());
     int toets = WindowsToetscode(*event);
     if (toets == 0) {
         event->ignore();
@@ -593,7 +601,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
 void Grid::keyReleaseEvent(QKeyEvent* event)
 {
     int toets = WindowsToetscode(*event);
-    if (event->isAutoRepeat() || toets == 0) {
+    if (event->isAutoRepeat() || toets == 0 || !m_ingedrukt.remove(event->key())) {
         event->ignore();
         return;
     }
@@ -708,6 +716,8 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Grid::focusOutEvent(QFocusEvent* event)
 {
+    // Whatever is released from now on was pressed for another window or control.
+    m_ingedrukt.clear();
     QTableView::focusOutEvent(event);
     switch (event->reason()) {
     case Qt::MouseFocusReason:
@@ -733,4 +743,24 @@ void Grid::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::MouseFocusReason)
         new KlikTegenhouder(this);
     setFocus(Qt::OtherFocusReason);
+}
+
+// --- The current cell ---------------------------------------------------------------------------
+
+// A frame around the current cell over whatever colour the cell has: bold while the grid has the
+// focus, thin otherwise. Grids that choose whole rows show the chosen row instead.
+void Grid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (m_selectie == Selectie::PerRij || !m_model.IsCel(m_rij, m_kolom) || m_rij < FixedRows()
+        || m_kolom < FixedCols() || isColumnHidden(m_kolom))
+        return;
+    const QRect cel = visualRect(m_weergave->index(m_rij, m_kolom));
+    if (!cel.isValid())
+        return;
+    QPainter schilder(viewport());
+    const int dikte = hasFocus() ? 2 : 1;
+    schilder.setPen(QPen(hasFocus() ? Qt::black : Qt::darkGray, dikte, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    schilder.setBrush(Qt::NoBrush);
+    schilder.drawRect(cel.adjusted(dikte / 2, dikte / 2, -1, -1));
 }

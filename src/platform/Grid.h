@@ -2,6 +2,7 @@
 
 #include "platform/GridModel.h"
 
+#include <QSet>
 #include <QTableView>
 
 class GridWeergave;
@@ -26,6 +27,11 @@ public:
     static inline const QColor GekozenRijKleur{50, 255, 50};
 
     explicit Grid(QWidget* parent = nullptr);
+
+    // A key that only moves the current cell or the focus (cursor keys, Home, End, the page
+    // keys, Tab), or Shift, Ctrl or Alt held down for such a move (Shift+Tab, Ctrl+Home), by its
+    // Windows key code: never an edit.
+    static bool IsVerplaatsToets(int toetscode);
 
     // Changes made directly on the model show at once.
     GridModel& Model() { return m_model; }
@@ -112,7 +118,9 @@ signals:
     void Click();
     void DblClick();
     // keyCode is a Windows virtual-key code, shift holds 1 for Shift, 2 for Ctrl and 4 for Alt.
-    // A handler that sets keyCode (or keyAscii) to 0 cancels the key.
+    // A handler that sets keyCode (or keyAscii) to 0 cancels the key. KeyUp comes only for a key
+    // that went down in this grid: the release of a key that closed a message box, or that
+    // moved the focus here, is not the grid's.
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
     void KeyUp(int& keyCode, int shift);
@@ -132,6 +140,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void CelGewijzigd(int rij, int kolom) override;
@@ -164,4 +173,5 @@ private:
     bool m_slepen = false;
     bool m_naDubbelklik = false;
     bool m_bezigMetValideren = false;
+    QSet<int> m_ingedrukt;  // Qt key codes pressed in this grid and not yet released
 };

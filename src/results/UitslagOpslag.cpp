@@ -1,12 +1,15 @@
 #include "results/UitslagOpslag.h"
 
 #include "core/Foutmelding.h"
+#include "core/Handicap.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "results/UitslagenGrid.h"
+
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -70,15 +73,18 @@ Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde
             rs->Veld("PuntenTotaal").toFloat()};
 }
 
-// The round's row of the player or team, opened for update; a new one when there is none.
+// The round's row of the player or team, opened for update; a new one when there is none. The save
+// deletes the round's rows before it writes them, so only a row it wrote itself in this save can
+// be there (nieuw false).
 std::shared_ptr<Recordset> RondeRijOpenen(const QString& commando, const QString& tabel, const QString& nummerVeld,
-                                          int ronde, int nummer)
+                                          int ronde, int nummer, bool nieuw)
 {
-    auto rs = DE1::OpdrachtUitvoeren(
-        commando,
-        QString("SELECT * FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND %2 = ?")
-            .arg(tabel, nummerVeld),
-        Sleutel(ronde, nummer));
+    auto rs = nieuw ? DE1::NieuweRij(commando, tabel)
+                    : DE1::OpdrachtUitvoeren(commando,
+                                             QString("SELECT * FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                                     "Speelronde = ? AND %2 = ?")
+                                                 .arg(tabel, nummerVeld),
+                                             Sleutel(ronde, nummer));
     if (rs->AantalRijen() == 0)
         rs->Toevoegen();
     rs->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
@@ -135,13 +141,10 @@ void LeegSlot(Recordset& rs, int slot)
     rs.ZetVeld("Tegenstander" + nr, 0);
 }
 
+// The game's rows were deleted just before: its row is a new one.
 void GameOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int game)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
-                                     "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde = ? AND TeamNummer = ? AND Game = ?",
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game});
-    rs->Toevoegen();
+    auto rs = DE1::NieuweRij("comUitslagen", "Uitslagen");
     rs->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
     rs->ZetVeld("Seizoen", Mod1::WerkSeizoen);
     rs->ZetVeld("Speelronde", ronde);
@@ -280,6 +283,7 @@ void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentag
             RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, *nummer);
     }
 
+    QSet<int> geschreven;  // a player in two rows: the second one updates the row of the first
     for (int rij = eerste; rij <= laatste; ++rij) {
         const auto nummer = SpelerNummer(grid, rij);
         if (!nummer || grid.IsGemarkeerd(rij))
@@ -306,7 +310,9 @@ void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentag
         const int pinfallTotaal = Geheel32(double(vorige.pinfall + pinfall), "PinfallTotaal");
         const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
 
-        auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, *nummer);
+        auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, *nummer,
+                                 !geschreven.contains(*nummer));
+        geschreven.insert(*nummer);
         rs->ZetVeld("AantalGames", games);
         rs->ZetVeld("Pinfall", Geheel16(double(pinfall), "Pinfall"));
         rs->ZetVeld("Punten", punten);
@@ -315,7 +321,7 @@ void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentag
         rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + punten));
         rs->ZetVeld("Gemiddeld", gemiddeld);
         rs->ZetVeld("BerekendeHandicap",
-                    Geheel16(HandicapBerekenen(gemiddeld, hcpProcentVan, hcpPercentage, hcpMax), "BerekendeHandicap"));
+                    Geheel16(Handicap::Berekenen(gemiddeld, {hcpProcentVan, hcpPercentage, hcpMax}), "BerekendeHandicap"));
         rs->ZetVeld("Handicap", grid.IsGetal(rij, UitslagenGrid::HcpKolom)
                                     ? Geheel16(grid.Getal(rij, UitslagenGrid::HcpKolom), "Handicap")
                                     : 0);
@@ -345,7 +351,7 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
     const Totalen vorige = VorigeTotalen("TeamTotalen", "TeamNummer", ronde, teamNummer);
 
-    auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer);
+    auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer, true);
     rs->ZetVeld("AantalGames", aantalGames);
     rs->ZetVeld("Pinfall", pinfall);
     rs->ZetVeld("Punten", punten);
@@ -355,16 +361,5 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     rs->Bijwerken();
 }
 
-int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax)
-{
-    if (gemiddeld >= hcpProcentVan)
-        return 0;
-    // The factor is formed first and the product rounded down as it comes out in double
-    // precision: 0,7 x 90 lies just below 63 and gives 62.
-    const double factor = hcpPercentage / 100.0;
-    const double verschil = hcpProcentVan - std::floor(gemiddeld);
-    const double handicap = std::floor(factor * verschil);
-    return handicap < hcpMax ? static_cast<int>(handicap) : hcpMax;
-}
 
 }  // namespace UitslagOpslag

@@ -35,10 +35,6 @@ int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
 void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentage, int hcpProcentVan, int hcpMax);
 void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames);
 
-// The handicap for the player's next match: 0 from hcpProcentVan up, otherwise the percentage
-// of the difference between hcpProcentVan and the whole part of the average, rounded down and
-// at most hcpMax.
-int HandicapBerekenen(double gemiddeld, int hcpProcentVan, int hcpPercentage, int hcpMax);
 
 // How the save reads the grid. The member number in the first five characters of the player
 // cell, when they form one; the points of a cell as single precision, 0 when it holds none; the

@@ -1,6 +1,7 @@
 #include "results/UitslagenToetsen.h"
 
 #include "platform/Getallen.h"
+#include "platform/Grid.h"
 #include "results/Tegenstanders.h"
 #include "results/UitslagenGrid.h"
 
@@ -11,6 +12,7 @@ namespace UitslagenToetsen {
 namespace {
 
 constexpr int Backspace = 8;
+constexpr int Enter = 13;
 constexpr int Delete = 46;
 constexpr int ToetsB = 66;
 
@@ -118,12 +120,11 @@ void TegenToets(UitslagenGrid& grid, int rij, int kolom, int toets, bool vasteTe
         TegenstanderVoorAlleGames(grid, rij, grid.Tekst(rij, kolom));
 }
 
-// A player's Pnt cell takes a sixth character from the main row only; a team points cell from
-// both kinds of digit keys.
-void PuntenToets(UitslagenGrid& grid, int rij, int kolom, int toets, int keypadGrens)
+// Points take six characters, from either kind of digit key.
+void PuntenToets(UitslagenGrid& grid, int rij, int kolom, int toets)
 {
     if (const auto cijfer = Cijfer(toets))
-        Aanvullen(grid, rij, kolom, *cijfer, IsKeypadCijfer(toets) ? keypadGrens : 6);
+        Aanvullen(grid, rij, kolom, *cijfer, 6);
     else if (IsWissen(toets))
         grid.SetTekst(rij, kolom, QString());
     else if (IsScheidingsToets(toets))
@@ -159,6 +160,16 @@ CelSoort Soort(const UitslagenGrid& grid, int rij, int kolom)
     return CelSoort::PntTotaal;
 }
 
+bool IsVerplaatsing(int toets)
+{
+    return toets == Enter || Grid::IsVerplaatsToets(toets);
+}
+
+int RijNaEnter(const UitslagenGrid& grid, int rij)
+{
+    return grid.IsSpelerRij(rij) && grid.IsSpelerRij(rij + 1) ? rij + 1 : rij;
+}
+
 Gevolg Toets(UitslagenGrid& grid, Kant kant, int rij, int kolom, int toets, bool vasteTegenstander)
 {
     Gevolg gevolg;
@@ -188,11 +199,11 @@ Gevolg Toets(UitslagenGrid& grid, Kant kant, int rij, int kolom, int toets, bool
         gevolg.opnieuwBerekenen = true;
         break;
     case CelSoort::Pnt:
-        PuntenToets(grid, rij, kolom, toets, 5);
+        PuntenToets(grid, rij, kolom, toets);
         gevolg.puntenTotalen = true;
         break;
     case CelSoort::TeamPunten:
-        PuntenToets(grid, rij, kolom, toets, 6);
+        PuntenToets(grid, rij, kolom, toets);
         gevolg.puntenTotalen = true;
         break;
     case CelSoort::Nummer:

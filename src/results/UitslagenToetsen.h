@@ -34,7 +34,15 @@ struct Gevolg {
 
 CelSoort Soort(const UitslagenGrid& grid, int rij, int kolom);
 
-// Applies one key to the cell. `vasteTegenstander`: a left Tegen cell's opponent goes to every
+// Keys that only move are no edit and never refused: the cursor keys, Home, End, the page keys
+// and Tab, which the grid acts on itself (and Shift, Ctrl or Alt held for them), and Enter,
+// which goes down as in a spreadsheet.
+bool IsVerplaatsing(int toets);
+// Where Enter goes from a row: the next player row, in the same column; on the last player row,
+// and outside the player rows, it stays.
+int RijNaEnter(const UitslagenGrid& grid, int rij);
+
+// Applies one key, other than a move, to the cell. `vasteTegenstander`: a left Tegen cell's opponent goes to every
 // game of the row.
 Gevolg Toets(UitslagenGrid& grid, Kant kant, int rij, int kolom, int toets, bool vasteTegenstander);
 

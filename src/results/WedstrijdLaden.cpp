@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "results/PuntenTotalen.h"
 #include "results/UitslagenGrid.h"
@@ -14,17 +15,11 @@ namespace {
 constexpr int SlotsPerGame = 8;
 constexpr int RoosterPlaatsen = 20;
 
-// The stored result row of a team's game in the round, positioned on its row; nullptr when none.
-std::shared_ptr<Recordset> UitslagRij(int team, int ronde, int game)
+// Positions the team's stored rows of the round on the first one of the game; false when none.
+bool NaarGame(Recordset& uitslagen, int game)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comUitslagen",
-                                     "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde = ? AND TeamNummer = ? AND Game = ?",
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, team, game});
-    if (rs->AantalRijen() == 0)
-        return nullptr;
-    rs->NaarEerste();
-    return rs;
+    uitslagen.NaarEerste();
+    return uitslagen.Zoeken("Game", game);
 }
 
 // The number in a stored field, when it holds one.
@@ -55,6 +50,8 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     m_captionRechts = "Team Rechts";
     m_links.Leegmaken();
     m_rechts.Leegmaken();
+    m_spelerNamen.clear();
+    LeesTransactie lezen(DE1::Hoofd());
     if (!LeagueLezen())
         return false;
 
@@ -88,23 +85,24 @@ QString WedstrijdLaden::ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString
         links ? Wedstrijdkeuze::LinkerTeam(wedstrijdRegel) : Wedstrijdkeuze::RechterTeam(wedstrijdRegel);
     const bool aanwezig = ronde && team;
 
+    std::shared_ptr<Recordset> uitslagen;
     if (aanwezig) {
         caption = wedstrijdRegel.mid(links ? 0 : 31, 4) + " " + Mod1::TeamNaamBijNummer(*team);
-        auto uitslagen = DE1::OpdrachtUitvoeren(
+        uitslagen = DE1::OpdrachtUitvoeren(
             "comUitslagen",
             "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ?",
             {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, *team});
         if (uitslagen->AantalRijen() == 0)
             UitRoosterVullen(grid, *team, *ronde);
         else
-            UitUitslagenVullen(grid, *team, *ronde, links);
+            UitUitslagenVullen(grid, *uitslagen, *ronde, links);
     }
 
     SpelerTotalenVullen(grid);
     grid.TotaalRijenToevoegen();
     TeamSommenVullen(grid);
     if (aanwezig) {
-        TeamPuntenVullen(grid, *team, *ronde);
+        TeamPuntenVullen(grid, *uitslagen);
         PuntenTotalenBijwerken(grid);
     }
     return caption;
@@ -126,7 +124,7 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
         if (rij > grid.LaatsteSpelerRij())
             grid.SpelerRijToevoegen();
         grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                      UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
+                      UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
         grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
         const QString hcp = BerekendeHandicap(speler, ronde);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
@@ -134,32 +132,39 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
     }
 }
 
-void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde, bool metTegenstanders)
+QString WedstrijdLaden::SpelerNaam(int speler)
+{
+    auto it = m_spelerNamen.constFind(speler);
+    if (it == m_spelerNamen.constEnd())
+        it = m_spelerNamen.insert(speler, Mod1::SpelerNaamBijNummer(speler));
+    return *it;
+}
+
+void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders)
 {
     QHash<int, QString> handicaps;
     const int plaatsen = std::min(m_aantalSpelers, SlotsPerGame);
     for (int game = 1; game <= m_aantalGames; ++game) {
-        auto rs = UitslagRij(team, ronde, game);
-        if (!rs)
+        if (!NaarGame(uitslagen, game))
             continue;
         for (int i = 1; i <= plaatsen; ++i) {
-            const std::optional<double> nummer = Getal(rs->Veld(Veldnaam("SpelerNummer", i)));
+            const std::optional<double> nummer = Getal(uitslagen.Veld(Veldnaam("SpelerNummer", i)));
             if (!nummer || *nummer <= 0)
                 continue;
             const int speler = Getallen::AfrondenNaarInt(*nummer);
             const int rij = RijVanSpeler(grid, speler);
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                          UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
+                          UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
             grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
             if (!handicaps.contains(speler))
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
-            const QString score = rs->Veld(Veldnaam("SpelerGame", i)).toString();
+            const QString score = uitslagen.Veld(Veldnaam("SpelerGame", i)).toString();
             if (!UitslagenGrid::IsScoreOfBlind(score))
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(rs->Veld(Veldnaam("SpelerHcp", i)));
+            const int spelerHcp = Geheel(uitslagen.Veld(Veldnaam("SpelerHcp", i)));
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -169,11 +174,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde
                               QString::number(Getallen::AfrondenNaarInt(blind) + spelerHcp));
 
             if (metTegenstanders) {
-                if (const std::optional<double> tegen = Getal(rs->Veld(Veldnaam("Tegenstander", i))))
+                if (const std::optional<double> tegen = Getal(uitslagen.Veld(Veldnaam("Tegenstander", i))))
                     grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
                                   *tegen == 0 ? QString() : QString::number(qint64(*tegen)));
             }
-            const std::optional<double> punten = Getal(rs->Veld(Veldnaam("SpelerPunten", i)));
+            const std::optional<double> punten = Getal(uitslagen.Veld(Veldnaam("SpelerPunten", i)));
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -265,17 +270,16 @@ void WedstrijdLaden::TeamSommenVullen(UitslagenGrid& grid)
     }
 }
 
-void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde)
+void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen)
 {
     const int teamgames = grid.TeamgamesRij();
     for (int game = 1; game <= m_aantalGames; ++game) {
-        auto rs = UitslagRij(team, ronde, game);
-        if (!rs)
+        if (!NaarGame(uitslagen, game))
             continue;
-        const std::optional<double> gamePunten = Getal(rs->Veld("TeamGamePunten"));
+        const std::optional<double> gamePunten = Getal(uitslagen.Veld("TeamGamePunten"));
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten = Getal(rs->Veld("TeamSeriePunten"));
+        const std::optional<double> seriePunten = Getal(uitslagen.Veld("TeamSeriePunten"));
         if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
             grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
     }

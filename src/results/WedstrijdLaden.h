@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
+class Recordset;
 class UitslagenGrid;
 
 // Fills the two result grids of a match: the left team in `links`, the right one in `rechts`,
@@ -34,8 +36,10 @@ private:
     bool LeagueLezen();
     QString ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString& speelrondeRegel, const QString& wedstrijdRegel);
     void UitRoosterVullen(UitslagenGrid& grid, int team, int ronde);
-    void UitUitslagenVullen(UitslagenGrid& grid, int team, int ronde, bool metTegenstanders);
-    void TeamPuntenVullen(UitslagenGrid& grid, int team, int ronde);
+    void UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders);
+    void TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen);
+    // A player's name, looked up once per load.
+    QString SpelerNaam(int speler);
     int RijVanSpeler(UitslagenGrid& grid, int speler);
     QString Handicap(int speler, int ronde);
     static void SpelerTotalenVullen(UitslagenGrid& grid);
@@ -48,4 +52,5 @@ private:
     int m_hcpMax = 0;
     QString m_captionLinks;
     QString m_captionRechts;
+    QHash<int, QString> m_spelerNamen;
 };

@@ -19,7 +19,6 @@
 #include "results/UitslagenToetsen.h"
 #include "results/WedstrijdLaden.h"
 #include "results/Wedstrijdkeuze.h"
-#include "schedule/frmBaanSchemas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +29,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -39,6 +40,7 @@ constexpr int LabelLinksBoven = 1320;
 constexpr int LabelHoogte = 375;
 constexpr int Grid1Boven = 1680;
 constexpr int Frame1Hoogte = 735;
+constexpr int TeamsBreedte = 4455;
 
 // Both grids stop drawing until the last of these is gone.
 class TekenenUit {
@@ -126,7 +128,7 @@ void frmUitslagen::Opbouwen()
     Plaats(new QLabel("Speelronde:", Frame2), "Label1_3", 120, 360, 975, 375);
     cmbSpeelronde = Plaats(new QComboBox(Frame2), "cmbSpeelronde", 1440, 240, 2175, 315);
     Plaats(new QLabel("Teams:", Frame2), "Label1_0", 120, 720, 975, 255);
-    cmbTeams = Plaats(new QComboBox(Frame2), "cmbTeams", 1440, 600, 4455, 315);
+    cmbTeams = Plaats(new QComboBox(Frame2), "cmbTeams", 1440, 600, TeamsBreedte, 315);
     chkVasteTegenstander = Plaats(new QCheckBox("Vaste tegenstander voor elke game", Frame2), "chkVasteTegenstander",
                                   6360, 240, 3975, 255);
     // The match items are columns of fixed width.
@@ -229,6 +231,24 @@ void frmUitslagen::WedstrijdenVullen()
     if (const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText()))
         cmbTeams->addItems(Wedstrijdkeuze::WedstrijdRegels(*ronde));
     cmbTeams->setCurrentIndex(-1);
+    TeamsBreedteZetten();
+}
+
+// The closed list shows both teams of the longest match in full, as far as the frame reaches.
+void frmUitslagen::TeamsBreedteZetten()
+{
+    const QFontMetrics maat(cmbTeams->font());
+    int tekst = 0;
+    for (int i = 0; i < cmbTeams->count(); ++i)
+        tekst = std::max(tekst, maat.horizontalAdvance(cmbTeams->itemText(i)));
+    QStyleOptionComboBox optie;
+    optie.initFrom(cmbTeams);
+    const int nodig = cmbTeams->style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &optie, QSize(tekst, maat.height()), cmbTeams)
+                          .width();
+    const int grens = Frame2->width() - cmbTeams->x() - Twips::NaarPixels(120);
+    cmbTeams->resize(std::clamp(nodig, Twips::NaarPixels(TeamsBreedte), grens), cmbTeams->height());
+    cmbTeams->view()->setMinimumWidth(std::max(cmbTeams->width(), Twips::NaarPixels(6600)));
 }
 
 void frmUitslagen::cmbSpeelronde_Change()
@@ -378,11 +398,18 @@ void frmUitslagen::Grid2_KeyDown(int& KeyCode, int)
     GridKeyDown(Kant::Rechts, KeyCode);
 }
 
-// Any key, a cursor key too, marks the match as changed once it reaches a row that is not
-// struck through on a side with a team.
+// Every key that can change a text marks the match as changed once it reaches a row that is not
+// struck through on a side with a team. Moving around is no edit and is never refused.
 void frmUitslagen::GridKeyDown(Kant kant, int& toets)
 {
     Grid* grid = GridVan(kant);
+    if (UitslagenToetsen::IsVerplaatsing(toets)) {
+        if (toets == 13) {
+            grid->SetRow(UitslagenToetsen::RijNaEnter(UitslagenVan(kant), grid->Row()));
+            grid->scrollTo(grid->model()->index(grid->Row(), grid->Col()));
+        }
+        return;
+    }
     if (!Team(kant)) {
         GeenTeamMelden(kant);
         toets = 0;
@@ -640,8 +667,8 @@ void frmUitslagen::cmdOpslaan_Click()
     const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText());
     if (!UitslagOpslag::OpslaanGeweigerd(DataGewijzigd(), OpnieuwBerekenen) && !WedstrijdOpslaan(ronde))
         return;
-    if (auto* schema = OpenScherm<frmBaanSchemas>("frmBaanSchemas"); schema && ronde)
-        schema->UitslagenMarkeren(*ronde);
+    if (Hoofdvenster* hoofd = Hoofdvenster::Huidig(); hoofd && ronde)
+        hoofd->UitslagenMarkeren(*ronde);
 }
 
 // False when nothing was stored; the form then keeps its results and flags.

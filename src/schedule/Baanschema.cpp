@@ -4,10 +4,13 @@
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
+#include "data/Wijzigingen.h"
 #include "platform/Getallen.h"
 #include "platform/GridModel.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace Baanschema {
 
@@ -32,6 +35,41 @@ std::optional<int> TeamVanCel(const QString& cel)
 QString BaanCel(int teamNummer)
 {
     return Getallen::MetNullen(teamNummer, 4) + ' ' + Mod1::TeamNaamBijNummer(teamNummer);
+}
+
+namespace {
+
+// The whole number a stored number field holds; nothing for a fraction, a text or Null, which no
+// lookup by a whole number finds.
+std::optional<int> Geheel(const QVariant& veld)
+{
+    bool getal = false;
+    const double waarde = veld.toDouble(&getal);
+    if (!getal || waarde != std::trunc(waarde) || std::abs(waarde) > 2147483647.0)
+        return std::nullopt;
+    return int(waarde);
+}
+
+}  // namespace
+
+QHash<int, QString> TeamNamen()
+{
+    // Of two rows with one number the lookup by number finds the first one written.
+    auto rs = DE1::PrivaatOpenen("SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
+                                 "ORDER BY TeamNummer, rowid",
+                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    QHash<int, QString> namen;
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        const std::optional<int> nummer = Geheel(rs->Veld(0));
+        if (nummer && !namen.contains(*nummer))
+            namen.insert(*nummer, rs->Veld(1).toString());
+    }
+    return namen;
+}
+
+QString BaanCel(int teamNummer, const QHash<int, QString>& teamNamen)
+{
+    return Getallen::MetNullen(teamNummer, 4) + ' ' + teamNamen.value(teamNummer);
 }
 
 QStringList Kopteksten(int aantalBanen)
@@ -106,6 +144,44 @@ bool UitslagenAanwezig(const QString& nummerTekst, int ronde)
 bool TeamTotalenAanwezig(const QString& nummerTekst, int ronde)
 {
     return RijAanwezig("TeamTotalen", nummerTekst, ronde);
+}
+
+bool Uitslagenmarken::UitslagenAanwezig(const QString& nummerTekst, int ronde)
+{
+    const std::optional<int> team = TeamVanCel(nummerTekst);
+    return team && Actueel(uitslagen_).contains({ronde, *team});
+}
+
+bool Uitslagenmarken::TeamTotalenAanwezig(const QString& nummerTekst, int ronde)
+{
+    const std::optional<int> team = TeamVanCel(nummerTekst);
+    return team && Actueel(totalen_).contains({ronde, *team});
+}
+
+const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
+{
+    const qint64 wijzigingen = Verbinding::AantalWijzigingen(DE1::Hoofd());
+    if (wijzigingen != wijzigingen_) {
+        uitslagen_ = Lezen("Uitslagen");
+        totalen_ = Lezen("TeamTotalen");
+        wijzigingen_ = wijzigingen;
+    }
+    return rondes;
+}
+
+Uitslagenmarken::Rondes Uitslagenmarken::Lezen(const QString& tabel)
+{
+    const auto rijen = DE1::PrivaatOpenen(
+        QString("SELECT DISTINCT Speelronde, TeamNummer FROM %1 WHERE LeagueNummer = ? AND Seizoen = ?").arg(tabel),
+        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    Rondes rondes;
+    for (rijen->NaarEerste(); !rijen->IsEOF(); rijen->NaarVolgende()) {
+        const auto ronde = Geheel(rijen->Veld(0));
+        const auto team = Geheel(rijen->Veld(1));
+        if (ronde && team)
+            rondes.insert({*ronde, *team});
+    }
+    return rondes;
 }
 
 bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde)

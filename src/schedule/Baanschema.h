@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +39,12 @@ std::optional<int> TeamVanCel(const QString& cel);
 // The lane cell of a team: its number in 4 digits, a blank and its name ("0012 De Ballen").
 QString BaanCel(int teamNummer);
 
+// The names of the working league's teams by number, read in one query for a screen or page that
+// shows many: each number has the name Mod1::TeamNaamBijNummer gives it.
+QHash<int, QString> TeamNamen();
+// The lane cell with the team's name from those names.
+QString BaanCel(int teamNummer, const QHash<int, QString>& teamNamen);
+
 // "Speelronde", "Datum", "Tijd", then "Baan 1" to "Baan <aantalBanen>".
 QStringList Kopteksten(int aantalBanen);
 
@@ -61,6 +69,24 @@ QVariant BaanWaarde(const QString& cel, int baan, int aantalBanen);
 // False without a query when the text holds no team.
 bool UitslagenAanwezig(const QString& nummerTekst, int ronde);
 bool TeamTotalenAanwezig(const QString& nummerTekst, int ronde);
+
+// The same two questions for every lane of a schedule: per table one query for the whole working
+// league and season, read again when the connection wrote anything since (a timer may store
+// results while a load yields).
+class Uitslagenmarken {
+public:
+    bool UitslagenAanwezig(const QString& nummerTekst, int ronde);
+    bool TeamTotalenAanwezig(const QString& nummerTekst, int ronde);
+
+private:
+    using Rondes = QSet<std::pair<int, int>>;  // (round, team)
+    const Rondes& Actueel(const Rondes& rondes);
+    static Rondes Lezen(const QString& tabel);
+
+    qint64 wijzigingen_ = -1;
+    Rondes uitslagen_;
+    Rondes totalen_;
+};
 
 // Whether Uitslagen holds scores of the working league and season from this round on
 // (vanafDezeRonde) or after it.

@@ -5,6 +5,7 @@
 #include "data/DE1.h"
 #include "platform/Getallen.h"
 #include "platform/TekstBestand.h"
+#include "schedule/Baanschema.h"
 
 #include <algorithm>
 
@@ -32,16 +33,16 @@ QString Rondecel(int ronde)
 }
 
 // The team on the lane: its four digits and name, or a blank cell when the lane holds no number.
-QString Baantekst(const QVariant& veld)
+QString Baantekst(const QVariant& veld, const QHash<int, QString>& teamNamen)
 {
     const QString tekst = veld.isNull() ? QString() : veld.toString();
     if (!Getallen::IsGetal(tekst))
         return Leeg;
     const int team = Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(tekst));
-    return Getallen::MetNullen(team, 4) + ' ' + TekstBestand::HtmlTekst(Mod1::TeamNaamBijNummer(team));
+    return Getallen::MetNullen(team, 4) + ' ' + TekstBestand::HtmlTekst(teamNamen.value(team));
 }
 
-QString Rij(const Recordset& ronde, int aantalBanen)
+QString Rij(const Recordset& ronde, int aantalBanen, const QHash<int, QString>& teamNamen)
 {
     const BaanDatum::Ronde datum = BaanDatum::Lezen(ronde.Veld("Datum"));
     const QString smal = QStringLiteral("nowrap width=\"1%\"");
@@ -50,7 +51,7 @@ QString Rij(const Recordset& ronde, int aantalBanen)
     rij += Cel(datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : Leeg, smal);
     rij += Cel(datum.tijd ? datum.tijd->toString("HH:mm") : Leeg, smal);
     for (int baan = 1; baan <= aantalBanen; ++baan)
-        rij += Cel(Baantekst(ronde.Veld("B" + QString::number(baan))), breed);
+        rij += Cel(Baantekst(ronde.Veld("B" + QString::number(baan)), teamNamen), breed);
     return rij + "</tr>";
 }
 
@@ -105,8 +106,9 @@ QString Tekst(Recordset& selectie)
         pagina += Kopcel("Baan " + QString::number(baan), "width=\"5%\"");
     pagina += "</tr>";
 
+    const QHash<int, QString> teamNamen = Baanschema::TeamNamen();
     for (selectie.NaarEerste(); !selectie.IsEOF(); selectie.NaarVolgende())
-        pagina += Rij(selectie, banen);
+        pagina += Rij(selectie, banen, teamNamen);
 
     pagina += QString("<tr bgcolor=\"#FFFF99\"><td colspan=\"%1\" bgcolor=\"#000000\"><div align=\"center\">"
                       "<font size = \"-1\"color=\"#FFFFFF\" face=\"Tahoma\">Torl Leaguesoftware. %2 - %3</font></div>"

@@ -5,6 +5,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "lanes/BaanUpload.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
@@ -12,7 +13,6 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
-#include "results/frmUitslagen.h"
 #include "schedule/Baanschema.h"
 #include "schedule/Invullijsten.h"
 #include "schedule/frmUploadBaanschema.h"
@@ -193,6 +193,9 @@ void frmBaanSchemas::Form_Load()
     BezigPointer bezigFormulier(this);
     BezigPointer bezigGrid(Grid1);
     repaint();
+    // The load and the result marks read the database under one lock.
+    std::optional<LeesTransactie> lezen;
+    MetFoutmelding([&] { lezen.emplace(DE1::Hoofd()); });
     SchermBijwerken();
 
     bool qubica = false;
@@ -252,6 +255,7 @@ void frmBaanSchemas::SchermBijwerken()
 
 void frmBaanSchemas::Laden()
 {
+    LeesTransactie lezen(DE1::Hoofd());
     // A result set of its own: what runs while the load yields cannot take its rows away.
     const auto schema = DE1::PrivaatOpenen(
         "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde",
@@ -261,6 +265,7 @@ void frmBaanSchemas::Laden()
         return;
 
     StatusTonen("Baanschema bijwerken....", schema->AantalRijen());
+    const QHash<int, QString> teamNamen = Baanschema::TeamNamen();
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
     Grid1->AddItem();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
@@ -280,7 +285,7 @@ void frmBaanSchemas::Laden()
             const QString veld = schema->Veld(QString("B%1").arg(baan)).toString();
             if (Getallen::IsGetal(veld))
                 Grid1->SetTextMatrix(rij, baan + 2,
-                                     BaanCel(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(veld))));
+                                     BaanCel(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(veld)), teamNamen));
         }
         Wachten();
     }
@@ -310,6 +315,11 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
 
 void frmBaanSchemas::RegelTonen(int regel)
 {
+    // Drawing the count on every row would cost the load more than its reading; the first row and
+    // then one every 50 ms show that it runs.
+    if (regel > 1 && regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
+        return;
+    regelGetoond_.start();
     lblRegel->setText(QString::number(regel));
     lblRegel->repaint();
 }
@@ -346,8 +356,9 @@ void frmBaanSchemas::GridRegelsInkleuren()
     // Recoloured lanes get their result marks back.
     MetFoutmelding([&] {
         TekenenUit uit(Grid1);
+        Uitslagenmarken marken;
         for (int rij = std::max(r0, 1); rij < Grid1->Rows(); ++rij)
-            RijMarkeren(rij);
+            RijMarkeren(rij, marken);
     });
 }
 
@@ -370,6 +381,7 @@ void frmBaanSchemas::SetDataGewijzigd(bool vNewValue)
     if (!vNewValue)
         cmdNieuweSpeelronde->setEnabled(true);
     cmdUploadHTML->setEnabled(!vNewValue);
+    cmdAfdrukken->setEnabled(!vNewValue);
     if (vNewValue) {
         cmdInvulLijsten->setEnabled(false);
         cmdUpload->setEnabled(false);
@@ -444,16 +456,16 @@ void frmBaanSchemas::Grid1_MouseUp(int, int, int, int)
 
 // --- Result marks ---------------------------------------------------------------------------------
 
-void frmBaanSchemas::RijMarkeren(int rij)
+void frmBaanSchemas::RijMarkeren(int rij, Uitslagenmarken& marken)
 {
     const QColor rijKleur = Grid1->CellBackColor(rij, RondeKolom);
     for (int kolom = EersteBaanKolom; kolom < Grid1->Cols(); ++kolom) {
         const QString cel = Grid1->TextMatrix(rij, kolom);
         if (!TeamVanCel(cel))
             continue;
-        if (UitslagenAanwezig(cel, rij)) {
+        if (marken.UitslagenAanwezig(cel, rij)) {
             Grid1->SetCellBackColor(rij, kolom, KleurUitslagen);
-            if (TeamTotalenAanwezig(cel, rij))
+            if (marken.TeamTotalenAanwezig(cel, rij))
                 Grid1->SetCellBackColor(rij, kolom, KleurTotalen);
         } else {
             Grid1->SetCellBackColor(rij, kolom, rijKleur);
@@ -479,9 +491,11 @@ void frmBaanSchemas::mnuMarkeren_Click()
 
 void frmBaanSchemas::AllesMarkeren()
 {
+    LeesTransactie lezen(DE1::Hoofd());
+    Uitslagenmarken marken;
     for (int rij = 1; rij < Grid1->Rows(); ++rij) {
         RegelTonen(rij);
-        RijMarkeren(rij);
+        RijMarkeren(rij, marken);
         Wachten();
     }
 }
@@ -490,7 +504,10 @@ void frmBaanSchemas::UitslagenMarkeren(int Ronde)
 {
     TekenenUit uit(Grid1);
     if (Ronde >= 1 && Ronde < Grid1->Rows())
-        MetFoutmelding([&] { RijMarkeren(Ronde); });
+        MetFoutmelding([&] {
+            Uitslagenmarken marken;
+            RijMarkeren(Ronde, marken);
+        });
 }
 
 void frmBaanSchemas::cmdUitslagen_Click()
@@ -504,19 +521,21 @@ void frmBaanSchemas::cmdUitslagen_Click()
         Grid1->setFocus();
         return;
     }
-    if (frmUitslagen::UitslagenOnverwerkt()) {
+    Hoofdvenster* hoofd = Hoofdvenster::Huidig();
+    if (!hoofd)
+        return;
+    if (hoofd->UitslagenOnverwerkt()) {
         Dialogen::Huidig().Melding("Verwerk eerst de huidige wedstrijd op het formulier uitslagen.",
                                    Dialogen::Icoon::Informatie, "Uitslagen gewijzigd.");
         return;
     }
     const int ronde = Cijfers(Grid1->TextMatrix(Grid1->Row(), RondeKolom)).value_or(0);
     bool geopend = false;
-    if (!MetFoutmelding([&] { geopend = frmUitslagen::WedstrijdOpenen(ronde, *team); }))
+    if (!MetFoutmelding([&] { geopend = hoofd->WedstrijdOpenen(ronde, *team); }))
         return;
     // A match that the stored round does not list: the results form comes up with the match it had.
     if (!geopend)
-        if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
-            hoofd->FormulierTonen("frmUitslagen");
+        hoofd->FormulierTonen("frmUitslagen");
 }
 
 // --- Score sheets and the lane-schedule page -------------------------------------------------------
@@ -574,7 +593,9 @@ void frmBaanSchemas::mnuUploadTeam_Click()
     BaanUpload::TeamNaarBaan(TeamVanCel(Grid1->Text()), Grid1->TextMatrix(Grid1->Row(), RondeKolom));
 }
 
-// Never enabled: the dialog's print step prints nothing.
+// --- Printing the schedule -----------------------------------------------------------------------
+
+// The stored schedule, so only while the grid holds no unsaved edits.
 void frmBaanSchemas::cmdAfdrukken_Click()
 {
     frmUploadBaanschema dlg(this);
@@ -633,6 +654,8 @@ void frmBaanSchemas::TeamKiezen()
     frmTeamZoeken zoeken("frmBaanSchemas", this);
     zoeken.txtZoekString->clear();
     Dialogen::Huidig().ToonModaal(zoeken);
+    // Also after the schedule refused the chosen team, typing goes on in the grid.
+    Grid1->setFocus();
 }
 
 void frmBaanSchemas::TeamVerwijderen()
@@ -670,6 +693,8 @@ void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int)
         Grid1->SetText(QString());
     else if (KeyCode >= 48 && KeyCode <= 57)
         Grid1->SetText(tekst + QChar('0' + KeyCode - 48));
+    else if (KeyCode >= 96 && KeyCode <= 105)  // the keypad's digits
+        Grid1->SetText(tekst + QChar('0' + KeyCode - 96));
     else if (KeyCode == 186 && !tekst.contains(':'))
         Grid1->SetText(tekst + ':');
 }
@@ -692,7 +717,9 @@ void frmBaanSchemas::Grid1_KeyUp(int& KeyCode, int)
                 MetFoutmelding([this] { TeamVerwijderen(); });
         }
     }
-    SetDataGewijzigd(true);
+    // Moving around is no edit.
+    if (!Grid::IsVerplaatsToets(KeyCode))
+        SetDataGewijzigd(true);
 }
 
 bool frmBaanSchemas::TijdCelControleren()

@@ -2,6 +2,9 @@
 
 #include "admin/frmTeamZoeken.h"
 #include "core/KindFormulier.h"
+#include "schedule/Baanschema.h"
+
+#include <QElapsedTimer>
 
 class Grid;
 class Hoofdvenster;
@@ -109,9 +112,11 @@ private:
     void StatusTonen(const QString& actie, int aantal);
     void RegelTonen(int regel);
     void RegelsKleuren();
-    void RijMarkeren(int rij);
+    void RijMarkeren(int rij, Baanschema::Uitslagenmarken& marken);
     void AllesMarkeren();
     void Wachten();
+
+    QElapsedTimer regelGetoond_;  // the progress count is drawn at most every 50 ms
 
     bool Opslaan();
     void KopEnEersteRonde();

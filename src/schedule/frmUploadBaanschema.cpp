@@ -9,6 +9,7 @@
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "schedule/BaanschemaAfdruk.h"
 #include "schedule/BaanschemaPagina.h"
 
 #include <QComboBox>
@@ -154,8 +155,12 @@ void frmUploadBaanschema::Uitvoeren(Actie actie)
         if (!HTMLbestandMaken())
             return;
         const QString naam = BaanschemaPagina::BestandsNaam(Mod1::WerkLeagueNummer);
-        if (actie == Actie::Voorbeeld)
-            Mod1::BestandOpenen(Mod1::DataPad(naam));
+        if (actie == Actie::Voorbeeld) {
+            const QString pad = Mod1::DataPad(naam);
+            if (Mod1::BestandOpenen(pad) <= 32)
+                Dialogen::Huidig().Melding(QString("Het bestand %1 kan niet worden geopend.").arg(pad),
+                                           Dialogen::Icoon::Waarschuwing, "Voorbeeld");
+        }
         else if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->BestandUploaden(naam);
     });
@@ -181,5 +186,6 @@ bool frmUploadBaanschema::HTMLbestandMaken()
 
 void frmUploadBaanschema::BaanschemaAfdrukken()
 {
-    // Printing the lane schedule is not part of the program; the selection has run.
+    if (selectie_)
+        BaanschemaAfdruk::Afdrukken(*selectie_);
 }

@@ -61,7 +61,13 @@ frmLeagueKeuze::~frmLeagueKeuze()
 void frmLeagueKeuze::Form_Load()
 {
     cmbSeizoen->addItems(Seizoenen::Lijst());
-    const int voorkeur = Mod1::WerkSeizoen != 0 ? Mod1::WerkSeizoen : Mod1::InkomendSeizoenLezen();
+    int voorkeur = Mod1::WerkSeizoen != 0 ? Mod1::WerkSeizoen : Mod1::InkomendSeizoenLezen();
+    // A new centre has no incoming season yet: the newest season with leagues, if any.
+    if (voorkeur == 0) {
+        auto rs = DE1::OpdrachtUitvoeren("comQuery", "SELECT MAX(Seizoen) AS Seizoen FROM Leagues");
+        if (rs->AantalRijen() > 0)
+            voorkeur = rs->Veld("Seizoen").toInt();
+    }
     int index = -1;
     for (int i = 0; i < cmbSeizoen->count() && index < 0; ++i) {
         if (cmbSeizoen->itemText(i).left(4) == QString::number(voorkeur))

@@ -88,7 +88,7 @@ void frmUploadHTML::Form_Load()
         frmFtpLogin login(this);
         Dialogen::Huidig().ToonModaal(login);
         if (Mod1::FtpGeannuleerd) {
-            Toevoegen("\nUpload gannuleerd door gebruiker.");
+            Toevoegen("\nUpload geannuleerd door gebruiker.");
         } else {
             tmrWachten->start();
             Timer1->start();
@@ -222,13 +222,16 @@ void frmUploadHTML::cmdSluiten_Click()
 
 void frmUploadHTML::cmdAnnuleren_Click()
 {
-    // Stops a transfer that is waiting to start or running; the dialog stays open.
-    if (!wachten_ && !Timer1->isActive())
+    // Stops a transfer that is waiting to start or running, and the dialog stays open to say
+    // so; with no transfer running it closes the dialog.
+    if (!wachten_ && !Timer1->isActive()) {
+        reject();
         return;
+    }
     const bool verbonden = wachten_;
     gestart_ = true;
     Form_Unload();
-    Toevoegen("\nUpload gannuleerd door gebruiker.");
+    Toevoegen("\nUpload geannuleerd door gebruiker.");
     if (verbonden)
         Toevoegen("\nVerbinding beeindigd.");
     NormaleAanwijzer();

@@ -14,6 +14,8 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "results/frmUitslagen.h"
+#include "results/frmUitslagenPerSpeelronde.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/Formulieren.h"
 #include "shell/frmInfo.h"
@@ -316,6 +318,27 @@ void mdiMain::BestandUploaden(const QString& bestandsNaam)
     frmUploadHTML upload(this);
     upload.BestandsNaam = bestandsNaam;
     upload.Tonen();
+}
+
+bool mdiMain::UitslagenOnverwerkt() const
+{
+    return frmUitslagen::UitslagenOnverwerkt();
+}
+
+bool mdiMain::WedstrijdOpenen(int ronde, int teamNummer)
+{
+    return frmUitslagen::WedstrijdOpenen(ronde, teamNummer);
+}
+
+void mdiMain::TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener)
+{
+    frmUitslagenPerSpeelronde venster(opener);
+    venster.IsTeam = vraag.isTeam;
+    venster.Nummer = vraag.nummer;
+    venster.VoorNaam = vraag.voorNaam;
+    venster.Naam = vraag.naam;
+    venster.BeginstandTonen = vraag.beginstandTonen;
+    venster.Tonen();
 }
 
 // --- Child forms ------------------------------------------------------------------------

@@ -56,6 +56,9 @@ public:
 
     QMdiArea* MdiArea() const override { return mdiArea_; }
     void BestandUploaden(const QString& bestandsNaam) override;
+    bool UitslagenOnverwerkt() const override;
+    bool WedstrijdOpenen(int ronde, int teamNummer) override;
+    void TotalenPerSpeelrondeTonen(const PerSpeelrondeVraag& vraag, QWidget* opener) override;
     QMenuBar* Hoofdmenu() const { return hoofdmenu_; }
     // The menu bar on screen: the active child form's copy or the main menu.
     QMenuBar* ZichtbaarMenu() const;

@@ -1,6 +1,6 @@
 #include "TestOmgeving.h"
 
-#include "admin/Handicap.h"
+#include "core/Handicap.h"
 #include "admin/frmBeginstand.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ TEST(Handicap, Berekenen)
         {200, 70, 100, -5, std::nullopt},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(Handicap::Berekenen(g.gemiddelde, {g.procentVan, g.percentage, g.max}), g.verwacht)
+        EXPECT_EQ(Handicap::VoorBeginstand(g.gemiddelde, {g.procentVan, g.percentage, g.max}), g.verwacht)
             << g.gemiddelde << " " << g.percentage << " " << g.max;
 }
 

@@ -304,6 +304,16 @@ TEST_F(LedenImportTest, OpslaanWerktBijOfVoegtToe)
     EXPECT_EQ(bijgewerkt, 2);
 }
 
+TEST_F(LedenImportTest, EenOpgeslagenSpelerInHetEnkelvoud)
+{
+    frmSpelerImporteren scherm;
+    Inlezen(scherm, Bestand(Kop + Lid("1001", "Jansen", "Piet")));
+    scherm.txtVerenigingNummer->setText("123456789");
+    scherm.cmdOpslaan_Click();
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "1 speler opgeslagen.");
+}
+
 TEST_F(LedenImportTest, ZonderVerenigingsnummerEerstDeVraag)
 {
     SpelerToevoegen(1, "Piet", "Jansen", 1001);

@@ -252,3 +252,27 @@ TEST_F(ZoekDialoogTest, TeamKiezenMetPijltjesEnEnter)
     EXPECT_EQ(zoeken.result(), int(QDialog::Accepted));
     EXPECT_EQ(teams->txtTeamNummer->text(), "12");
 }
+
+// The substitute search from the results form: after a search the columns carry the screen's
+// words and fit the list without scrolling sideways.
+TEST_F(ZoekDialoogTest, ZoekresultaatMetKoppenDieInDeLijstPassen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(45678, "Anna-Maria", "van der Vries-Bakker");
+    Sql("UPDATE Spelers SET Adres = 'Lange Nieuwstraat 123', PostCode = '1234 AB', Plaats = 'Amsterdam', MV = 'V'");
+    frmSpelerZoeken zoeken("frmUitslagenGrid1", 0, nullptr);
+    zoeken.show();
+    zoeken.cmdZoeken_Click();
+    ASSERT_EQ(zoeken.Grid1->Rows(), 3);
+    QStringList koppen;
+    for (int kolom = 0; kolom < zoeken.Grid1->Cols(); ++kolom)
+        koppen << zoeken.Grid1->TextMatrix(0, kolom);
+    EXPECT_EQ(koppen, (QStringList{"Nummer", "Naam", "Voornaam", "Adres", "Postcode", "Plaats", "M/V"}));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(zoeken.Grid1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(zoeken.Grid1->horizontalScrollBar()->maximum(), 0);
+    // Each header fits its column.
+    for (int kolom = 0; kolom < zoeken.Grid1->Cols(); ++kolom)
+        EXPECT_LE(zoeken.Grid1->fontMetrics().horizontalAdvance(koppen[kolom]) + 4, zoeken.Grid1->columnWidth(kolom))
+            << koppen[kolom].toStdString();
+}

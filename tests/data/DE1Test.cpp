@@ -233,3 +233,66 @@ TEST_F(DE1Test, BaanDatumOverDeDatabase)
     EXPECT_EQ(ronde.tijd, QTime(0, 0));
     EXPECT_EQ(Waarde("SELECT Datum FROM BaanSchemas").toDateTime(), QDateTime(QDate(2012, 9, 4), QTime(0, 0, 1)));
 }
+
+// A new row holds what the database holds for it: the counter, and Null for every field it left
+// unset, with the type a read gives it; whether the row was opened by a statement or for adding.
+TEST_F(DE1Test, EenNieuweRijHoudtWatDeDatabaseErVanHeeft)
+{
+    const auto zoalsGelezen = [this](const std::shared_ptr<Recordset>& rs) {
+        auto gelezen = DE1::PrivaatOpenen("SELECT * FROM Teams WHERE rowid = ?", {rs->Veld("Id")});
+        EXPECT_EQ(gelezen->AantalRijen(), 1);
+        EXPECT_EQ(gelezen->Kolommen(), rs->Kolommen());
+        for (const QString& kolom : rs->Kolommen()) {
+            SCOPED_TRACE(kolom.toStdString());
+            EXPECT_EQ(rs->Veld(kolom), gelezen->Veld(kolom));
+            EXPECT_EQ(rs->Veld(kolom).isNull(), gelezen->Veld(kolom).isNull());
+            // A field the row set keeps the value as it was given.
+            if (!QStringList{"TeamNummer", "TeamNaam"}.contains(kolom, Qt::CaseInsensitive)) {
+                EXPECT_EQ(rs->Veld(kolom).typeId(), gelezen->Veld(kolom).typeId());
+            }
+        }
+    };
+    auto uitStatement = DE1::OpdrachtUitvoeren("comTeams", "SELECT * FROM Teams WHERE TeamNummer = ?", {3});
+    uitStatement->Toevoegen();
+    uitStatement->ZetVeld("TeamNummer", 3);
+    uitStatement->ZetVeld("teamnaam", "De Rollers");
+    uitStatement->Bijwerken();
+    zoalsGelezen(uitStatement);
+
+    auto nieuw = DE1::NieuweRij("comTeams", "Teams");
+    EXPECT_EQ(nieuw->Kolommen(), uitStatement->Kolommen());
+    nieuw->ZetVeld("TeamNummer", 4);
+    nieuw->Bijwerken();
+    zoalsGelezen(nieuw);
+    EXPECT_EQ(nieuw->Veld("Id").toInt(), uitStatement->Veld("Id").toInt() + 1);
+    EXPECT_EQ(DE1::rs("comTeams"), nieuw);
+
+    // A field with a default of the database's own is read back from the new row.
+    Sql("CREATE TABLE MetStandaard (Naam TEXT, Stand INTEGER DEFAULT 7)");
+    auto standaard = DE1::NieuweRij("comQuery", "MetStandaard");
+    standaard->ZetVeld("Naam", "x");
+    standaard->Bijwerken();
+    EXPECT_EQ(standaard->Veld("Stand").toInt(), 7);
+    EXPECT_THROW(DE1::NieuweRij("comQuery", "BestaatNiet"), DatabaseFout);
+}
+
+// A transaction inside an open read transaction is a part of it: dropped on its own, kept when
+// confirmed, and the read transaction keeps what was confirmed inside it.
+TEST_F(DE1Test, TransactieBinnenEenLeesTransactie)
+{
+    {
+        LeesTransactie lezen(DE1::Hoofd());
+        {
+            Transactie fout(DE1::Hoofd());
+            SpelerToevoegen(1, "Jan", "Jansen");
+        }
+        EXPECT_TRUE(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 1").isNull());
+        Transactie goed(DE1::Hoofd());
+        SpelerToevoegen(2, "Piet", "Pietersen");
+        goed.Bevestigen();
+    }
+    DE1::Sluiten();
+    DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 2").toString(), "Pietersen");
+}

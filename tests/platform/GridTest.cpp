@@ -513,3 +513,57 @@ TEST(GridFocus, ValidateKanDeFocusInHetGridHouden)
         EXPECT_EQ(grid->hasFocus(), weigeren);
     }
 }
+
+// A key released in the grid counts only when it went down there: the Enter that closed a
+// message box, or the Tab that brought the focus in, comes up in the grid without its press.
+TEST_F(GridTest, KeyUpAlleenVoorEenToetsDieInHetGridIngedruktWerd)
+{
+    QList<int> losgelaten;
+    QObject::connect(&grid, &Grid::KeyUp, [&](int& c, int) { losgelaten << c; });
+    QTest::keyRelease(&grid, Qt::Key_Return);
+    QTest::keyRelease(&grid, Qt::Key_Tab);
+    EXPECT_TRUE(losgelaten.isEmpty());
+
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(losgelaten, QList<int>{13});
+    QTest::keyRelease(&grid, Qt::Key_Return);  // a second release without a press
+    EXPECT_EQ(losgelaten, QList<int>{13});
+
+    // A press before the grid lost the focus: its release belongs to whatever has it now.
+    QTest::keyPress(&grid, Qt::Key_Delete);
+    QFocusEvent weg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&grid, &weg);
+    QTest::keyRelease(&grid, Qt::Key_Delete);
+    EXPECT_EQ(losgelaten, QList<int>{13});
+}
+
+TEST(GridToetsen, VerplaatsToetsen)
+{
+    for (int code : {9, 16, 17, 18, 33, 34, 35, 36, 37, 38, 39, 40})
+        EXPECT_TRUE(Grid::IsVerplaatsToets(code)) << code;
+    for (int code : {0, 8, 13, 19, 27, 32, 41, 45, 46, 48, 66, 96, 110})
+        EXPECT_FALSE(Grid::IsVerplaatsToets(code)) << code;
+}
+
+// The current cell shows a frame over its own colour, whatever the colour.
+TEST_F(GridTest, HuidigeCelHeeftEenKaderOpElkeKleur)
+{
+    grid.resize(400, 200);
+    grid.show();
+    for (const QColor& kleur : {QColor(Qt::white), Grid::RegelKleurEven, Grid::GekozenRijKleur, QColor(255, 200, 0)}) {
+        SCOPED_TRACE(kleur.name().toStdString());
+        grid.SetCellBackColor(2, 2, kleur);
+        NaarCel(2, 2);
+        const QRect cel = grid.visualRect(Index(2, 2));
+        const QImage beeld = grid.viewport()->grab().toImage();
+        EXPECT_EQ(beeld.pixelColor(cel.center()), kleur);
+        const QColor rand = beeld.pixelColor(cel.left(), cel.center().y());
+        EXPECT_NE(rand, kleur);
+        EXPECT_LT(rand.lightness(), 130);
+    }
+    // Another cell has no frame.
+    NaarCel(3, 3);
+    const QImage beeld = grid.viewport()->grab().toImage();
+    const QRect cel = grid.visualRect(Index(2, 2));
+    EXPECT_EQ(beeld.pixelColor(cel.left() + 1, cel.center().y()), QColor(255, 200, 0));
+}

@@ -1,5 +1,6 @@
 #include "TestOmgeving.h"
 
+#include "core/Handicap.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
 
@@ -313,6 +314,6 @@ TEST(HandicapBerekenen, RegelsVanDeLeague)
              Geval{100, 200, 90, 80, 80},     // above it
          }) {
         SCOPED_TRACE(g.gemiddeld);
-        EXPECT_EQ(UitslagOpslag::HandicapBerekenen(g.gemiddeld, g.procentVan, g.percentage, g.max), g.handicap);
+        EXPECT_EQ(Handicap::Berekenen(g.gemiddeld, {g.procentVan, g.percentage, g.max}), g.handicap);
     }
 }

@@ -7,7 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -108,4 +111,23 @@ TEST_F(UitslagenSchermTest, GewijzigdeUitslagenHoudenHetFormulierOpen)
     EXPECT_TRUE(scherm->cmbTeams->isEnabled());
     EXPECT_TRUE(Sluiten(scherm));
     EXPECT_FALSE(Mod1::UitslagenGeopend);
+}
+
+// The closed match list shows both teams in full, the right one with a long name too.
+TEST_F(UitslagenSchermTest, GeslotenWedstrijdlijstToontBeideTeamsHeel)
+{
+    Sql("UPDATE Teams SET TeamNaam = 'De Rollende Bowlingbal' WHERE TeamNummer = 5");
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    const QString wedstrijd = scherm->cmbTeams->currentText();
+    ASSERT_TRUE(wedstrijd.contains("- 0005 De Rollende Bowlingbal")) << wedstrijd.toStdString();
+    // The text area of the closed box, as the style draws it.
+    QStyleOptionComboBox optie;
+    optie.initFrom(scherm->cmbTeams);
+    optie.rect = scherm->cmbTeams->rect();
+    const QRect tekstVak = scherm->cmbTeams->style()->subControlRect(QStyle::CC_ComboBox, &optie,
+                                                                    QStyle::SC_ComboBoxEditField, scherm->cmbTeams);
+    EXPECT_GE(tekstVak.width(), scherm->cmbTeams->fontMetrics().horizontalAdvance(wedstrijd));
+    // Still inside its frame.
+    EXPECT_LE(scherm->cmbTeams->geometry().right(), scherm->Frame2->contentsRect().right());
 }

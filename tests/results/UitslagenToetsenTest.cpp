@@ -54,7 +54,7 @@ TEST_F(UitslagenToetsenTest, ToetsenPerSoortCel)
         {"Pnt: one separator only", 4, 14, "2,5", {Komma, Punt}, "2,5", "2,5", {}, false},
         {"Pnt: separator up to five characters", 4, 14, "1234", {Komma}, "1234,", "1234", {}, false},
         {"Pnt: no separator on five", 4, 14, "12345", {Punt}, "12345", "12345", {}, false},
-        {"Pnt: no sixth from the keypad", 4, 14, "12345", {NumCijfer(6)}, "12345", "12345", {}, false},
+        {"Pnt: a sixth from the keypad too", 4, 14, "12345", {NumCijfer(6), NumCijfer(7)}, "123456", "123456", {}, false},
         {"Pnt: a sixth from the main row", 4, 14, "12345", {Cijfer(6), Cijfer(7)}, "123456", "123456", {}, false},
         {"Pnt: Delete", 4, 14, "2", {Wis}, "", "", {}, false},
         {"team points: sixth from the keypad", 6, 10, "12345", {NumCijfer(6)}, "123456", "123456", {}, false},
@@ -126,16 +126,96 @@ TEST_F(UitslagenToetsenTest, PuntenVolgenMetElkeToets)
     EXPECT_FALSE(scherm->OpnieuwBerekenen);
 }
 
-TEST_F(UitslagenToetsenTest, PlusHcpCelWeigertElkeToets)
+// A +Hcp cell refuses every key that would change its text, but the cursor moves on from it.
+TEST_F(UitslagenToetsenTest, PlusHcpCelWeigertTekstMaarLaatDeCursorGaan)
 {
     Grid* grid = scherm->Grid1;
     Naar(grid, 2, 4);
-    Typen(grid, {Cijfer(5), Wis, Terug, B, {Qt::Key_Right}, {Qt::Key_Down}});
+    Typen(grid, {Cijfer(5), NumCijfer(5), Wis, Terug, B, Komma});
     EXPECT_EQ(grid->TextMatrix(2, 4), "207");
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(grid->Col(), 4);
     EXPECT_FALSE(scherm->OpnieuwBerekenen);
     EXPECT_TRUE(scherm->DataGewijzigd());
+
+    const struct {
+        Qt::Key toets;
+        int rij, kolom;
+    } zetten[] = {{Qt::Key_Right, 3, 5}, {Qt::Key_Left, 3, 3}, {Qt::Key_Down, 4, 4}, {Qt::Key_Up, 2, 4},
+                  {Qt::Key_Home, 3, 0},  {Qt::Key_End, 3, 17}};
+    for (const auto& zet : zetten) {
+        SCOPED_TRACE(zet.toets);
+        Naar(grid, 3, 4);
+        const QString voor = grid->TextMatrix(3, 4);
+        Typen(grid, {{zet.toets}});
+        EXPECT_EQ(grid->Row(), zet.rij);
+        EXPECT_EQ(grid->Col(), zet.kolom);
+        EXPECT_EQ(grid->TextMatrix(3, 4), voor);
+    }
+}
+
+// Keys that only move change no text and set no flag, in every kind of cell, on both sides.
+TEST_F(UitslagenToetsenTest, VerplaatsenIsGeenWijziging)
+{
+    const struct {
+        const char* soort;
+        int rij, kolom;
+    } cellen[] = {{"Speler", 3, 0}, {"Hcp", 3, 2},  {"Scratch", 3, 3}, {"+Hcp", 3, 4}, {"Tegen", 3, 5},
+                  {"Pnt", 3, 6},    {"Pnt total", 3, 17}, {"team points", 6, 6}, {"totals row", 7, 3}};
+    const std::vector<Toets> toetsen{{Qt::Key_Left},   {Qt::Key_Right},    {Qt::Key_Up},
+                                     {Qt::Key_Down},   {Qt::Key_Home},     {Qt::Key_End},
+                                     {Qt::Key_PageUp}, {Qt::Key_PageDown}, {Qt::Key_End, Qt::ControlModifier},
+                                     {Qt::Key_Return}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (Grid* grid : {scherm->Grid1, scherm->Grid2}) {
+        for (const auto& cel : cellen) {
+            for (const Toets& t : toetsen) {
+                SCOPED_TRACE(testing::Message() << grid->objectName().toStdString() << " " << cel.soort << " key "
+                                                << t.toets);
+                scherm->cmdAnnuleren_Click();
+                ASSERT_FALSE(scherm->DataGewijzigd());
+                Naar(grid, cel.rij, cel.kolom);
+                const QString voor = grid->TextMatrix(3, 3) + grid->TextMatrix(3, 4) + grid->TextMatrix(3, 5);
+                Typen(grid, {t});
+                EXPECT_FALSE(scherm->DataGewijzigd());
+                EXPECT_FALSE(scherm->OpnieuwBerekenen);
+                EXPECT_EQ(grid->TextMatrix(3, 3) + grid->TextMatrix(3, 4) + grid->TextMatrix(3, 5), voor);
+                EXPECT_TRUE(scherm->cmbTeams->isEnabled());
+            }
+        }
+    }
+    // Tab moves the focus on, also without an edit.
+    Naar(scherm->Grid1, 3, 3);
+    Typen(scherm->Grid1, {{Qt::Key_Tab}});
+    EXPECT_FALSE(scherm->Grid1->hasFocus());
+    EXPECT_FALSE(scherm->DataGewijzigd());
+}
+
+// Enter goes down to the next player, as in a spreadsheet, so a column of scores is typed
+// without the cursor keys; on the last player it stays.
+TEST_F(UitslagenToetsenTest, EnterGaatNaarDeVolgendeSpeler)
+{
+    Grid* grid = scherm->Grid1;
+    Naar(grid, 2, 7);
+    Typen(grid, {Wis, Cijfer(1), Cijfer(4), Cijfer(5), {Qt::Key_Return}});
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 7);
+    Typen(grid, {Wis, Cijfer(1), NumCijfer(8), NumCijfer(9), {Qt::Key_Enter, Qt::KeypadModifier}});
+    EXPECT_EQ(grid->TextMatrix(2, 7), "145");
+    EXPECT_EQ(grid->TextMatrix(3, 7), "189");
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_TRUE(scherm->OpnieuwBerekenen);
+
+    // Row 4 is the last player: Enter stays, and on a totals row it stays as well.
+    Typen(grid, {{Qt::Key_Return}});
+    EXPECT_EQ(grid->Row(), 4);
+    Naar(grid, 6, 6);
+    Typen(grid, {{Qt::Key_Return}});
+    EXPECT_EQ(grid->Row(), 6);
+
+    // The right grid has two players.
+    Naar(scherm->Grid2, 2, 3);
+    Typen(scherm->Grid2, {{Qt::Key_Return}, {Qt::Key_Return}});
+    EXPECT_EQ(scherm->Grid2->Row(), 3);
 }
 
 TEST_F(UitslagenToetsenTest, GemarkeerdeRijNeemtGeenToetsen)
@@ -167,18 +247,22 @@ TEST_F(UitslagenToetsenTest, ZijdeZonderTeamWeigertElkeToets)
 
     Grid* grid = scherm->Grid2;
     Naar(grid, 2, 3);
-    Typen(grid, {Cijfer(1), {Qt::Key_Right}, {Qt::Key_Shift}, Wis});
-    EXPECT_EQ(Meldingen(), Teksten(4, melding));
+    Typen(grid, {Cijfer(1), B, Wis});
+    EXPECT_EQ(Meldingen(), Teksten(3, melding));
     EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(grid->TextMatrix(2, 3), "");
-    EXPECT_EQ(grid->Col(), 3);  // cancelled
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    // Moving is no edit: the cursor goes, without the message.
+    Typen(grid, {{Qt::Key_Right}, {Qt::Key_Shift}});
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_EQ(Meldingen().size(), 3u);
     EXPECT_FALSE(scherm->DataGewijzigd());
 
     // The left side has its team and types as always.
     Naar(scherm->Grid1, 2, 3);
     Typen(scherm->Grid1, {Cijfer(1)});
     EXPECT_EQ(scherm->Grid1->TextMatrix(2, 3), "1");
-    EXPECT_EQ(Meldingen().size(), 4u);
+    EXPECT_EQ(Meldingen().size(), 3u);
 }
 
 TEST_F(UitslagenToetsenTest, TegenstandersWordenLinksGetypt)

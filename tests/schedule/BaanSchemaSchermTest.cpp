@@ -131,7 +131,7 @@ TEST_F(BaanSchemaSchermTest, LadenToontDeRondesOpHunPlaatsMetDatumTijdEnTeams)
     EXPECT_FALSE(s->cmdAnnuleren->isEnabled());
     EXPECT_TRUE(s->cmdNieuweSpeelronde->isEnabled());
     EXPECT_TRUE(s->cmdUploadHTML->isEnabled());
-    EXPECT_FALSE(s->cmdAfdrukken->isEnabled());
+    EXPECT_TRUE(s->cmdAfdrukken->isEnabled());
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
@@ -247,7 +247,6 @@ TEST_F(BaanSchemaSchermTest, TijdcelVolgtDeToetscodes)
     QTest::keyClick(s->Grid1, Qt::Key_1);
     QTest::keyClick(s->Grid1, Qt::Key_9);
     QTest::keyClick(s->Grid1, Qt::Key_Semicolon);
-    QTest::keyClick(s->Grid1, Qt::Key_7, Qt::KeypadModifier);
     QTest::keyClick(s->Grid1, Qt::Key_3);
     QTest::keyClick(s->Grid1, Qt::Key_Colon, Qt::ShiftModifier);
     QTest::keyClick(s->Grid1, Qt::Key_ParenRight, Qt::ShiftModifier);  // Shift with the 0 key
@@ -550,8 +549,8 @@ TEST_F(BaanSchemaSchermTest, UploadHtmlEnAfdrukkenOpenenDeBaanschemaDialoog)
     dialogen.BijDialoog(bekijken);
     ASSERT_TRUE(s->cmdUploadHTML->isEnabled());
     QTest::mouseClick(s->cmdUploadHTML, Qt::LeftButton);
-    EXPECT_FALSE(s->cmdAfdrukken->isEnabled());
-    s->cmdAfdrukken_Click();
+    ASSERT_TRUE(s->cmdAfdrukken->isEnabled());
+    QTest::mouseClick(s->cmdAfdrukken, Qt::LeftButton);
     EXPECT_EQ(gezien, (QStringList{"Upload baanschema | Upload | Voorbeeld", "Baanschema afdrukken | Afdrukken | -"}));
 }
 

@@ -245,7 +245,7 @@ TEST_F(BaanschemaPaginaTest, DeLijstenBijHetOpenenEnDeKeuze)
     }
 }
 
-TEST_F(BaanschemaPaginaTest, AfdrukModusSchrijftEnOpentNiets)
+TEST_F(BaanschemaPaginaTest, AfdrukModusSchrijftEnOpentGeenPagina)
 {
     RondeOpslaan(1, Op(2014, 9, 12), {"12"});
     auto dlg = Openen();
@@ -256,10 +256,13 @@ TEST_F(BaanschemaPaginaTest, AfdrukModusSchrijftEnOpentNiets)
     EXPECT_EQ(dlg->cmdUpload->text(), "Afdrukken");
     EXPECT_EQ(dlg->cmdUpload->pos(), voorbeeld);
 
+    // Printing asks for the printer (cancelled here) and writes no page.
     QTest::mouseClick(dlg->cmdUpload, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(Pad()));
     EXPECT_TRUE(vanger.geopend.isEmpty());
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    ASSERT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_EQ(dialogen.berichten[0].soort, GescripteDialogen::Soort::Printer);
+    EXPECT_EQ(dialogen.berichten[0].titel, "Baanschema afdrukken");
     EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
 }
 

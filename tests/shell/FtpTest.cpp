@@ -238,7 +238,7 @@ TEST_F(FtpTest, SluitenOfAnnulerenTijdensDeOverdrachtBeeindigtDeVerbinding)
         QString slot;  // what the button adds to the text
     } gevallen[] = {
         {"Sluiten", &frmUploadHTML::cmdSluiten_Click, ""},
-        {"Annuleren", &frmUploadHTML::cmdAnnuleren_Click, "\nUpload gannuleerd door gebruiker.\nVerbinding beeindigd."},
+        {"Annuleren", &frmUploadHTML::cmdAnnuleren_Click, "\nUpload geannuleerd door gebruiker.\nVerbinding beeindigd."},
     };
     LokaalBestand();
     for (const auto& g : gevallen) {
@@ -405,7 +405,7 @@ TEST_F(FtpLoginTest, AnnulerenEnSluitvakBrekenDeUploadAf)
         dlg.BestandsNaam = Naam;
         dlg.Form_Load();
 
-        EXPECT_EQ(Tekst(dlg), "Bestand " + Naam + " uploaden. \nUpload gannuleerd door gebruiker.");
+        EXPECT_EQ(Tekst(dlg), "Bestand " + Naam + " uploaden. \nUpload geannuleerd door gebruiker.");
         EXPECT_TRUE(Mod1::FtpGeannuleerd);
         EXPECT_EQ(Mod1::FtpUrl, "ftp.vorige.nl");
         EXPECT_EQ(Mod1::FtpMap, "");
@@ -413,6 +413,24 @@ TEST_F(FtpLoginTest, AnnulerenEnSluitvakBrekenDeUploadAf)
         EXPECT_FALSE(dlg.tmrWachten->isActive());
         EXPECT_FALSE(dlg.cmdBestandBekijken->isEnabled());
     }
+}
+
+// With no transfer waiting or running, Annuleren closes the dialog.
+TEST_F(FtpLoginTest, AnnulerenZonderOverdrachtSluitDeDialoog)
+{
+    Mod1::FtpMap.clear();
+    dialogen.BijDialoog([](QDialog& d) {
+        static_cast<frmFtpLogin&>(d).cmdAnnuleren_Click();
+        return d.result();
+    });
+    frmUploadHTML dlg;
+    dlg.BestandsNaam = "pagina.html";
+    dlg.Form_Load();
+    dlg.show();
+    ASSERT_FALSE(dlg.Timer1->isActive());
+    QTest::mouseClick(dlg.cmdAnnuleren, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
 }
 
 class FtpSetupTest : public TestOmgeving {

@@ -29,9 +29,20 @@ TEST_F(LeagueKeuzeTest, SeizoenenVanDeLaagsteTotHetHoogste)
     frmLeagueKeuze keuze;
     EXPECT_EQ(Items(*keuze.cmbSeizoen),
               QStringList({"2009/2010", "2010/2011", "2011/2012", "2012/2013", "2013/2014", "2014/2015"}));
-    EXPECT_EQ(keuze.cmbSeizoen->currentIndex(), -1);  // no working season, no incoming season
-    EXPECT_EQ(keuze.Grid1->Rows(), 0);
+    // No working season and no incoming season (a new centre): the newest season with leagues.
+    EXPECT_EQ(keuze.cmbSeizoen->currentText(), "2012/2013");
+    EXPECT_EQ(keuze.Grid1->Rows(), 2);
+    EXPECT_EQ(keuze.Grid1->TextMatrix(1, 1), "Dinsdag");
     EXPECT_TRUE(Mod1::LeagueKeuzeGeopend);
+}
+
+TEST_F(LeagueKeuzeTest, NieuwCentrumZonderLeaguesKiestGeenSeizoen)
+{
+    Mod1::HoogsteSeizoen = 2014;
+    frmLeagueKeuze keuze;
+    EXPECT_EQ(keuze.cmbSeizoen->currentIndex(), -1);
+    EXPECT_EQ(keuze.Grid1->Rows(), 0);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
 TEST_F(LeagueKeuzeTest, GeenLeaguesGeeftAlleenHetHoogsteSeizoenEnKiestHetSeizoenAlleen)

@@ -1,6 +1,6 @@
 #include "centrum/CentrumDatabase.h"
 
-#include "admin/Handicap.h"
+#include "core/Handicap.h"
 #include "centrum/CentrumRijen.h"
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
@@ -314,7 +314,7 @@ private:
                     pinfall += Score(leden.at(lid));
                 const double gemiddeld = Getallen::TekstNaarGetal(Getallen::TweeDecimalen(double(pinfall) / games));
                 rijen_.BeginstandSpeler(leden.at(lid).nummer, games, pinfall, gemiddeld,
-                                        Handicap::Berekenen(gemiddeld, regels));
+                                        Handicap::VoorBeginstand(gemiddeld, regels));
             }
         }
         // A league that goes on from an earlier half starts its teams with their points.

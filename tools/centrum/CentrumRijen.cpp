@@ -1,5 +1,6 @@
 #include "centrum/CentrumRijen.h"
 
+#include "core/Handicap.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "results/UitslagOpslag.h"
@@ -186,7 +187,7 @@ void UitslagRijen::SpelerTotalenSchrijven(const UitslagenGrid& grid, int ronde)
         stand.pinfall += pinfall;
         stand.punten = static_cast<float>(double(stand.punten) + punten);
         const double gemiddeld = double(stand.pinfall) / stand.games;
-        stand.berekendeHandicap = UitslagOpslag::HandicapBerekenen(gemiddeld, hcpProcentVan_, hcpPercentage_, hcpMax_);
+        stand.berekendeHandicap = Handicap::Berekenen(gemiddeld, {hcpProcentVan_, hcpPercentage_, hcpMax_});
         const int handicap = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Heel(grid, rij, UitslagenGrid::HcpKolom) : 0;
         spelerTotalen_({league_, seizoen_, ronde, *nummer, games, pinfall, punten, stand.games, int(stand.pinfall),
                         stand.punten, gemiddeld, stand.berekendeHandicap, handicap});

@@ -1,0 +1,151 @@
+// The lane schedule of a league of the latest season (36 rounds, 14 lanes) in a centre database of
+// ten seasons: opening its form (the load of the rounds and the result marks) and making its web
+// page, each beside its floor: the same rows (the rounds, the league's team names, which teams
+// have game rows and round totals) read through SQLite's C API in one transaction.
+
+#include "Centrum.h"
+#include "Vloer.h"
+
+#include "core/KindFormulier.h"
+#include "schedule/BaanschemaPagina.h"
+#include "shell/mdiMain.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class Omgeving {
+public:
+    Omgeving()
+    {
+        hoofd = std::make_unique<mdiMain>();
+        hoofd->show();  // a form loads once it is on screen
+    }
+
+    KindFormulier* Openen() { return hoofd->FormulierTonen("frmBaanSchemas"); }
+
+    static void Sluiten(KindFormulier* scherm)
+    {
+        qobject_cast<QMdiSubWindow*>(scherm->parentWidget())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Centrum centrum;
+    std::unique_ptr<mdiMain> hoofd;
+};
+
+std::unique_ptr<Omgeving> gedeeld;
+
+Omgeving& Gedeeld()
+{
+    if (!gedeeld)
+        gedeeld = std::make_unique<Omgeving>();
+    return *gedeeld;
+}
+
+VloerWaarde Getal(long long waarde)
+{
+    return waarde;
+}
+
+// The rounds of the working league and season and the names of its teams.
+long long RondesEnTeamsLezen(SqliteVloer& vloer)
+{
+    long long gelezen = 0;
+    sqlite3_stmt* rondes =
+        vloer.Opdracht("SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde");
+    Binden(rondes, {Getal(Mod1::WerkSeizoen), Getal(Mod1::WerkLeagueNummer)});
+    gelezen += vloer.AllesLezen(rondes);
+    sqlite3_stmt* teams = vloer.Opdracht("SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ?");
+    Binden(teams, {Getal(Mod1::WerkLeagueNummer), Getal(Mod1::WerkSeizoen)});
+    gelezen += vloer.AllesLezen(teams);
+    return gelezen;
+}
+
+void BaanschemaOpenen(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
+    for (auto _ : state) {
+        KindFormulier* scherm = omgeving.Openen();
+        state.PauseTiming();
+        if (!scherm) {
+            state.SkipWithError("The form did not open");
+            return;
+        }
+        Omgeving::Sluiten(scherm);
+        state.ResumeTiming();
+    }
+}
+
+void BaanschemaOpenenVloer(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
+    SqliteVloer vloer(omgeving.centrum.pad);
+    for (auto _ : state) {
+        vloer.Uitvoeren("BEGIN");
+        long long gelezen = RondesEnTeamsLezen(vloer);
+        for (const char* tabel : {"Uitslagen", "TeamTotalen"}) {
+            sqlite3_stmt* marken = vloer.Opdracht(std::string("SELECT DISTINCT Speelronde, TeamNummer FROM ") + tabel
+                                                  + " WHERE LeagueNummer = ? AND Seizoen = ?");
+            Binden(marken, {Getal(Mod1::WerkLeagueNummer), Getal(Mod1::WerkSeizoen)});
+            gelezen += vloer.AllesLezen(marken);
+        }
+        vloer.Uitvoeren("COMMIT");
+        benchmark::DoNotOptimize(gelezen);
+    }
+}
+
+void Pagina(benchmark::State& state)
+{
+    Gedeeld();
+    QString eerste;
+    for (auto _ : state) {
+        const auto selectie = BaanschemaPagina::Selecteren();
+        const QString pagina = BaanschemaPagina::Tekst(*selectie);
+        if (eerste.isEmpty())
+            eerste = pagina;
+        else if (pagina != eerste) {
+            state.SkipWithError("A later page differs from the first");
+            return;
+        }
+    }
+}
+
+void PaginaVloer(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
+    SqliteVloer vloer(omgeving.centrum.pad);
+    for (auto _ : state) {
+        vloer.Uitvoeren("BEGIN");
+        benchmark::DoNotOptimize(RondesEnTeamsLezen(vloer));
+        vloer.Uitvoeren("COMMIT");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BaanschemaOpenen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BaanschemaOpenenVloer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    Mod1::Reset();
+    // Named apart: the page's own functions live in the namespace BaanschemaPagina.
+    benchmark::RegisterBenchmark("BaanschemaPagina", Pagina)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BaanschemaPaginaVloer", PaginaVloer)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gedeeld.reset();
+    return 0;
+}

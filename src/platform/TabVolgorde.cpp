@@ -1,0 +1,66 @@
+#include "platform/TabVolgorde.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool NeemtTab(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The direct children of the container that lead to a control taking Tab: such controls
+// themselves, and containers that hold one.
+std::vector<QWidget*> Plaatsen(QWidget* container)
+{
+    std::vector<QWidget*> plaatsen;
+    for (QWidget* kind : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (kind->isHidden() || kind->isWindow())
+            continue;
+        if (NeemtTab(kind)) {
+            plaatsen.push_back(kind);
+            continue;
+        }
+        const auto binnen = kind->findChildren<QWidget*>();
+        if (std::any_of(binnen.begin(), binnen.end(), [](QWidget* w) { return !w->isHidden() && NeemtTab(w); }))
+            plaatsen.push_back(kind);
+    }
+    // By line, then from the left. A place belongs to the line of the place above it while its
+    // middle lies within that place's height.
+    std::sort(plaatsen.begin(), plaatsen.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    std::vector<QWidget*> geordend;
+    for (size_t begin = 0; begin < plaatsen.size();) {
+        const QRect eerste = plaatsen[begin]->geometry();
+        size_t eind = begin + 1;
+        while (eind < plaatsen.size() && plaatsen[eind]->geometry().center().y() <= eerste.bottom())
+            ++eind;
+        std::sort(plaatsen.begin() + long(begin), plaatsen.begin() + long(eind),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        geordend.insert(geordend.end(), plaatsen.begin() + long(begin), plaatsen.begin() + long(eind));
+        begin = eind;
+    }
+    return geordend;
+}
+
+void Verzamelen(QWidget* container, std::vector<QWidget*>& volgorde)
+{
+    for (QWidget* plaats : Plaatsen(container)) {
+        if (NeemtTab(plaats))
+            volgorde.push_back(plaats);
+        else
+            Verzamelen(plaats, volgorde);
+    }
+}
+
+}  // namespace
+
+void TabVolgordeNaarPlaats(QWidget* venster)
+{
+    std::vector<QWidget*> volgorde;
+    Verzamelen(venster, volgorde);
+    for (size_t i = 1; i < volgorde.size(); ++i)
+        QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Sets the Tab order of a window's controls by their place, as the user reads the window: from
+// top to bottom, and left to right along a line. A frame or group box is one place in that
+// order and its own controls follow each other in the same way. Labels and hidden controls
+// take no part. Call it once every control is placed.
+void TabVolgordeNaarPlaats(QWidget* venster);

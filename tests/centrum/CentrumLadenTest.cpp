@@ -1,0 +1,139 @@
+#include "admin/AdminOmgeving.h"
+
+#include "centrum/CentrumDatabase.h"
+#include "platform/Grid.h"
+#include "platform/GridModel.h"
+#include "platform/TekstBestand.h"
+#include "results/Berekening.h"
+#include "results/UitslagOpslag.h"
+#include "results/UitslagenGrid.h"
+#include "results/WedstrijdLaden.h"
+#include "schedule/Baanschema.h"
+#include "schedule/BaanschemaPagina.h"
+#include "schedule/frmBaanSchemas.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using CentrumDatabase::Wedstrijd;
+
+// The screens that read a league at once (the lane schedule, its page, a match) show on a
+// generated centre database exactly what the lookups of one value at a time give.
+class CentrumLadenTest : public AdminOmgeving {
+protected:
+    void SetUp() override
+    {
+        AdminOmgeving::SetUp();
+        Mod1::AantalBanen = 14;
+        omvang.eersteSeizoen = 2020;
+        omvang.seizoenen = 1;
+        omvang.rondes = 8;
+        wedstrijden = CentrumDatabase::Maken(omvang);
+        CentrumDatabase::WerkLeagueKiezen(wedstrijden.last());
+    }
+
+    // The rows of one round of the working league, every value with its type, in sorted order (a
+    // save writes them anew in an order of its own).
+    QStringList Rijen(int ronde)
+    {
+        QStringList rijen;
+        for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"}) {
+            QSqlQuery query(DE1::Hoofd());
+            query.prepare(QString("SELECT * FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? "
+                                  "ORDER BY rowid")
+                              .arg(tabel));
+            query.addBindValue(Mod1::WerkLeagueNummer);
+            query.addBindValue(Mod1::WerkSeizoen);
+            query.addBindValue(ronde);
+            EXPECT_TRUE(query.exec());
+            while (query.next()) {
+                QStringList velden;
+                for (int i = 0; i < query.record().count(); ++i)
+                    velden << query.value(i).toString() + "/" + query.value(i).metaType().name();
+                rijen << QString(tabel) + ": " + velden.join(' ');
+            }
+        }
+        rijen.sort();
+        return rijen;
+    }
+
+    CentrumDatabase::Omvang omvang;
+    QList<Wedstrijd> wedstrijden;
+};
+
+TEST_F(CentrumLadenTest, BaanschemaEnPaginaZoalsPerCelOpgezocht)
+{
+    const Wedstrijd& w = wedstrijden.last();
+    // A second team under a number: the first one written keeps the name. A round whose team
+    // totals are gone shows the game rows' colour.
+    Sql("INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) VALUES (?, ?, ?, 'Tweede naam')",
+        {w.league, w.seizoen, w.teamLinks});
+    Sql("DELETE FROM TeamTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = 3 AND TeamNummer = ?",
+        {w.league, w.seizoen, w.teamRechts});
+
+    const QHash<int, QString> namen = Baanschema::TeamNamen();
+    for (int team = -1; team <= omvang.teams + 2; ++team)
+        EXPECT_EQ(namen.value(team), Mod1::TeamNaamBijNummer(team)) << team;
+
+    ASSERT_EQ(Waarde("SELECT COUNT(*) FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ?", {w.league, w.seizoen})
+                  .toInt(),
+              omvang.rondes);
+    hoofd->show();
+    auto* scherm = Openen<frmBaanSchemas>("frmBaanSchemas");
+    ASSERT_NE(scherm, nullptr);
+    EXPECT_EQ(Meldingen(), Teksten{});
+    ASSERT_EQ(scherm->Grid1->Rows(), omvang.rondes + 1);
+    int uitslagenKleur = 0;
+    for (int ronde = 1; ronde <= omvang.rondes; ++ronde) {
+        for (int baan = 1; baan <= Mod1::AantalBanen; ++baan) {
+            const int kolom = Baanschema::EersteBaanKolom + baan - 1;
+            const QString cel = scherm->Grid1->TextMatrix(ronde, kolom);
+            const QVariant opgeslagen = Waarde(QString("SELECT B%1 FROM BaanSchemas WHERE LeagueNummer = ? AND "
+                                                       "Seizoen = ? AND Speelronde = ?")
+                                                   .arg(baan),
+                                               {w.league, w.seizoen, ronde});
+            SCOPED_TRACE((QString::number(ronde) + " " + cel).toStdString());
+            ASSERT_EQ(cel, Baanschema::BaanCel(opgeslagen.toInt()));
+            QColor kleur = scherm->Grid1->CellBackColor(ronde, Baanschema::RondeKolom);
+            if (Baanschema::UitslagenAanwezig(cel, ronde))
+                kleur = Baanschema::TeamTotalenAanwezig(cel, ronde) ? Baanschema::KleurTotalen
+                                                                   : Baanschema::KleurUitslagen;
+            EXPECT_EQ(scherm->Grid1->CellBackColor(ronde, kolom), kleur);
+            uitslagenKleur += kleur == Baanschema::KleurUitslagen;
+        }
+    }
+    EXPECT_GE(uitslagenKleur, 1);
+
+    // Every lane of the page names its team as the lookup by number does.
+    const QString pagina = BaanschemaPagina::Tekst(*BaanschemaPagina::Selecteren());
+    EXPECT_TRUE(pagina.contains(Baanschema::BaanCel(w.teamLinks)));
+    EXPECT_FALSE(pagina.contains("Tweede naam"));
+    ASSERT_EQ(namen.size(), omvang.teams);
+    for (int team : namen.keys())
+        EXPECT_EQ(pagina.count(">" + TekstBestand::HtmlTekst(Baanschema::BaanCel(team)) + "<"), omvang.rondes) << team;
+}
+
+// Each match of the last round loaded as the results form loads it, calculated and saved again,
+// leaves the stored rows as they were: the load shows every stored value.
+TEST_F(CentrumLadenTest, GeladenWedstrijdOpslaanLaatDeRijenGelijk)
+{
+    const Wedstrijd& laatste = wedstrijden.last();
+    const QStringList voor = Rijen(laatste.ronde);
+    ASSERT_FALSE(voor.isEmpty());
+    int geladen = 0;
+    for (const Wedstrijd& w : wedstrijden) {
+        if (w.league != laatste.league || w.seizoen != laatste.seizoen || w.ronde != laatste.ronde)
+            continue;
+        SCOPED_TRACE(w.wedstrijdRegel.toStdString());
+        GridModel modelLinks, modelRechts;
+        UitslagenGrid links(modelLinks), rechts(modelRechts);
+        WedstrijdLaden laden(links, rechts);
+        ASSERT_TRUE(laden.Laden(w.speelrondeRegel, w.wedstrijdRegel));
+        ASSERT_TRUE(Berekening::Berekenen(links, rechts, CentrumDatabase::BerekeningVan(w)).voltooid);
+        ASSERT_TRUE(UitslagOpslag::WedstrijdOpslaan(links, rechts, CentrumDatabase::OpslagVan(w)));
+        ++geladen;
+    }
+    EXPECT_EQ(geladen, omvang.teams / 2);
+    EXPECT_EQ(Rijen(laatste.ronde), voor);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
