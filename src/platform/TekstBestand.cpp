@@ -103,7 +103,9 @@ QString BytesSchrijven(const QString& pad, const QByteArray& bytes)
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
         return bestand.errorString();
-    if (bestand.write(bytes) != bytes.size()) {
+    // The write only fills Qt's buffer; the flush is where a full disk shows. commit() flushes
+    // too, but does not fail on it: a page cut short would replace the old one.
+    if (bestand.write(bytes) != bytes.size() || !bestand.flush()) {
         const QString reden = bestand.errorString();
         bestand.cancelWriting();
         return reden;
