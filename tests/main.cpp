@@ -5,6 +5,8 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("TORL_BRON"))
+        qputenv("TORL_BRON", TORL_BRON_MAP);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #include "core/Handicap.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
@@ -47,19 +48,21 @@ int Geheel(const QString& tekst)
     return static_cast<int>(waarde);
 }
 
-QString Tekst(const QVariant& veld)
+QString Tekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : QString::number(veld.toLongLong());
+    return Veldwaarde::GeheelTekst(rs, tabel, veld);
 }
 
-QString PuntenTekst(const QVariant& veld)
+QString PuntenTekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : Getallen::SingleTekst(veld.toFloat());
+    const std::optional<double> waarde = Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
+    return waarde ? Getallen::SingleTekst(float(*waarde)) : QString();
 }
 
-QString GemiddeldeTekst(const QVariant& veld)
+QString GemiddeldeTekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : Getallen::TweeDecimalen(veld.toDouble());
+    const std::optional<double> waarde = Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
+    return waarde ? Getallen::TweeDecimalen(*waarde) : QString();
 }
 
 // The round-0 row of the member or team; none when it has no starting standing yet.
@@ -144,17 +147,18 @@ void frmBeginstand::Form_Load()
         auto league = DE1::PrivaatOpenen("SELECT AantalSpelers FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
                                          {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
         if (league->AantalRijen() > 0)
-            teamGrootte_ = league->Veld("AantalSpelers").toInt();
+            teamGrootte_ = Veldwaarde::Geheel(*league, "Leagues", "AantalSpelers");
 
         auto rs = IsTeam ? RondeNul("TeamTotalen", "TeamNummer", Geheel(Nummer))
                          : RondeNul("SpelerTotalen", "SpelerNummer", Geheel(Nummer));
         if (rs->AantalRijen() == 0)
             return;
-        txtAantalGames->setText(Tekst(rs->Veld("AantalGamesTotaal")));
-        txtPinfall->setText(Tekst(rs->Veld("PinfallTotaal")));
-        txtPunten->setText(PuntenTekst(rs->Veld("PuntenTotaal")));
+        const QString tabel = IsTeam ? "TeamTotalen" : "SpelerTotalen";
+        txtAantalGames->setText(Tekst(*rs, tabel, "AantalGamesTotaal"));
+        txtPinfall->setText(Tekst(*rs, tabel, "PinfallTotaal"));
+        txtPunten->setText(PuntenTekst(*rs, tabel, "PuntenTotaal"));
         if (!IsTeam)
-            txtGemiddelde->setText(GemiddeldeTekst(rs->Veld("Gemiddeld")));
+            txtGemiddelde->setText(GemiddeldeTekst(*rs, tabel, "Gemiddeld"));
     });
 
     txtAantalGames->setFocus();
@@ -282,9 +286,9 @@ void frmBeginstand::SpelerOpslaan()
     if (league->AantalRijen() == 0) {
         Fout("Geen leagueregels gevonden voor handicapberekening.");
     } else {
-        regels.procentVan = league->Veld("HcpProcentVan").toInt();
-        regels.max = league->Veld("HcpMax").toInt();
-        regels.percentage = league->Veld("HcpPercentage").toInt();
+        regels.procentVan = Veldwaarde::Geheel(*league, "Leagues", "HcpProcentVan");
+        regels.max = Veldwaarde::Geheel(*league, "Leagues", "HcpMax");
+        regels.percentage = Veldwaarde::Geheel(*league, "Leagues", "HcpPercentage");
     }
 
     const int nummer = Geheel(Nummer);
@@ -317,9 +321,12 @@ void frmBeginstand::SpelerOpslaan()
 
     const QString ronde = LaatsGespeeldeRonde.trimmed();
     if (ronde.isEmpty() || ronde == "0")
-        NieuweTotalen = Totalen{Tekst(rs->Veld("AantalGames")),       Tekst(rs->Veld("PinfallTotaal")),
-                                PuntenTekst(rs->Veld("PuntenTotaal")), Tekst(rs->Veld("Speelronde")),
-                                GemiddeldeTekst(rs->Veld("Gemiddeld")), Tekst(rs->Veld("BerekendeHandicap"))};
+        NieuweTotalen = Totalen{Tekst(*rs, "SpelerTotalen", "AantalGames"),
+                                Tekst(*rs, "SpelerTotalen", "PinfallTotaal"),
+                                PuntenTekst(*rs, "SpelerTotalen", "PuntenTotaal"),
+                                Tekst(*rs, "SpelerTotalen", "Speelronde"),
+                                GemiddeldeTekst(*rs, "SpelerTotalen", "Gemiddeld"),
+                                Tekst(*rs, "SpelerTotalen", "BerekendeHandicap")};
     accept();
 }
 
@@ -366,9 +373,9 @@ void frmBeginstand::TeamOpslaan()
 
     const QString ronde = LaatsGespeeldeRonde.trimmed();
     if (ronde.isEmpty() || ronde == "0")
-        NieuweTotalen = Totalen{Tekst(rs->Veld("AantalGames")), Tekst(rs->Veld("PinfallTotaal")),
-                                PuntenTekst(rs->Veld("PuntenTotaal")), Tekst(rs->Veld("Speelronde")), QString(),
-                                QString()};
+        NieuweTotalen = Totalen{Tekst(*rs, "TeamTotalen", "AantalGames"), Tekst(*rs, "TeamTotalen", "PinfallTotaal"),
+                                PuntenTekst(*rs, "TeamTotalen", "PuntenTotaal"), Tekst(*rs, "TeamTotalen", "Speelronde"),
+                                QString(), QString()};
     accept();
 }
 

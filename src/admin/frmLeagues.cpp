@@ -8,6 +8,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
@@ -50,13 +51,6 @@ constexpr int GeheleCijfers = 4;
 QString Tekst(const QLineEdit* box)
 {
     return box->text().trimmed();
-}
-
-bool IsGetal(const QVariant& veld)
-{
-    bool ok = false;
-    veld.toDouble(&ok);
-    return !veld.isNull() && ok;
 }
 
 int Geheel(const QLineEdit* box)
@@ -254,17 +248,17 @@ void frmLeagues::VeldenLeegmaken()
 
 void frmLeagues::RecordTonen(const Recordset& record)
 {
-    const auto geheel = [&record](const char* veld, QLineEdit* box) {
-        if (const QVariant waarde = record.Veld(veld); IsGetal(waarde))
-            box->setText(QString::number(waarde.toLongLong()));
+    const auto getal = [&record](const char* veld) { return Veldwaarde::Geheel(record.Veld(veld), "Leagues", veld); };
+    const auto geheel = [&](const char* veld, QLineEdit* box) {
+        if (const std::optional<int> waarde = getal(veld))
+            box->setText(QString::number(*waarde));
     };
     const auto punten = [&record](const char* veld, QLineEdit* box) {
-        if (const QVariant waarde = record.Veld(veld); IsGetal(waarde))
-            box->setText(Getallen::SingleTekst(waarde.toFloat()));
+        if (const std::optional<double> waarde = Veldwaarde::Getal(record.Veld(veld), "Leagues", veld))
+            box->setText(Getallen::SingleTekst(float(*waarde)));
     };
-    const auto regel = [&record](const char* veld) {
-        const QVariant waarde = record.Veld(veld);
-        const int index = IsGetal(waarde) ? waarde.toInt() : 0;
+    const auto regel = [&](const char* veld) {
+        const int index = getal(veld).value_or(0);
         return index >= 0 && index <= 2 ? index : 0;
     };
 
@@ -274,8 +268,7 @@ void frmLeagues::RecordTonen(const Recordset& record)
         txtTijd->setText(tijd.toDateTime().toString("HH:mm"));
     geheel("AantalSpelers", txtAantalSpelers);
     geheel("AantalGames", txtAantalGames);
-    const QVariant speelwijze = record.Veld("SpeelWijze");
-    optSpeelwijze[IsGetal(speelwijze) && speelwijze.toInt() == 0 ? 0 : 1]->setChecked(true);
+    optSpeelwijze[getal("SpeelWijze") == 0 ? 0 : 1]->setChecked(true);
     geheel("HcpPercentage", txtHcpPercentage);
     geheel("HcpProcentVan", txtHcpProcentVan);
     geheel("HcpMax", txtHcpMax);
@@ -286,14 +279,13 @@ void frmLeagues::RecordTonen(const Recordset& record)
     punten("PuntenTeamTotaal", txtPuntenTeamTotaal);
     punten("PuntenBijGelijkTeamTotaal", txtPuntenBijGelijkTeamTotaal);
     geheel("MinAantalGames", txtMinAantalGames);
-    if (const QVariant procent = record.Veld("ProcentMinAantalGames"); IsGetal(procent) && procent.toInt() != 0)
-        txtProcentMinAantalGames->setText(QString::number(procent.toInt()));
+    if (const std::optional<int> procent = getal("ProcentMinAantalGames"); procent.value_or(0) != 0)
+        txtProcentMinAantalGames->setText(QString::number(*procent));
     cmbBlindRegelIndividueel->setCurrentIndex(regel("BlindRegelIndividueel"));
     cmbBlindRegelTeam->setCurrentIndex(regel("BlindRegelTeam"));
     geheel("BlindCompensatieIndividueel", txtBlindCompensatieIndividueel);
     geheel("BlindCompensatieTeam", txtBlindCompensatieTeam);
-    const QVariant volgorde = record.Veld("SLSorteerVolgorde");
-    optSorteerVolgorde[IsGetal(volgorde) && volgorde.toInt() != 0 ? 1 : 0]->setChecked(true);
+    optSorteerVolgorde[getal("SLSorteerVolgorde").value_or(0) != 0 ? 1 : 0]->setChecked(true);
 }
 
 void frmLeagues::ZoekenTonen(const QString&)

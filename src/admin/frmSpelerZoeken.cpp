@@ -6,6 +6,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
@@ -67,7 +68,7 @@ void frmSpelerZoeken::TeamTonen()
     if (team->AantalRijen() == 0)
         return;
     for (int slot = 1; slot <= 20; ++slot) {
-        const int nummer = team->Veld(QString("SpelerNummer%1").arg(slot)).toInt();
+        const int nummer = Veldwaarde::Geheel(*team, "Teams", QString("SpelerNummer%1").arg(slot));
         if (nummer == 0)
             continue;
         auto speler = DE1::PrivaatOpenen("SELECT Naam, VoorNaam FROM Spelers WHERE SpelerNummer = ?", {nummer});

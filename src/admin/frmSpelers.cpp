@@ -10,6 +10,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
@@ -41,10 +42,6 @@ RecordScherm::Eigenschappen SpelerEigenschappen()
     return e;
 }
 
-QString GetalTekst(const QVariant& waarde)
-{
-    return waarde.isNull() ? QString() : QString::number(waarde.toLongLong());
-}
 
 int GetalVan(const QLineEdit* box)
 {
@@ -199,8 +196,8 @@ void frmSpelers::RecordTonen(const Recordset& record)
         cmbMV->setEditText(mv.toString());
     for (const auto& [box, veld] :
          {std::pair{txtNBFnummer, "NBFNummer"}, std::pair{txtVerenigingsNummer, "Vereniging"}}) {
-        const QVariant waarde = record.Veld(veld);
-        box->setText(waarde.toLongLong() == 0 ? QString() : GetalTekst(waarde));
+        const std::optional<int> waarde = Veldwaarde::Geheel(record.Veld(veld), "Spelers", veld);
+        box->setText(waarde.value_or(0) == 0 ? QString() : QString::number(*waarde));
     }
     TotalenTonen();
     geladenSpelerNummer_ = Nummer();
@@ -221,14 +218,15 @@ void frmSpelers::TotalenTonen()
     if (totalen->AantalRijen() == 0)
         return;
     totalen->NaarLaatste();
-    const QVariant gemiddeld = totalen->Veld("Gemiddeld");
-    const QVariant punten = totalen->Veld("PuntenTotaal");
-    lblAantalGames->setText(GetalTekst(totalen->Veld("AantalGamesTotaal")));
-    lblPinfall->setText(GetalTekst(totalen->Veld("PinfallTotaal")));
-    lblGemiddelde->setText(gemiddeld.isNull() ? QString() : Getallen::TweeDecimalen(gemiddeld.toDouble()));
-    lblHandicap->setText(GetalTekst(totalen->Veld("BerekendeHandicap")));
-    lblPunten->setText(punten.isNull() ? QString() : Getallen::SingleTekst(punten.toFloat()));
-    lblLaatsGespeeldeRonde->setText(GetalTekst(totalen->Veld("Speelronde")));
+    const QString tabel = "SpelerTotalen";
+    const std::optional<double> gemiddeld = Veldwaarde::Getal(totalen->Veld("Gemiddeld"), tabel, "Gemiddeld");
+    const std::optional<double> punten = Veldwaarde::Getal(totalen->Veld("PuntenTotaal"), tabel, "PuntenTotaal");
+    lblAantalGames->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "AantalGamesTotaal"));
+    lblPinfall->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "PinfallTotaal"));
+    lblGemiddelde->setText(gemiddeld ? Getallen::TweeDecimalen(*gemiddeld) : QString());
+    lblHandicap->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "BerekendeHandicap"));
+    lblPunten->setText(punten ? Getallen::SingleTekst(float(*punten)) : QString());
+    lblLaatsGespeeldeRonde->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "Speelronde"));
 }
 
 void frmSpelers::GeenRecord()

@@ -9,6 +9,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -40,10 +41,6 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     return e;
 }
 
-QString GetalTekst(const QVariant& waarde)
-{
-    return waarde.isNull() ? QString() : QString::number(waarde.toLongLong());
-}
 
 }  // namespace
 
@@ -126,7 +123,7 @@ void frmTeams::RecordTonen(const Recordset& record)
     txtTeamNaam->setText(record.Veld("TeamNaam").toString());
     // Empty slots and numbers without a member are left out: the next save closes the roster up.
     for (int slot = 1; slot <= MaxSpelers; ++slot) {
-        const int nummer = record.Veld(QString("SpelerNummer%1").arg(slot)).toInt();
+        const int nummer = Veldwaarde::Geheel(record, "Teams", QString("SpelerNummer%1").arg(slot));
         if (nummer == 0)
             continue;
         auto speler = DE1::PrivaatOpenen("SELECT VoorNaam, Naam FROM Spelers WHERE SpelerNummer = ?", {nummer});
@@ -151,11 +148,12 @@ void frmTeams::TotalenTonen()
     if (totalen->AantalRijen() == 0)
         return;
     totalen->NaarLaatste();
-    lblAantalGames->setText(GetalTekst(totalen->Veld("AantalGamesTotaal")));
-    lblPinfall->setText(GetalTekst(totalen->Veld("PinfallTotaal")));
-    const QVariant punten = totalen->Veld("PuntenTotaal");
-    lblPunten->setText(punten.isNull() ? QString() : Getallen::SingleTekst(punten.toFloat()));
-    lblLaatsGespeeldeRonde->setText(GetalTekst(totalen->Veld("Speelronde")));
+    const QString tabel = "TeamTotalen";
+    lblAantalGames->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "AantalGamesTotaal"));
+    lblPinfall->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "PinfallTotaal"));
+    const std::optional<double> punten = Veldwaarde::Getal(totalen->Veld("PuntenTotaal"), tabel, "PuntenTotaal");
+    lblPunten->setText(punten ? Getallen::SingleTekst(float(*punten)) : QString());
+    lblLaatsGespeeldeRonde->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "Speelronde"));
 }
 
 void frmTeams::NaHetLaden()

@@ -1,10 +1,15 @@
 #include "core/Foutmelding.h"
 
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 
 void FoutMelden(const std::exception& fout)
 {
+    if (const auto* waarde = dynamic_cast<const OngeldigeWaarde*>(&fout)) {
+        Dialogen::Huidig().Melding(waarde->Tekst(), Dialogen::Icoon::Kritiek, "Fout");
+        return;
+    }
     const auto* database = dynamic_cast<const DatabaseFout*>(&fout);
     const QString tekst = database ? database->Tekst() : QString::fromLocal8Bit(fout.what());
     Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + tekst, Dialogen::Icoon::Kritiek, "Fout");

@@ -2,6 +2,7 @@
 
 #include "core/Hoofdvenster.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
@@ -144,7 +145,8 @@ bool EersteSpeler(const QString& sql, const QVariantList& parameters, Speler* co
         return false;
     if (conflict) {
         rs->NaarEerste();
-        *conflict = {rs->Veld("SpelerNummer").toInt(), rs->Veld("VoorNaam").toString(), rs->Veld("Naam").toString()};
+        *conflict = {Veldwaarde::Geheel(*rs, "Spelers", "SpelerNummer"), rs->Veld("VoorNaam").toString(),
+                     rs->Veld("Naam").toString()};
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
 
 namespace Seizoenen {
@@ -20,8 +21,7 @@ QStringList Lijst()
     QStringList lijst;
     auto rs = DE1::OpdrachtUitvoeren("comQuery", "SELECT DISTINCT Seizoen FROM Leagues ORDER BY Seizoen");
     if (rs->AantalRijen() > 0) {
-        const QVariant laagste = rs->Veld("Seizoen");
-        const int start = laagste.isNull() ? 0 : laagste.toInt();
+        const int start = Veldwaarde::Geheel(*rs, "Leagues", "Seizoen");
         if (start > 0 && start <= Mod1::HoogsteSeizoen) {
             for (int jaar = start; jaar <= Mod1::HoogsteSeizoen; ++jaar)
                 lijst.append(Item(jaar));

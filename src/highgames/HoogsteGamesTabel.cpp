@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
@@ -58,8 +59,7 @@ std::optional<double> Getal(const QVariant& veld)
 
 [[noreturn]] void Ongeldig(const QVariant& waarde, const QString& veld)
 {
-    throw DatabaseFout(QString("De waarde %1 in het veld %2 van tabel Uitslagen is ongeldig.")
-                           .arg(waarde.toString(), veld));
+    throw OngeldigeWaarde(waarde, veld, "Uitslagen");
 }
 
 struct Game {

@@ -2,14 +2,15 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 
 namespace Opstelling {
 
 namespace {
 
-int Getal(const Recordset& rs, const QString& veld)
+int Getal(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return rs.Veld(veld).toInt();
+    return Veldwaarde::Geheel(rs, tabel, veld);
 }
 
 }  // namespace
@@ -22,12 +23,12 @@ std::optional<League> LeagueLezen()
         return std::nullopt;
     rs->NaarEerste();
     League league;
-    league.aantalSpelers = Getal(*rs, "AantalSpelers");
-    league.aantalGames = Getal(*rs, "AantalGames");
-    league.speelWijze = Getal(*rs, "SpeelWijze");
-    league.hcpPercentage = Getal(*rs, "HcpPercentage");
-    league.hcpProcentVan = Getal(*rs, "HcpProcentVan");
-    league.hcpMax = Getal(*rs, "HcpMax");
+    league.aantalSpelers = Getal(*rs, "Leagues", "AantalSpelers");
+    league.aantalGames = Getal(*rs, "Leagues", "AantalGames");
+    league.speelWijze = Getal(*rs, "Leagues", "SpeelWijze");
+    league.hcpPercentage = Getal(*rs, "Leagues", "HcpPercentage");
+    league.hcpProcentVan = Getal(*rs, "Leagues", "HcpProcentVan");
+    league.hcpMax = Getal(*rs, "Leagues", "HcpMax");
     return league;
 }
 
@@ -40,7 +41,7 @@ std::optional<Selectie> TeamLezen(int teamNummer)
     rs->NaarEerste();
     Selectie selectie{};
     for (int slot = 1; slot <= int(selectie.size()); ++slot)
-        selectie[slot - 1] = Getal(*rs, QString("SpelerNummer%1").arg(slot));
+        selectie[slot - 1] = Getal(*rs, "Teams", QString("SpelerNummer%1").arg(slot));
     return selectie;
 }
 
@@ -62,7 +63,8 @@ std::optional<Totalen> LaatsteTotalen(int spelerNummer, int ronde)
     if (rs->AantalRijen() == 0)
         return std::nullopt;
     rs->NaarEerste();
-    return Totalen{rs->Veld("Gemiddeld").toDouble(), Getal(*rs, "BerekendeHandicap")};
+    return Totalen{Veldwaarde::Getal(*rs, "SpelerTotalen", "Gemiddeld"),
+                   Getal(*rs, "SpelerTotalen", "BerekendeHandicap")};
 }
 
 bool UitslagenAanwezig(int ronde, std::optional<int> teamNummer)

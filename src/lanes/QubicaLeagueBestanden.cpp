@@ -109,7 +109,8 @@ bool Terugzetten(const QString& pad, const std::optional<QByteArray>& eerder)
     if (!eerder)
         return QFile::remove(pad);
     QSaveFile bestand(pad);
-    return bestand.open(QIODevice::WriteOnly) && bestand.write(*eerder) == eerder->size() && bestand.commit();
+    return bestand.open(QIODevice::WriteOnly) && bestand.write(*eerder) == eerder->size() && bestand.flush()
+        && bestand.commit();
 }
 
 // Why the round cannot go to the lanes, or nothing: the lanes hold one digit for the number

@@ -1,32 +1,11 @@
 #include "lanes/VantryLink.h"
 
 #include "core/Mod1.h"
+#include "lanes/VantryFrames.h"
 #include "platform/Dialogen.h"
 #include "platform/TekstBestand.h"
 
 namespace {
-
-// The codes of the frames in one arrival, in order. A frame is taken while the first "}"
-// of what is left comes after its first "{"; a body shorter than five characters ends the
-// reading. A "}" without a "{" before it ends the reading too: it is the tail of a frame
-// whose head came in an earlier arrival, or noise.
-QStringList CodesLezen(const QString& tekst)
-{
-    QStringList codes;
-    qsizetype vanaf = 0;
-    for (;;) {
-        const qsizetype open = tekst.indexOf(u'{', vanaf);
-        const qsizetype dicht = tekst.indexOf(u'}', vanaf);
-        if (open < 0 || dicht < open)
-            break;
-        const qsizetype lengte = dicht - open - 1;
-        if (lengte < 5)
-            break;
-        codes.append(tekst.mid(open + 1, 5));
-        vanaf = dicht + 1;
-    }
-    return codes;
-}
 
 VantryLink* huidig = nullptr;
 
@@ -156,7 +135,7 @@ void VantryLink::tmrNetwerkHerstellen_Timer()
 void VantryLink::tcpTorl_DataArrival()
 {
     const QString tekst = TekstBestand::VanWindows1252(socket_.read(MaxAankomst));
-    for (const QString& code : CodesLezen(tekst)) {
+    for (const QString& code : VantryFrames::CodesLezen(tekst)) {
         if (code == u"00001" || code == u"00002")
             emit BerichtOntvangen(code);
     }

@@ -14,7 +14,7 @@ QByteArray Tekst(const QString& tekst)
     bytes.reserve(tekst.size());
     // By code point, so a character outside the basic plane is one "?", not two.
     for (const char32_t teken : tekst.toUcs4()) {
-        if (teken == U'{' || teken == U'}' || QChar::category(teken) == QChar::Other_Control)
+        if (teken == U'{' || teken == U'}' || TekstBestand::IsStuurteken(teken))
             bytes.append(' ');
         else if (QChar::requiresSurrogates(teken))
             bytes.append('?');

@@ -286,7 +286,9 @@ void Grid::CelGewijzigd(int rij, int kolom)
 {
     if (kolom >= 0)
         m_weergave->CelGewijzigd(rij, kolom);
-    if (kolom < 0 || m_model.MergeRow(rij))
+    // Only a heading or label cell, or one a merged span covers, changes what is merged: a
+    // value written into a merging row costs nothing more than any other cell.
+    if (kolom < 0 || (m_model.MergeRow(rij) && (m_model.CellMerge(rij, kolom) || columnSpan(rij, kolom) > 1)))
         SamenvoegenBijwerken(rij);
 }
 
@@ -334,11 +336,7 @@ void Grid::VormGewijzigd()
 
 void Grid::NaVormWijziging()
 {
-    clearSpans();
-    for (int rij = 0; rij < Rows(); ++rij) {
-        if (m_model.MergeRow(rij))
-            SamenvoegenBijwerken(rij);
-    }
+    AllesSamenvoegen();
 
     if (Rows() == 0 || Cols() == 0) {
         m_rij = m_kolom = m_rijSel = m_kolomSel = -1;
@@ -354,8 +352,24 @@ void Grid::NaVormWijziging()
     ToonSelectie();
 }
 
+void Grid::AllesSamenvoegen()
+{
+    if (!Redraw()) {
+        m_samenvoegenUitgesteld = true;
+        return;
+    }
+    m_samenvoegenUitgesteld = false;
+    clearSpans();
+    for (int rij = 0; rij < Rows(); ++rij)
+        SpansZetten(rij);
+}
+
 void Grid::SamenvoegenBijwerken(int rij)
 {
+    if (!Redraw()) {
+        m_samenvoegenUitgesteld = true;
+        return;
+    }
     const int kolommen = Cols();
     for (int kolom = 0; kolom < kolommen;) {
         const int breedte = columnSpan(rij, kolom);
@@ -363,13 +377,22 @@ void Grid::SamenvoegenBijwerken(int rij)
             setSpan(rij, kolom, 1, 1);
         kolom += std::max(breedte, 1);
     }
+    SpansZetten(rij);
+}
+
+void Grid::SpansZetten(int rij)
+{
     if (!m_model.MergeRow(rij))
         return;
+    const int kolommen = Cols();
     for (int kolom = 0; kolom < kolommen;) {
-        const QString& tekst = m_model.TextMatrix(rij, kolom);
         int eind = kolom + 1;
-        while (!tekst.isEmpty() && eind < kolommen && m_model.TextMatrix(rij, eind) == tekst)
-            ++eind;
+        if (m_model.CellMerge(rij, kolom)) {
+            const QString& tekst = m_model.Cel(rij, kolom).tekst;
+            while (!tekst.isEmpty() && eind < kolommen && m_model.CellMerge(rij, eind)
+                   && m_model.Cel(rij, eind).tekst == tekst)
+                ++eind;
+        }
         if (eind - kolom > 1)
             setSpan(rij, kolom, 1, eind - kolom);
         kolom = eind;
@@ -540,6 +563,8 @@ void Grid::SetRedraw(bool aan)
         if (++m_tekenenOnderbroken == 1)
             setUpdatesEnabled(false);
     } else if (m_tekenenOnderbroken > 0 && --m_tekenenOnderbroken == 0) {
+        if (m_samenvoegenUitgesteld)
+            AllesSamenvoegen();
         setUpdatesEnabled(true);
     }
 }

@@ -154,6 +154,8 @@ private:
     void NaVormWijziging();
     void BreedteToepassen(int kolom);
     void SamenvoegenBijwerken(int rij);
+    void AllesSamenvoegen();
+    void SpansZetten(int rij);
     void NaarCel(int rij, int kolom);
     void ToonSelectie();
     bool CursorToets(int toetscode, bool ctrl);
@@ -168,6 +170,8 @@ private:
     Selectie m_selectie = Selectie::Vrij;
     QList<int> m_breedtes;  // twips; -1: the default width
     int m_tekenenOnderbroken = 0;
+    // While drawing is off the merged cells wait, and are laid anew once when it resumes.
+    bool m_samenvoegenUitgesteld = false;
     int m_muisRij = -1;
     int m_muisKolom = -1;
     bool m_slepen = false;

@@ -130,6 +130,11 @@ void GridModel::SetCellAlignment(int rij, int kolom, Qt::Alignment uitlijning)
     ZetVeld(rij, kolom, &GridCel::uitlijning, uitlijning);
 }
 
+void GridModel::SetCellMerge(int rij, int kolom, bool samenvoegen)
+{
+    ZetVeld(rij, kolom, &GridCel::samenvoegen, samenvoegen);
+}
+
 Qt::Alignment GridModel::ColAlignment(int kolom) const
 {
     return kolom >= 0 && kolom < m_kolommen ? m_kolomUitlijning[kolom] : Qt::Alignment();

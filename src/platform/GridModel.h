@@ -13,6 +13,7 @@ struct GridCel {
     bool vet = false;
     bool doorgestreept = false;
     Qt::Alignment uitlijning;  // none: the column's alignment
+    bool samenvoegen = false;  // a heading or label that may merge with its neighbours
 };
 
 // The cells of a grid by row and column, without any widget: the result grids are computed and
@@ -71,9 +72,13 @@ public:
     Qt::Alignment ColAlignment(int kolom) const;
     void SetColAlignment(int kolom, Qt::Alignment uitlijning);
 
-    // In a merging row, neighbouring cells with the same text that is not empty show as one.
+    // In a merging row, neighbouring cells marked to merge (headings and labels) with the same
+    // text that is not empty show as one. Values are never marked: two equal values side by side
+    // stay two cells.
     bool MergeRow(int rij) const;
     void SetMergeRow(int rij, bool samenvoegen);
+    bool CellMerge(int rij, int kolom) const { return Cel(rij, kolom).samenvoegen; }
+    void SetCellMerge(int rij, int kolom, bool samenvoegen);
 
     // Adds a row at the end, or inserts it before row `index`; the texts of its cells are the
     // parts of `regel` between tabs, from column 0 on.

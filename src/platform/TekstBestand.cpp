@@ -58,6 +58,21 @@ QString VanWindows1252(const QByteArray& bytes)
     return tekst;
 }
 
+bool IsStuurteken(char32_t teken)
+{
+    return QChar::category(teken) == QChar::Other_Control;
+}
+
+QString ZonderStuurtekens(const QString& tekst)
+{
+    QString schoon = tekst;
+    for (QChar& c : schoon) {
+        if (IsStuurteken(c.unicode()))
+            c = u' ';
+    }
+    return schoon;
+}
+
 QString HtmlTekst(const QString& tekst)
 {
     QString html;
@@ -70,8 +85,8 @@ QString HtmlTekst(const QString& tekst)
         case U'>': html += QStringLiteral("&gt;"); break;
         case U'"': html += QStringLiteral("&quot;"); break;
         default:
-            if (QChar::category(teken) == QChar::Other_Control)
-                html += QLatin1Char(' ');
+            if (IsStuurteken(teken))
+                html += u' ';
             else if (Byte(teken))
                 html += QChar(char16_t(teken));
             else
@@ -88,7 +103,9 @@ QString BytesSchrijven(const QString& pad, const QByteArray& bytes)
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
         return bestand.errorString();
-    if (bestand.write(bytes) != bytes.size()) {
+    // The write only fills Qt's buffer; the flush is where a full disk shows. commit() flushes
+    // too, but does not fail on it: a page cut short would replace the old one.
+    if (bestand.write(bytes) != bytes.size() || !bestand.flush()) {
         const QString reden = bestand.errorString();
         bestand.cancelWriting();
         return reden;

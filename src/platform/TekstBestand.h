@@ -10,10 +10,16 @@ namespace TekstBestand {
 QByteArray NaarWindows1252(const QString& tekst);
 QString VanWindows1252(const QByteArray& bytes);
 
+// TAB, CR, LF, NUL and the other control characters (C0, DEL and C1).
+bool IsStuurteken(char32_t teken);
+
+// A name or user text as it goes into a text file or a fixed-width record: every control
+// character a blank, so the text stays on its line and in its columns.
+QString ZonderStuurtekens(const QString& tekst);
+
 // A name or user text as it goes into an HTML page written in Windows-1252: "&", "<", ">"
-// and '"' as entities, and a character that Windows-1252 cannot hold as "&#N;" with its code
-// point, so nothing turns into "?". A control character (TAB, CR, LF, NUL, ...) becomes a blank,
-// so the page stays one line.
+// and '"' as entities, a control character a blank (as ZonderStuurtekens), and a character
+// that Windows-1252 cannot hold as "&#N;" with its code point, so nothing turns into "?".
 QString HtmlTekst(const QString& tekst);
 
 // Writes the text as Windows-1252 through a temporary file that replaces the old one only

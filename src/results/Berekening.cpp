@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "results/BerekeningStappen.h"
@@ -17,9 +18,9 @@ int Rondenummer(const QString& speelronde)
     return Getallen::IsGetal(ronde) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(ronde)) : 0;
 }
 
-int HeelGetal(const QVariant& waarde)
+int HeelGetal(const Recordset& rs, const QString& veld)
 {
-    return Getallen::AfrondenNaarInt(waarde.toDouble());
+    return Veldwaarde::Geheel(rs, "Leagues", veld);
 }
 
 // Every Scratch cell of every player row begins with "B"; so also a grid without player rows.
@@ -92,12 +93,12 @@ bool LeagueRegelsLezen(Run& run)
         return false;
     }
     rs->NaarEerste();
-    run.hcpProcentVan = HeelGetal(rs->Veld("HcpProcentVan"));
-    run.hcpPercentage = HeelGetal(rs->Veld("HcpPercentage"));
-    run.blind.individueel = HeelGetal(rs->Veld("BlindRegelIndividueel"));
-    run.blind.team = HeelGetal(rs->Veld("BlindRegelTeam"));
-    run.blind.compensatieIndividueel = HeelGetal(rs->Veld("BlindCompensatieIndividueel"));
-    run.blind.compensatieTeam = HeelGetal(rs->Veld("BlindCompensatieTeam"));
+    run.hcpProcentVan = HeelGetal(*rs, "HcpProcentVan");
+    run.hcpPercentage = HeelGetal(*rs, "HcpPercentage");
+    run.blind.individueel = HeelGetal(*rs, "BlindRegelIndividueel");
+    run.blind.team = HeelGetal(*rs, "BlindRegelTeam");
+    run.blind.compensatieIndividueel = HeelGetal(*rs, "BlindCompensatieIndividueel");
+    run.blind.compensatieTeam = HeelGetal(*rs, "BlindCompensatieTeam");
     return true;
 }
 
@@ -159,7 +160,7 @@ std::optional<double> Run::VorigGemiddelde(int spelerNummer) const
     if (rs->AantalRijen() == 0)
         return std::nullopt;
     rs->NaarLaatste();
-    return rs->Veld("Gemiddeld").toDouble();
+    return Veldwaarde::Getal(*rs, "SpelerTotalen", "Gemiddeld");
 }
 
 int Run::TeamBlindScore(double gemiddeld) const

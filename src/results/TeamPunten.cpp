@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "results/BerekeningStappen.h"
@@ -25,7 +26,7 @@ bool PuntenRegelsLezen(Run& run)
         return false;
     }
     rs->NaarEerste();
-    auto punten = [&](const char* veld) { return rs->Veld(veld).toFloat(); };
+    auto punten = [&](const char* veld) { return Veldwaarde::Single(*rs, "Leagues", veld); };
     run.punten.perGameIndividueel = punten("PuntenPerGameIndividueel");
     run.punten.perGameTeam = punten("PuntenPerGameTeam");
     run.punten.bijGelijkeGameIndividueel = punten("PuntenBijGelijkeGameIndividueel");

@@ -4,6 +4,7 @@
 #include "core/Handicap.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -69,8 +70,8 @@ Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde
     // Of two rows of one round (which no save leaves behind) the one written last counts.
     if (rs->AantalRijen() == 0)
         return {};
-    return {rs->Veld("AantalGamesTotaal").toInt(), rs->Veld("PinfallTotaal").toLongLong(),
-            rs->Veld("PuntenTotaal").toFloat()};
+    return {Veldwaarde::Aantal(*rs, tabel, "AantalGamesTotaal"), Veldwaarde::Aantal(*rs, tabel, "PinfallTotaal"),
+            Veldwaarde::Single(*rs, tabel, "PuntenTotaal")};
 }
 
 // The round's row of the player or team, opened for update; a new one when there is none. The save
@@ -187,8 +188,8 @@ std::optional<LeagueRegels> LeagueRegelsLezen()
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     if (rs->AantalRijen() == 0)
         return std::nullopt;
-    return LeagueRegels{Geheel16(rs->Veld("HcpPercentage").toDouble(), "HcpPercentage"),
-                        Geheel16(rs->Veld("HcpProcentVan").toDouble(), "HcpProcentVan")};
+    return LeagueRegels{Veldwaarde::Geheel(*rs, "Leagues", "HcpPercentage"),
+                        Veldwaarde::Geheel(*rs, "Leagues", "HcpProcentVan")};
 }
 
 void ZijdeOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, const LeagueRegels& regels, int hcpMax)

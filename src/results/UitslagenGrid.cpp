@@ -6,9 +6,18 @@ namespace {
 constexpr Qt::Alignment Gecentreerd = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment RechtsBoven = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment LinksBoven = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment RechtsMidden = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment LinksMidden = Qt::AlignLeft | Qt::AlignVCenter;
 }  // namespace
 
 // --- Building ------------------------------------------------------------------------------
+
+// A heading or label: in a merging row it merges with its neighbours of the same text.
+void UitslagenGrid::Kop(int rij, int kolom, const QString& tekst)
+{
+    SetTekst(rij, kolom, tekst);
+    m_model.SetCellMerge(rij, kolom, true);
+}
 
 void UitslagenGrid::Leegmaken()
 {
@@ -29,14 +38,17 @@ void UitslagenGrid::Opbouwen(int aantalGames, int aantalSpelers)
     m_model.SetColAlignment(SpelerKolom, LinksBoven);
 
     for (int kolom = 0; kolom <= HcpKolom; ++kolom)
-        SetTekst(GameKopRij, kolom, " ");
+        Kop(GameKopRij, kolom, " ");
     SetTekst(KolomKopRij, SpelerKolom, "Speler");
     SetTekst(KolomKopRij, HcpKolom, "Hcp");
 
     for (int game = 1; game <= aantalGames; ++game) {
         for (int kolom = ScratchKolom(game); kolom <= PntKolom(game); ++kolom)
-            SetTekst(GameKopRij, kolom, "Game " + QString::number(game));
+            Kop(GameKopRij, kolom, "Game " + QString::number(game));
         m_model.SetCellAlignment(GameKopRij, ScratchKolom(game), Gecentreerd);
+        // Scores right-aligned, a blind score ("B150") as well; the heading as any other.
+        m_model.SetColAlignment(ScratchKolom(game), RechtsMidden);
+        m_model.SetCellAlignment(KolomKopRij, ScratchKolom(game), LinksMidden);
         SetTekst(KolomKopRij, ScratchKolom(game), "Scratch");
         SetTekst(KolomKopRij, PlusHcpKolom(game), "+Hcp");
         SetTekst(KolomKopRij, TegenKolom(game), "Tegen");
@@ -44,7 +56,7 @@ void UitslagenGrid::Opbouwen(int aantalGames, int aantalSpelers)
     }
 
     for (int kolom = ScratchTotaalKolom(); kolom <= PntTotaalKolom(); ++kolom)
-        SetTekst(GameKopRij, kolom, "Totaal");
+        Kop(GameKopRij, kolom, "Totaal");
     m_model.SetCellAlignment(GameKopRij, ScratchTotaalKolom(), Gecentreerd);
     SetTekst(KolomKopRij, ScratchTotaalKolom(), "Scratch");
     SetTekst(KolomKopRij, PlusHcpTotaalKolom(), "+Hcp");
@@ -59,7 +71,7 @@ void UitslagenGrid::TotaalRijToevoegen(const QString& label)
     const int rij = Rows() - 1;
     m_model.SetMergeRow(rij, true);
     for (int kolom = 0; kolom < PntTotaalKolom(); ++kolom) {
-        SetTekst(rij, kolom, label);
+        Kop(rij, kolom, label);
         m_model.SetCellAlignment(rij, kolom, RechtsBoven);
         SetVet(rij, kolom, true);
     }
@@ -75,7 +87,7 @@ void UitslagenGrid::TotaalRijenToevoegen()
     const int teamgames = Rows() - 1;
     m_model.SetMergeRow(teamgames, true);
     for (int kolom = 0; kolom <= HcpKolom; ++kolom)
-        SetTekst(teamgames, kolom, TeamgamesLabel);
+        Kop(teamgames, kolom, TeamgamesLabel);
     for (int game = 1; game <= AantalGames(); ++game)
         SetAchtergrond(teamgames, TegenKolom(game), GeenWaardeKleur);
 

@@ -93,6 +93,7 @@ public:
     // --- Cells ---
     QString Tekst(int rij, int kolom) const { return m_model.TextMatrix(rij, kolom); }
     void SetTekst(int rij, int kolom, const QString& tekst) { m_model.SetTextMatrix(rij, kolom, tekst); }
+    void Kop(int rij, int kolom, const QString& tekst);
     bool IsGetal(int rij, int kolom) const;
     double Getal(int rij, int kolom) const;
     bool IsDoorgestreept(int rij, int kolom) const { return m_model.CellFontStrikeThrough(rij, kolom); }

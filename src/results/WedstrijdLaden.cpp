@@ -3,12 +3,15 @@
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
+#include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
 #include "results/PuntenTotalen.h"
 #include "results/UitslagenGrid.h"
 #include "results/Wedstrijdkeuze.h"
 
 #include <QHash>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,19 +25,27 @@ bool NaarGame(Recordset& uitslagen, int game)
     return uitslagen.Zoeken("Game", game);
 }
 
-// The number in a stored field, when it holds one.
-std::optional<double> Getal(const QVariant& veld)
+std::optional<double> Getal(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    if (veld.isNull() || !veld.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double waarde = veld.toDouble(&ok);
-    return ok ? std::optional(waarde) : std::nullopt;
+    return Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
 }
 
-int Geheel(const QVariant& veld)
+int Geheel(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return Getallen::AfrondenNaarInt(Getal(veld).value_or(0));
+    return Veldwaarde::Geheel(rs, tabel, veld);
+}
+
+// A stored score or blind score, whose pins must fit the 16 bits of a round's pinfall.
+QString Score(const Recordset& rs, const QString& veld)
+{
+    const QString score = rs.Veld(veld).toString();
+    if (UitslagenGrid::IsScoreOfBlind(score)) {
+        const double pins = Getallen::IsGetal(score) ? Getallen::TekstNaarGetal(score)
+                                                     : UitslagenGrid::BlindScore(score).value_or(0);
+        if (std::abs(pins) > std::numeric_limits<qint16>::max())
+            throw OngeldigeWaarde(score, veld, "Uitslagen");
+    }
+    return score;
 }
 
 QString Veldnaam(const char* naam, int i)
@@ -69,9 +80,9 @@ bool WedstrijdLaden::LeagueLezen()
     if (rs->AantalRijen() == 0)
         return false;
     rs->NaarEerste();
-    m_aantalGames = std::max(0, Geheel(rs->Veld("AantalGames")));
-    m_aantalSpelers = std::max(0, Geheel(rs->Veld("AantalSpelers")));
-    m_hcpMax = Geheel(rs->Veld("HcpMax"));
+    m_aantalGames = std::max(0, Geheel(*rs, "Leagues", "AantalGames"));
+    m_aantalSpelers = std::max(0, Geheel(*rs, "Leagues", "AantalSpelers"));
+    m_hcpMax = Geheel(*rs, "Leagues", "HcpMax");
     return true;
 }
 
@@ -118,7 +129,7 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
     rooster->NaarEerste();
     int rij = UitslagenGrid::EersteSpelerRij;
     for (int i = 1; i <= RoosterPlaatsen; ++i) {
-        const int speler = Geheel(rooster->Veld(Veldnaam("SpelerNummer", i)));
+        const int speler = Geheel(*rooster, "Teams", Veldnaam("SpelerNummer", i));
         if (speler == 0)
             continue;
         if (rij > grid.LaatsteSpelerRij())
@@ -148,10 +159,9 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
         if (!NaarGame(uitslagen, game))
             continue;
         for (int i = 1; i <= plaatsen; ++i) {
-            const std::optional<double> nummer = Getal(uitslagen.Veld(Veldnaam("SpelerNummer", i)));
-            if (!nummer || *nummer <= 0)
+            const int speler = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerNummer", i));
+            if (speler <= 0)
                 continue;
-            const int speler = Getallen::AfrondenNaarInt(*nummer);
             const int rij = RijVanSpeler(grid, speler);
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
                           UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
@@ -160,11 +170,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
-            const QString score = uitslagen.Veld(Veldnaam("SpelerGame", i)).toString();
+            const QString score = Score(uitslagen, Veldnaam("SpelerGame", i));
             if (!UitslagenGrid::IsScoreOfBlind(score))
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(uitslagen.Veld(Veldnaam("SpelerHcp", i)));
+            const int spelerHcp = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerHcp", i));
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -174,11 +184,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
                               QString::number(Getallen::AfrondenNaarInt(blind) + spelerHcp));
 
             if (metTegenstanders) {
-                if (const std::optional<double> tegen = Getal(uitslagen.Veld(Veldnaam("Tegenstander", i))))
-                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
-                                  *tegen == 0 ? QString() : QString::number(qint64(*tegen)));
+                if (const std::optional<int> tegen =
+                        Veldwaarde::Geheel(uitslagen.Veld(Veldnaam("Tegenstander", i)), "Uitslagen", Veldnaam("Tegenstander", i)))
+                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : QString::number(*tegen));
             }
-            const std::optional<double> punten = Getal(uitslagen.Veld(Veldnaam("SpelerPunten", i)));
+            const std::optional<double> punten = Getal(uitslagen, "Uitslagen", Veldnaam("SpelerPunten", i));
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -211,8 +221,8 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
         rs->NaarEerste();
-        const std::optional<double> hcp = Getal(rs->Veld("Handicap"));
-        return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+        const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "Handicap");
+        return hcp ? QString::number(*hcp) : QString("");
     }
     const QString berekend = BerekendeHandicap(speler, ronde);
     return berekend.isNull() ? QString("") : berekend;
@@ -227,8 +237,8 @@ QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
     if (rs->AantalRijen() == 0)
         return QString();
     rs->NaarLaatste();
-    const std::optional<double> hcp = Getal(rs->Veld("BerekendeHandicap"));
-    return hcp ? QString::number(Getallen::AfrondenNaarInt(*hcp)) : QString("");
+    const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "BerekendeHandicap");
+    return hcp ? QString::number(*hcp) : QString("");
 }
 
 void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)
@@ -276,10 +286,10 @@ void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen)
     for (int game = 1; game <= m_aantalGames; ++game) {
         if (!NaarGame(uitslagen, game))
             continue;
-        const std::optional<double> gamePunten = Getal(uitslagen.Veld("TeamGamePunten"));
+        const std::optional<double> gamePunten = Getal(uitslagen, "Uitslagen", "TeamGamePunten");
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten = Getal(uitslagen.Veld("TeamSeriePunten"));
+        const std::optional<double> seriePunten = Getal(uitslagen, "Uitslagen", "TeamSeriePunten");
         if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
             grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
     }

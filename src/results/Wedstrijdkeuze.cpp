@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
 
 namespace Wedstrijdkeuze {
@@ -72,8 +73,10 @@ QStringList SpeelrondeRegels()
         "comBaanSchemas", "SELECT * FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ? ORDER BY Speelronde",
         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     QStringList regels;
-    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
-        regels << SpeelrondeRegel(rs->Veld("Speelronde").toInt(), rs->Veld("Datum"));
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        if (const auto ronde = Veldwaarde::Geheel(rs->Veld("Speelronde"), "BaanSchemas", "Speelronde"))
+            regels << SpeelrondeRegel(*ronde, rs->Veld("Datum"));
+    }
     return regels;
 }
 

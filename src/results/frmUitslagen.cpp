@@ -337,8 +337,13 @@ void frmUitslagen::SchermBijwerken()
         lblTeamRechts->setText("Team Rechts");
         WedstrijdLaden laden(m_links, m_rechts);
         bool gevonden = false;
-        MetFoutmelding([&] { gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText()); });
-        if (gevonden) {
+        m_ladenMislukt =
+            !MetFoutmelding([&] { gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText()); });
+        if (m_ladenMislukt) {
+            // Half a match on screen could be saved over the stored one.
+            m_links.Leegmaken();
+            m_rechts.Leegmaken();
+        } else if (gevonden) {
             LeagueAantalGames = laden.AantalGames();
             LeagueAantalSpelers = laden.AantalSpelers();
             LeagueHcpMax = laden.HcpMax();
@@ -674,6 +679,8 @@ void frmUitslagen::cmdOpslaan_Click()
 // False when nothing was stored; the form then keeps its results and flags.
 bool frmUitslagen::WedstrijdOpslaan(std::optional<int> ronde)
 {
+    if (m_ladenMislukt)
+        return false;
     Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);
     const QString teams = cmbTeams->currentText();

@@ -138,6 +138,8 @@ private:
     UitslagenGrid m_links;
     UitslagenGrid m_rechts;
     bool m_dataGewijzigd = false;
+    // The last load stopped on an error: the grids are empty and there is nothing to save.
+    bool m_ladenMislukt = false;
     bool m_geplaatst = false;
     int m_grid1Hoogte;  // twips
 };

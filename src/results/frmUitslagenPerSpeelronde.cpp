@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -27,14 +28,16 @@ const QStringList Koppen{"Speelronde",    "Games",         "Pinfall",   "Punten"
                          "Pinfall totaal", "Punten totaal", "Gemiddeld", "Handicap"};
 
 // The hourglass on the window and on the grid while the dialog works.
-QString Geheel(const QVariant& veld)
+QString Geheel(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : QString::number(veld.toLongLong());
+    const std::optional<int> waarde = Veldwaarde::Geheel(rs.Veld(veld), tabel, veld);
+    return waarde ? QString::number(*waarde) : QString();
 }
 
-QString Single(const QVariant& veld)
+QString Single(const Recordset& rs, const QString& tabel, const QString& veld)
 {
-    return veld.isNull() ? QString() : Getallen::SingleTekst(veld.toFloat());
+    const std::optional<double> waarde = Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
+    return waarde ? Getallen::SingleTekst(float(*waarde)) : QString();
 }
 
 // Only digits, and from 1 up to the highest number there is.
@@ -126,14 +129,14 @@ void frmUitslagenPerSpeelronde::RegelsVullen()
 
     Grid1->AddItem(Koppen.mid(0, Grid1->Cols()).join('\t'));
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        QStringList regel{Geheel(rs->Veld("Speelronde")),        Geheel(rs->Veld("AantalGames")),
-                          Geheel(rs->Veld("Pinfall")),           Single(rs->Veld("Punten")),
-                          Geheel(rs->Veld("AantalGamesTotaal")), Geheel(rs->Veld("PinfallTotaal")),
-                          Single(rs->Veld("PuntenTotaal"))};
+        QStringList regel{Geheel(*rs, tabel, "Speelronde"),        Geheel(*rs, tabel, "AantalGames"),
+                          Geheel(*rs, tabel, "Pinfall"),           Single(*rs, tabel, "Punten"),
+                          Geheel(*rs, tabel, "AantalGamesTotaal"), Geheel(*rs, tabel, "PinfallTotaal"),
+                          Single(*rs, tabel, "PuntenTotaal")};
         if (!IsTeam) {
-            const QVariant gemiddeld = rs->Veld("Gemiddeld");
-            regel << (gemiddeld.isNull() ? QString() : Getallen::TweeDecimalen(gemiddeld.toDouble()))
-                  << Geheel(rs->Veld("BerekendeHandicap"));
+            const std::optional<double> gemiddeld = Veldwaarde::Getal(rs->Veld("Gemiddeld"), tabel, "Gemiddeld");
+            regel << (gemiddeld ? Getallen::TweeDecimalen(*gemiddeld) : QString())
+                  << Geheel(*rs, tabel, "BerekendeHandicap");
         }
         Grid1->AddItem(regel.join('\t'));
     }
@@ -228,10 +231,10 @@ void frmUitslagenPerSpeelronde::SpelerRondeOpenen(int spelerNummer, int ronde, c
     }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
         for (int slot = 1; slot <= 8; ++slot) {
-            const QVariant speler = rs->Veld("SpelerNummer" + QString::number(slot));
-            if (speler.isNull() || speler.toLongLong() != spelerNummer)
+            const QString veld = "SpelerNummer" + QString::number(slot);
+            if (Veldwaarde::Geheel(rs->Veld(veld), "Uitslagen", veld) != spelerNummer)
                 continue;
-            if (frmUitslagen::WedstrijdOpenen(ronde, rs->Veld("TeamNummer").toInt())) {
+            if (frmUitslagen::WedstrijdOpenen(ronde, Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer"))) {
                 hide();
                 accept();
                 return;

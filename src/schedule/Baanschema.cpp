@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "data/Wijzigingen.h"
 #include "platform/Getallen.h"
@@ -197,31 +198,58 @@ bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde)
 void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(int ronde)>& voortgang)
 {
     const int rondes = std::max(grid.Rows() - 1, 0);
+    QStringList velden{"Seizoen", "LeagueNummer", "Speelronde", "Datum"};
+    for (int baan = 1; baan <= MaxBanen; ++baan)
+        velden << QString("B%1").arg(baan);
+    const QString invoegen = QString("INSERT INTO BaanSchemas (%1) VALUES (%2)")
+                                 .arg(velden.join(", "), QStringList(velden.size(), "?").join(", "));
+
     Transactie transactie(DE1::Hoofd());
-    const auto schema = DE1::OpdrachtUitvoeren(
-        "comBaanSchemas", "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde",
-        {Mod1::WerkSeizoen, Mod1::WerkLeagueNummer});
+    // Whatever the league and season held (a round 0, a round twice, a round without a number)
+    // goes: afterwards they hold exactly the grid's rounds 1 to n.
+    DE1::OpdrachtUitvoeren("comQuery", "DELETE FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ?",
+                           {Mod1::WerkSeizoen, Mod1::WerkLeagueNummer});
     for (int ronde = 1; ronde <= rondes; ++ronde) {
         if (voortgang)
             voortgang(ronde);
-        schema->NaarEerste();
-        if (schema->AantalRijen() == 0 || !schema->Zoeken("Speelronde", ronde))
-            schema->Toevoegen();
-        schema->ZetVeld("Seizoen", Mod1::WerkSeizoen);
-        schema->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
-        schema->ZetVeld("Speelronde", ronde);
-        schema->ZetVeld("Datum", DatumCoderen(grid.TextMatrix(ronde, DatumKolom), grid.TextMatrix(ronde, TijdKolom)));
-        for (int baan = 1; baan <= MaxBanen; ++baan) {
-            schema->ZetVeld(QString("B%1").arg(baan),
-                            BaanWaarde(grid.TextMatrix(ronde, EersteBaanKolom + baan - 1), baan, aantalBanen));
-        }
+        QVariantList waarden{Mod1::WerkSeizoen, Mod1::WerkLeagueNummer, ronde,
+                             DatumCoderen(grid.TextMatrix(ronde, DatumKolom), grid.TextMatrix(ronde, TijdKolom))};
+        for (int baan = 1; baan <= MaxBanen; ++baan)
+            waarden << BaanWaarde(grid.TextMatrix(ronde, EersteBaanKolom + baan - 1), baan, aantalBanen);
+        DE1::OpdrachtUitvoeren("comQuery", invoegen, waarden);
     }
-    schema->AllesBijwerken();
-    // Rounds deleted from the grid leave the schedule shorter; its stored rounds past the end go.
-    DE1::OpdrachtUitvoeren("comQuery",
-                           "DELETE FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? AND Speelronde > ?",
-                           {Mod1::WerkSeizoen, Mod1::WerkLeagueNummer, rondes});
     transactie.Bevestigen();
+}
+
+std::optional<int> RondeNummer(const QVariant& waarde)
+{
+    if (!Veldwaarde::IsGeheel(waarde, "BaanSchemas", "Speelronde"))
+        return std::nullopt;
+    const int ronde = *Veldwaarde::Geheel(waarde, "BaanSchemas", "Speelronde");
+    return ronde >= 1 && ronde <= MaxRonde ? std::optional(ronde) : std::nullopt;
+}
+
+std::optional<int> BaanTeam(const QVariant& waarde)
+{
+    if (waarde.typeId() == QMetaType::QString) {
+        const std::optional<int> cijfers = Cijfers(waarde.toString());
+        return cijfers && *cijfers <= MaxTeamNummer ? cijfers : std::nullopt;
+    }
+    if (!Veldwaarde::IsGeheel(waarde, "Teams", "TeamNummer"))
+        return std::nullopt;
+    const int team = *Veldwaarde::Geheel(waarde, "Teams", "TeamNummer");
+    return team >= 0 && team <= MaxTeamNummer ? std::optional(team) : std::nullopt;
+}
+
+bool IsLegeBaan(const QVariant& waarde)
+{
+    return waarde.isNull() || waarde.toString().isEmpty();
+}
+
+QString OngeldigeGegevensMelding(const QStringList& regels)
+{
+    return "Het baanschema bevat gegevens die niet kunnen worden getoond:\n" + regels.join("\n") +
+           "\nBij het opslaan van het baanschema worden deze gegevens verwijderd.";
 }
 
 }  // namespace Baanschema

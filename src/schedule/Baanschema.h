@@ -92,9 +92,21 @@ private:
 // (vanafDezeRonde) or after it.
 bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde);
 
-// Stores the grid's rounds 1 to n as the working league and season's rounds 1 to n and deletes
-// its stored rounds above n, all or nothing. voortgang is told each round before it is written.
+// Stores the grid's rounds 1 to n as the working league and season's rounds, all or nothing:
+// afterwards the league and season hold exactly those rows, whatever they held before. voortgang is told each round before it is written.
 // Throws DatabaseFout; the stored schedule is then as it was.
 void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(int ronde)>& voortgang = {});
+
+// What the load takes of a stored row. A round is a whole number from 1 to MaxRonde; a lane
+// holds a team number from 0 to MaxTeamNummer (what its cell shows in 4 digits), or is empty.
+// Nothing for any other value; the load leaves such a round or lane out of the grid.
+constexpr int MaxRonde = 999;
+constexpr int MaxTeamNummer = 9999;
+std::optional<int> RondeNummer(const QVariant& waarde);
+std::optional<int> BaanTeam(const QVariant& waarde);
+bool IsLegeBaan(const QVariant& waarde);
+
+// The one message of a load that left stored rounds or lanes out, one line each.
+QString OngeldigeGegevensMelding(const QStringList& regels);
 
 }  // namespace Baanschema

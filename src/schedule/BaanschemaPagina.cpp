@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
 #include "platform/TekstBestand.h"
 #include "schedule/Baanschema.h"
@@ -35,11 +36,11 @@ QString Rondecel(int ronde)
 // The team on the lane: its four digits and name, or a blank cell when the lane holds no number.
 QString Baantekst(const QVariant& veld, const QHash<int, QString>& teamNamen)
 {
-    const QString tekst = veld.isNull() ? QString() : veld.toString();
-    if (!Getallen::IsGetal(tekst))
+    // As the schedule shows it: a value that is no team number is no team.
+    const std::optional<int> team = Baanschema::BaanTeam(veld);
+    if (!team)
         return Leeg;
-    const int team = Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(tekst));
-    return Getallen::MetNullen(team, 4) + ' ' + TekstBestand::HtmlTekst(teamNamen.value(team));
+    return Getallen::MetNullen(*team, 4) + ' ' + TekstBestand::HtmlTekst(teamNamen.value(*team));
 }
 
 QString Rij(const Recordset& ronde, int aantalBanen, const QHash<int, QString>& teamNamen)
@@ -47,7 +48,7 @@ QString Rij(const Recordset& ronde, int aantalBanen, const QHash<int, QString>& 
     const BaanDatum::Ronde datum = BaanDatum::Lezen(ronde.Veld("Datum"));
     const QString smal = QStringLiteral("nowrap width=\"1%\"");
     const QString breed = QStringLiteral("width=\"5%\"");
-    QString rij = "<tr bgcolor=\"#FFFF99\">" + Rondecel(ronde.Veld("Speelronde").toInt());
+    QString rij = "<tr bgcolor=\"#FFFF99\">" + Rondecel(Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
     rij += Cel(datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : Leeg, smal);
     rij += Cel(datum.tijd ? datum.tijd->toString("HH:mm") : Leeg, smal);
     for (int baan = 1; baan <= aantalBanen; ++baan)

@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/GridModel.h"
@@ -56,7 +57,7 @@ int AantalGames()
     if (rs->AantalRijen() == 0)
         return 4;
     rs->NaarEerste();
-    return rs->Veld("AantalGames").toInt();
+    return Veldwaarde::Geheel(*rs, "Leagues", "AantalGames");
 }
 
 // The members of the roster slots 1 to 20; 0 for an empty slot or a team without a roster.
@@ -70,7 +71,7 @@ std::array<int, 20> Opstelling(int team)
         return spelers;
     rs->NaarEerste();
     for (int slot = 1; slot <= 20; ++slot)
-        spelers[slot - 1] = rs->Veld("SpelerNummer" + QString::number(slot)).toInt();
+        spelers[slot - 1] = Veldwaarde::Geheel(*rs, "Teams", "SpelerNummer" + QString::number(slot));
     return spelers;
 }
 
@@ -85,8 +86,7 @@ std::optional<int> Handicap(int speler, int ronde)
     if (rs->AantalRijen() == 0)
         return std::nullopt;
     rs->NaarLaatste();
-    const QVariant waarde = rs->Veld("BerekendeHandicap");
-    return waarde.isNull() ? std::nullopt : std::optional(waarde.toInt());
+    return Veldwaarde::Geheel(rs->Veld("BerekendeHandicap"), "SpelerTotalen", "BerekendeHandicap");
 }
 
 // The member number the Qubica lanes know the roster slot by: the team's last two digits and

@@ -1,5 +1,7 @@
 #include "schedule/frmBaanSchemas.h"
 
+#include <QSet>
+
 #include "core/Foutmelding.h"
 #include "core/Hoofdmenu.h"
 #include "core/Hoofdvenster.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QTimer>
 
@@ -258,7 +261,7 @@ void frmBaanSchemas::Laden()
     LeesTransactie lezen(DE1::Hoofd());
     // A result set of its own: what runs while the load yields cannot take its rows away.
     const auto schema = DE1::PrivaatOpenen(
-        "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde",
+        "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde, rowid",
         {Mod1::WerkSeizoen, Mod1::WerkLeagueNummer});
     Grid1->SetRows(0);
     if (schema->AantalRijen() == 0)
@@ -271,8 +274,20 @@ void frmBaanSchemas::Laden()
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
         Grid1->SetTextMatrix(0, kolom, koppen.at(kolom));
 
+    // A row whose round is no round number, or a round already shown, stays out of the grid;
+    // so does a lane value that is no team number. The user hears once which.
+    QStringList weggelaten;
+    QSet<int> getoond;
     int rij = 0;
     for (schema->NaarEerste(); !schema->IsEOF(); schema->NaarVolgende()) {
+        const QVariant opgeslagen = schema->Veld("Speelronde");
+        const std::optional<int> ronde = RondeNummer(opgeslagen);
+        if (!ronde || getoond.contains(*ronde)) {
+            weggelaten << (ronde ? QString("Speelronde %1 staat er dubbel in.").arg(*ronde)
+                                 : QString("Speelronde \"%1\" is geen speelronde.").arg(opgeslagen.toString()));
+            continue;
+        }
+        getoond.insert(*ronde);
         ++rij;
         RegelTonen(rij);
         Grid1->AddItem();
@@ -282,12 +297,22 @@ void frmBaanSchemas::Laden()
         Grid1->SetTextMatrix(rij, DatumKolom, datum.datum);
         Grid1->SetTextMatrix(rij, TijdKolom, datum.tijd);
         for (int baan = 1; baan <= Mod1::AantalBanen; ++baan) {
-            const QString veld = schema->Veld(QString("B%1").arg(baan)).toString();
-            if (Getallen::IsGetal(veld))
-                Grid1->SetTextMatrix(rij, baan + 2,
-                                     BaanCel(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(veld)), teamNamen));
+            const QVariant veld = schema->Veld(QString("B%1").arg(baan));
+            if (const std::optional<int> team = BaanTeam(veld))
+                Grid1->SetTextMatrix(rij, baan + 2, BaanCel(*team, teamNamen));
+            else if (!IsLegeBaan(veld))
+                weggelaten << QString("Speelronde %1, baan %2: \"%3\" is geen teamnummer.")
+                                  .arg(*ronde)
+                                  .arg(baan)
+                                  .arg(veld.toString());
         }
         Wachten();
+    }
+    if (!weggelaten.isEmpty())
+        Dialogen::Huidig().Melding(OngeldigeGegevensMelding(weggelaten), Dialogen::Icoon::Waarschuwing, "Baanschema");
+    if (rij == 0) {
+        Grid1->SetRows(0);
+        return;
     }
     Grid1->SetFixedRows(1);
     Grid1->SetRow(1);

@@ -5,6 +5,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
@@ -35,7 +36,7 @@ QComboBox* Rondelijst(QWidget* ouder, const QString& naam, int boven)
 QString Rondetekst(const Recordset& rij)
 {
     const QDate datum = BaanDatum::Lezen(rij.Veld("Datum")).datum;
-    return Getallen::MetNullen(rij.Veld("Speelronde").toInt(), 3) + ' ' +
+    return Getallen::MetNullen(Veldwaarde::Geheel(rij, "BaanSchemas", "Speelronde"), 3) + ' ' +
            (datum.isValid() ? datum.toString("dd-MM-yyyy") : QString());
 }
 

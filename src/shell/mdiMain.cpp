@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,7 +84,7 @@ bool mdiMain::Form_Load()
     showMaximized();
     helpBestand_ = QDir(Mod1::ProgrammaMap).filePath("torl.chm");
 
-    if (!DataMapVergrendelen())
+    if (!DatabaseVergrendelen())
         return false;
 
     // The setup store is opened first: it holds the front-desk address.
@@ -134,12 +135,16 @@ bool mdiMain::Form_Load()
     return true;
 }
 
-bool mdiMain::DataMapVergrendelen()
+bool mdiMain::DatabaseVergrendelen()
 {
-    // Another run on the same database would compact it away under that run's open
-    // connection; so one run per data folder, for the whole run. A lock left by a run that
-    // ended without releasing it is recognised by its process being gone, whatever its age.
-    slot_ = std::make_unique<QLockFile>(Mod1::DataPad("Torl.lock"));
+    // Another run on the same database would compact it under that run's open connection; so
+    // one run per database file, for the whole run. The lock sits beside the file the database
+    // path leads to after every link, so two program folders that share one database through a
+    // link share one lock. A lock left by a run that ended without releasing it is recognised by
+    // its process being gone, whatever its age.
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QString doel = QFileInfo(database).canonicalFilePath();
+    slot_ = std::make_unique<QLockFile>((doel.isEmpty() ? database : doel) + ".lock");
     slot_->setStaleLockTime(0);
     if (slot_->tryLock(0))
         return true;

@@ -70,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool DataMapVergrendelen();
+    bool DatabaseVergrendelen();
     // Checks, compacts and opens the database; false when the program must end.
     bool DatabaseOpenen(const QString& database);
     void MenuVanActiefKind(QMdiSubWindow* venster);

@@ -205,9 +205,9 @@ bool frmStandenlijst::PaginaMaken()
     cmdAfdrukken->setEnabled(true);
     cmdUpload->setEnabled(true);
     StandenlijstPagina::Voorbeeld(*Browser);
+    // The view covers the whole list area, the text view's scroll bar included.
     Browser->show();
     Browser->raise();
-    VScroll1->raise();
     return true;
 }
 
@@ -233,22 +233,35 @@ bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
 {
     const bool upload = cmdUpload->isEnabled();
     const bool afdrukken = cmdAfdrukken->isEnabled();
-    bezig_ = true;
+    Bezig bezig(*this);
     const bool gelukt = MetFoutmelding(bouw);
-    bezig_ = false;
     if (!gelukt) {
         cmdUpload->setEnabled(upload);
         cmdAfdrukken->setEnabled(afdrukken);
         vulling_ = 0;
     }
-    if (sluitenGevraagd_)
-        QTimer::singleShot(0, this, [this] { parentWidget() ? parentWidget()->close() : close(); });
     return gelukt;
 }
 
 void frmStandenlijst::Opbouwen()
 {
     Bouwen([this] { StandenlijstOpbouwen(); });
+}
+
+frmStandenlijst::Bezig::Bezig(frmStandenlijst& formulier) : formulier_(formulier), buiten_(!formulier.bezig_)
+{
+    formulier_.bezig_ = true;
+}
+
+frmStandenlijst::Bezig::~Bezig()
+{
+    if (!buiten_)
+        return;
+    formulier_.bezig_ = false;
+    if (formulier_.sluitenGevraagd_) {
+        frmStandenlijst* f = &formulier_;
+        QTimer::singleShot(0, f, [f] { f->parentWidget() ? f->parentWidget()->close() : f->close(); });
+    }
 }
 
 void frmStandenlijst::StandenlijstOpbouwen()
@@ -342,9 +355,10 @@ bool frmStandenlijst::TekstbestandMaken(const QString& pad)
         LijstOpbouw::Geweigerd();
         return false;
     }
+    Bezig bezig(*this);
     if (!OpbouwVerzekeren())
         return false;
-    BezigPointer bezig(this);
+    BezigPointer pointer(this);
     QString tekst;
     Meegever meegever;
     if (!MetFoutmelding([&] { tekst = StandenlijstTekst::Maken(RapportLezen(*GekozenRonde()), std::ref(meegever)); }))

@@ -97,6 +97,20 @@ private:
     Standen::Rapport RapportLezen(int ronde) const;
     std::optional<int> GekozenRonde() const;
 
+    // While it lives the window is reading or writing for a build or an output: a close waits
+    // until it is done.
+    class Bezig {
+    public:
+        explicit Bezig(frmStandenlijst& formulier);
+        ~Bezig();
+        Bezig(const Bezig&) = delete;
+        Bezig& operator=(const Bezig&) = delete;
+
+    private:
+        frmStandenlijst& formulier_;
+        bool buiten_;
+    };
+
     bool geladen_ = false;
     bool bezig_ = false;
     bool sluitenGevraagd_ = false;

@@ -210,3 +210,30 @@ TEST_F(TeamSchermTest, DubbelklikOpenSpelerscherm)
     EXPECT_FALSE(spelers->DataGewijzigd());
     EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 17"), "Bakker");
 }
+
+// A stored total its field cannot hold is named, never shown wrapped.
+TEST_F(TeamSchermTest, OngeldigeOpgeslagenTotalenWordenGemeld)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    const std::pair<QVariant, QString> gevallen[] = {
+        {qint64(4294967302), "De waarde 4294967302 in het veld AantalGamesTotaal van tabel TeamTotalen is ongeldig."},
+        {"twaalf", "De waarde twaalf in het veld AantalGamesTotaal van tabel TeamTotalen is ongeldig."},
+    };
+    for (const auto& [waarde, melding] : gevallen) {
+        SCOPED_TRACE(melding.toStdString());
+        Sql("DELETE FROM TeamTotalen");
+        Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGamesTotaal, PinfallTotaal) "
+            "VALUES (4, 2012, 0, 7, ?, 40000)",
+            {waarde});
+        dialogen.berichten.clear();
+        auto* scherm = Openen<frmTeams>("frmTeams");
+        scherm->txtTeamNummer->clear();
+        QTest::keyClicks(scherm->txtTeamNummer, "7");
+        // Typing the number loads the record twice today; each load names the value.
+        ASSERT_FALSE(Meldingen().empty());
+        for (const std::string& gemeld : Meldingen())
+            EXPECT_EQ(gemeld, (melding + " | Fout").toStdString());
+        EXPECT_EQ(scherm->lblAantalGames->text(), "");
+        ASSERT_TRUE(Sluiten(scherm));
+    }
+}

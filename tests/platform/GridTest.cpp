@@ -356,8 +356,10 @@ TEST_F(GridTest, SamenvoegenLangsEenRijVolgtDeTeksten)
     const QStringList teksten = {" ", " ", "", "", "Game 1", "Game 1"};
     grid.SetCols(6);
     for (int rij : {0, 1})
-        for (int kolom = 0; kolom < 6; ++kolom)
+        for (int kolom = 0; kolom < 6; ++kolom) {
             grid.SetTextMatrix(rij, kolom, teksten[kolom]);
+            grid.Model().SetCellMerge(rij, kolom, true);
+        }
     grid.SetMergeRow(0, true);
 
     const auto spans = [this](int rij) {
@@ -378,6 +380,38 @@ TEST_F(GridTest, SamenvoegenLangsEenRijVolgtDeTeksten)
 
     grid.SetMergeRow(1, false);
     EXPECT_EQ(spans(1), QList<int>({1, 1, 1, 1, 1, 1}));
+}
+
+// Only cells marked as headings or labels merge; equal values side by side stay two cells. While
+// drawing is off the merged cells wait, and follow the texts once it resumes.
+TEST_F(GridTest, AlleenGemarkeerdeCellenVoegenSamen)
+{
+    grid.SetCols(6);
+    grid.SetMergeRow(1, true);
+    const auto spans = [this](int rij) {
+        QList<int> breedtes;
+        for (int kolom = 0; kolom < grid.Cols(); kolom += grid.columnSpan(rij, kolom))
+            breedtes << grid.columnSpan(rij, kolom);
+        return breedtes;
+    };
+    const QStringList teksten = {"Teamgames:", "Teamgames:", "Teamgames:", "660", "660", "660"};
+    for (int kolom = 0; kolom < 6; ++kolom) {
+        grid.SetTextMatrix(1, kolom, teksten[kolom]);
+        grid.Model().SetCellMerge(1, kolom, kolom < 3);
+    }
+    EXPECT_EQ(spans(1), QList<int>({3, 1, 1, 1}));
+
+    grid.SetRedraw(false);
+    grid.SetTextMatrix(1, 2, "");
+    grid.Model().SetCellMerge(1, 4, true);
+    grid.Model().SetCellMerge(1, 5, true);
+    EXPECT_EQ(spans(1), QList<int>({3, 1, 1, 1}));
+    grid.SetRedraw(true);
+    EXPECT_EQ(spans(1), QList<int>({2, 1, 1, 2}));
+
+    // A value written over a label leaves its neighbours' span as the texts say.
+    grid.Model().SetCellMerge(1, 1, false);
+    EXPECT_EQ(spans(1), QList<int>({1, 1, 1, 1, 2}));
 }
 
 TEST_F(GridTest, SelectieVrijOfPerRij)

@@ -317,3 +317,35 @@ TEST(HandicapBerekenen, RegelsVanDeLeague)
         EXPECT_EQ(Handicap::Berekenen(g.gemiddeld, {g.procentVan, g.percentage, g.max}), g.handicap);
     }
 }
+
+// A stored running total or league rule its field cannot hold stops the save before it writes
+// anything; nothing is wrapped (2^32 + 6 games are not 6 games).
+TEST_F(UitslagOpslagTest, OngeldigeOpgeslagenWaardeLaatAllesZoalsHetWas)
+{
+    const struct {
+        const char* tabel;
+        const char* veld;
+        const char* waar;
+        QVariant waarde;
+        QString tekst;
+    } gevallen[] = {
+        {"SpelerTotalen", "AantalGamesTotaal", "SpelerNummer = 1234", qint64(4294967302), "4294967302"},
+        {"SpelerTotalen", "AantalGamesTotaal", "SpelerNummer = 1234", -3, "-3"},
+        {"SpelerTotalen", "PuntenTotaal", "SpelerNummer = 1234", 1e300, "1e+300"},
+        {"TeamTotalen", "PinfallTotaal", "TeamNummer = 7 AND Speelronde = 0", 1e300, "1e+300"},
+        {"TeamTotalen", "PinfallTotaal", "TeamNummer = 7 AND Speelronde = 0", 4000.5, "4000.5"},
+        {"Leagues", "HcpPercentage", "1", 70000, "70000"},
+        {"Leagues", "HcpProcentVan", "1", "veel", "veel"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.veld) + " " + geval.tekst.toStdString());
+        const QString zetten = QString("UPDATE %1 SET %2 = ? WHERE %3").arg(geval.tabel, geval.veld, geval.waar);
+        const QVariant oud = Waarde(QString("SELECT %2 FROM %1 WHERE %3").arg(geval.tabel, geval.veld, geval.waar));
+        Sql(zetten, {geval.waarde});
+        dialogen.berichten.clear();
+        MisluktZonderGevolgen(QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.")
+                                  .arg(geval.tekst, geval.veld, geval.tabel));
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+        Sql(zetten, {oud});
+    }
+}

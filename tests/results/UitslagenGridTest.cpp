@@ -1,3 +1,4 @@
+#include "platform/Grid.h"
 #include "results/PuntenTotalen.h"
 #include "results/UitslagenGrid.h"
 
@@ -88,6 +89,43 @@ TEST(UitslagenGrid, KoprijenEnSamenvoegen)
     const QList<bool> samenvoegen{true, false, false, true, true, true, true};
     for (int rij = 0; rij < grid.Rows(); ++rij)
         EXPECT_EQ(g.model.MergeRow(rij), samenvoegen[rij]) << rij;
+}
+
+// On screen only the headings and the labels merge: a Teamgames row with equal Scratch and +Hcp
+// sums shows two cells, and a blind score is right-aligned as any other score.
+TEST(UitslagenGrid, OpHetSchermVoegenAlleenKoppenEnLabelsSamen)
+{
+    Grid scherm;
+    UitslagenGrid grid(scherm.Model());
+    grid.Opbouwen(2, 1);
+    grid.TotaalRijenToevoegen();
+    const int teamgames = grid.TeamgamesRij();
+    for (int game = 1; game <= 3; ++game) {
+        grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), "660");
+        grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), "660");
+    }
+    grid.SetTekst(2, UitslagenGrid::ScratchKolom(1), "B150");
+    grid.SetTekst(2, UitslagenGrid::PlusHcpKolom(1), "B150");
+
+    const auto spans = [&](int rij) {
+        QList<int> breedtes;
+        for (int kolom = 0; kolom < scherm.Cols(); kolom += scherm.columnSpan(rij, kolom))
+            breedtes << scherm.columnSpan(rij, kolom);
+        return breedtes;
+    };
+    EXPECT_EQ(spans(0), QList<int>({3, 4, 4, 3}));
+    EXPECT_EQ(spans(1), QList<int>(14, 1));
+    EXPECT_EQ(spans(2), QList<int>(14, 1));
+    EXPECT_EQ(spans(grid.IndividuelePuntenRij()), QList<int>({13, 1}));
+    EXPECT_EQ(spans(teamgames), QList<int>({3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(spans(grid.EindTotaalRij()), QList<int>({13, 1}));
+
+    const auto uitlijning = [&](int rij, int kolom) {
+        return Qt::Alignment(scherm.model()->index(rij, kolom).data(Qt::TextAlignmentRole).toInt());
+    };
+    EXPECT_EQ(uitlijning(2, UitslagenGrid::ScratchKolom(1)), uitlijning(teamgames, UitslagenGrid::ScratchKolom(1)));
+    EXPECT_EQ(uitlijning(2, UitslagenGrid::ScratchKolom(1)) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(uitlijning(1, UitslagenGrid::ScratchKolom(1)) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 TEST(UitslagenGrid, TotaalRijenZonderGegevens)

@@ -131,3 +131,62 @@ TEST_F(UitslagenSchermTest, GeslotenWedstrijdlijstToontBeideTeamsHeel)
     // Still inside its frame.
     EXPECT_LE(scherm->cmbTeams->geometry().right(), scherm->Frame2->contentsRect().right());
 }
+
+// Stored numbers beyond their field stop the load with one message: the grids stay empty (never
+// "-9223372036854775808" or a wrapped number), and a save afterwards writes nothing.
+TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNiets)
+{
+    const struct {
+        const char* tabel;
+        const char* veld;
+        const char* waar;
+        QVariant waarde;
+        QString tekst;
+    } gevallen[] = {
+        {"Uitslagen", "SpelerHcp1", "Game = 1", qint64(1) << 31, "2147483648"},
+        {"Uitslagen", "SpelerHcp1", "Game = 1", 40000, "40000"},
+        {"Uitslagen", "SpelerNummer1", "Game = 2", 1e300, "1e+300"},
+        {"Uitslagen", "Tegenstander1", "Game = 1", std::numeric_limits<qint64>::max(), "9223372036854775807"},
+        {"Uitslagen", "SpelerPunten2", "Game = 1", -1e300, "-1e+300"},
+        {"Uitslagen", "SpelerGame1", "Game = 1", "99999999999", "99999999999"},
+        {"Uitslagen", "TeamGamePunten", "Game = 2", 1e39, "1e+39"},
+        {"SpelerTotalen", "Handicap", "SpelerNummer = 101 AND Speelronde = 7", qint64(1) << 40, "1099511627776"},
+        {"SpelerTotalen", "BerekendeHandicap", "SpelerNummer = 201", 2.5, "2.5"},
+        {"Leagues", "AantalGames", "1", qint64(4294967299), "4294967299"},
+    };
+    const auto opgeslagen = [this] {
+        QStringList rijen;
+        for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"}) {
+            auto rs = DE1::PrivaatOpenen(QString("SELECT * FROM %1 ORDER BY rowid").arg(tabel));
+            for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+                for (int i = 0; i < rs->Kolommen().size(); ++i)
+                    rijen << rs->Veld(i).toString();
+        }
+        return rijen;
+    };
+    frmUitslagen* scherm = Openen();
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.veld) + " " + geval.tekst.toStdString());
+        const QString zetten = QString("UPDATE %1 SET %2 = ? WHERE %3").arg(geval.tabel, geval.veld, geval.waar);
+        const QVariant oud = Waarde(QString("SELECT %2 FROM %1 WHERE %3").arg(geval.tabel, geval.veld, geval.waar));
+        Sql(zetten, {geval.waarde});
+        const QStringList voor = opgeslagen();
+        dialogen.berichten.clear();
+
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+                  QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.").arg(geval.tekst, geval.veld, geval.tabel));
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+        for (Grid* grid : {scherm->Grid1, scherm->Grid2})
+            for (int rij = 0; rij < grid->Rows(); ++rij)
+                for (int kolom = 0; kolom < grid->Cols(); ++kolom)
+                    EXPECT_EQ(grid->TextMatrix(rij, kolom), "") << rij << "," << kolom;
+
+        scherm->SetDataGewijzigd(true);
+        scherm->cmdOpslaan_Click();
+        EXPECT_EQ(opgeslagen(), voor);
+        Sql(zetten, {oud});
+        scherm->cmdAnnuleren_Click();
+    }
+}

@@ -40,7 +40,8 @@ protected:
         TeamToevoegen(21, "Strike Out");
         Ronde(4, 2012, 1, "2012-09-15 19:30:00", {"12", "", "7", "21", "5"});
         Ronde(4, 2012, 2, "2012-09-22 00:00:01", {"7", "12"});
-        Ronde(4, 2012, 4, "2012-09-29 00:00:00", {"99", "x"});
+        // A lane value that is no team number gives a message at the load: see the tests at the end.
+        Ronde(4, 2012, 4, "2012-09-29 00:00:00", {"99", ""});
         Ronde(5, 2012, 4, "2012-10-01 19:00:00", {"7"});
         Ronde(4, 2011, 9, QVariant(), {"7"});
         hoofd->show();
@@ -574,4 +575,94 @@ TEST_F(BaanSchemaSchermTest, UitslagenOpentDeWedstrijdVanDeOpgeslagenRonde)
     EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0012 De Ballen");
     EXPECT_EQ(hoofd->MdiArea()->activeSubWindow()->widget(), uitslagen);
     EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// Rows no screen writes, as an older database or another tool may hold them: the schedule shows
+// rounds 1 to n without them, says once what it left out, and after two saves holds exactly
+// rounds 1 to n with the same dates and lanes; other leagues and seasons keep their rows.
+TEST_F(BaanSchemaSchermTest, VreemdeRondesWordenGemeldEnNaOpslaanZijnHetDeRondesEenTotN)
+{
+    const struct {
+        QVariant ronde;
+        QString regel;
+        bool voorRonde4;  // the rows come in the order of their round, numbers before texts
+    } gevallen[] = {
+        {0, "Speelronde \"0\" is geen speelronde.", true},
+        {-3, "Speelronde \"-3\" is geen speelronde.", true},
+        {QVariant(), "Speelronde \"\" is geen speelronde.", true},
+        {1000, "Speelronde \"1000\" is geen speelronde.", false},
+        {2.5, "Speelronde \"2.5\" is geen speelronde.", true},
+        {"twee", "Speelronde \"twee\" is geen speelronde.", false},
+        {2, "Speelronde 2 staat er dubbel in.", true},
+    };
+    const Teksten scherm{
+        "Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4",
+        "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|0021 Strike Out",
+        "2|22-09-2012|00:00|0007 De Pinnen|0012 De Ballen||",
+        "3|29-09-2012||0099 |||",
+    };
+    const Teksten opgeslagen{
+        "4 2011 9 NULL '7' NULL NULL NULL NULL NULL",
+        "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '' ''",
+        "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' '' ''",
+        "4 2012 3 2012-09-29 00:00:00 '99' '' '' '' '' ''",
+        "5 2012 4 2012-10-01 19:00:00 '7' NULL NULL NULL NULL NULL",
+    };
+    const QString lane = "Speelronde 4, baan 2: \"x\" is geen teamnummer.";
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.regel.toStdString());
+        Sql("DELETE FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012");
+        Ronde(4, 2012, 1, "2012-09-15 19:30:00", {"12", "", "7", "21", "5"});
+        Ronde(4, 2012, 2, "2012-09-22 00:00:01", {"7", "12"});
+        Ronde(4, 2012, 4, "2012-09-29 00:00:00", {"99", "x"});
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, Datum, B1) VALUES (4, 2012, ?, "
+            "'2012-12-24 10:00:00', '21')",
+            {geval.ronde});
+        dialogen.berichten.clear();
+
+        frmBaanSchemas* s = Schema();
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        const QStringList regels = geval.voorRonde4 ? QStringList{geval.regel, lane} : QStringList{lane, geval.regel};
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het baanschema bevat gegevens die niet kunnen worden getoond:\n" +
+                                                     regels.join('\n') +
+                                                     "\nBij het opslaan van het baanschema worden deze gegevens "
+                                                     "verwijderd.");
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "Baanschema");
+        EXPECT_EQ(AlleRijen(s), scherm);
+
+        for (int keer = 0; keer < 2; ++keer) {
+            s->cmdOpslaan_Click();
+            s->SchermBijwerken();
+            EXPECT_EQ(AlleRijen(s), scherm);
+        }
+        EXPECT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(Opgeslagen(), opgeslagen);
+        ASSERT_TRUE(Sluiten(s));
+    }
+}
+
+// A lane value that is no team number shows as an empty lane and is named; it is never wrapped
+// or rounded into another team.
+TEST_F(BaanSchemaSchermTest, BaanwaardeDieGeenTeamnummerIsBlijftLeegEnWordtGenoemd)
+{
+    const std::pair<QVariant, QString> gevallen[] = {
+        {qint64(3000000000), "3000000000"}, {99999, "99999"}, {-5, "-5"}, {"3,6", "3,6"}, {1e300, "1.0e+300"},
+    };
+    for (const auto& [waarde, tekst] : gevallen) {
+        SCOPED_TRACE(tekst.toStdString());
+        Sql("DELETE FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012");
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, Datum, B1, B2, B3) "
+            "VALUES (4, 2012, 1, '2012-09-15 19:30:00', '12', ?, 7)",
+            {waarde});
+        dialogen.berichten.clear();
+        frmBaanSchemas* s = Schema();
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+                  "Het baanschema bevat gegevens die niet kunnen worden getoond:\nSpeelronde 1, baan 2: \"" + tekst +
+                      "\" is geen teamnummer.\nBij het opslaan van het baanschema worden deze gegevens verwijderd.");
+        EXPECT_EQ(Rij(s, 1).join('|'), "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|");
+        s->cmdOpslaan_Click();
+        EXPECT_EQ(Opgeslagen()[1], "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '' '' ''");
+        ASSERT_TRUE(Sluiten(s));
+    }
 }

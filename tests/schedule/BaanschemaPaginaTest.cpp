@@ -158,6 +158,23 @@ TEST_F(BaanschemaPaginaTest, NamenWordenGeescaped)
     EXPECT_FALSE(pagina.contains('?'));
 }
 
+// A control character in a name would break the page's one line: each is written as a blank.
+TEST_F(BaanschemaPaginaTest, StuurtekensInNamenWordenSpaties)
+{
+    Mod1::WerkLeagueNaam = QString::fromUtf8("Dins\tdag\r\n<1>");
+    Sql("UPDATE Teams SET TeamNaam = ? WHERE TeamNummer = 12",
+        {QString::fromUtf8("De\nBal") + QChar(0) + QString::fromUtf8("len\x01\x7F\u0085&\u20ac")});
+    RondeOpslaan(1, Op(2014, 9, 12), {"12"});
+
+    auto dlg = Openen();
+    QTest::mouseClick(dlg->cmdVoorbeeld, Qt::LeftButton);
+    const QByteArray pagina = Lezen(Pad());
+    EXPECT_TRUE(pagina.contains(">Baanschema league 4 Dins dag  &lt;1&gt;</font>")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(">0012 De Bal len   &amp;\x80</font>")) << pagina.toStdString();
+    for (const char teken : pagina)
+        EXPECT_GE(static_cast<unsigned char>(teken), 0x20);
+}
+
 TEST_F(BaanschemaPaginaTest, ReeksVanSpeelronden)
 {
     for (int ronde = 1; ronde <= 6; ++ronde)

@@ -17,6 +17,8 @@
 #include <iostream>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Start-up begins with the database closed, as a new run does.
 class OpstartenTest : public TestOmgeving {
@@ -235,7 +237,7 @@ TEST_F(OpstartenTest, TweedeStartOpDezelfdeDataMapRaaktNietsAan)
     const QDateTime gewijzigd = QFileInfo(database).lastModified();
 
     // A lock file that is old by now still belongs to the running first start.
-    QFile slot(Mod1::DataPad("Torl.lock"));
+    QFile slot(Mod1::DataPad("Vendrix.mdb.lock"));
     ASSERT_TRUE(slot.open(QIODevice::ReadWrite));
     ASSERT_TRUE(slot.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
     slot.close();
@@ -272,7 +274,7 @@ TEST_F(OpstartenTest, SlotVanEenAfgebrokenStartWordtOvergenomen)
         afgebroken.proces.kill();
         ASSERT_TRUE(afgebroken.proces.waitForFinished(60000));
     }
-    ASSERT_TRUE(QFile::exists(Mod1::DataPad("Torl.lock")));
+    ASSERT_TRUE(QFile::exists(Mod1::DataPad("Vendrix.mdb.lock")));
     mdiMain hoofd;
     EXPECT_TRUE(hoofd.Form_Load());
     EXPECT_TRUE(dialogen.Meldingen().isEmpty());
@@ -328,6 +330,86 @@ TEST_F(OpstartenTest, CompacterenHoudtDeRechtenVanDeDatabase)
         DE1::Sluiten();
         EXPECT_EQ(Rechten(database), rechten);
     }
+}
+
+// Compaction rewrites the database in place: the same file (inode), its permission bits and its
+// group stay, so a database shared by the users of one group stays theirs.
+TEST_F(OpstartenTest, CompacterenHoudtHetBestandZelfMetRechtenEnGroep)
+{
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QByteArray pad = QFile::encodeName(database);
+    // A group the test user belongs to: a supplementary one when there is one.
+    gid_t groepen[64];
+    const int aantal = ::getgroups(64, groepen);
+    gid_t groep = ::getegid();
+    for (int i = 0; i < aantal; ++i) {
+        if (groepen[i] != ::getegid())
+            groep = groepen[i];
+    }
+    ASSERT_EQ(::chown(pad.constData(), uid_t(-1), groep), 0);
+    ASSERT_EQ(::chmod(pad.constData(), 0660), 0);
+
+    // Free pages for the compaction to remove.
+    DE1::Connection1Openen(database);
+    {
+        Transactie transactie(DE1::Hoofd());
+        for (int i = 0; i < 2000; ++i)
+            Sql("INSERT INTO Spelers (SpelerNummer, Naam) VALUES (?, ?)", {100 + i, QString(200, 'x')});
+        transactie.Bevestigen();
+    }
+    Sql("DELETE FROM Spelers WHERE SpelerNummer >= 100");
+    DE1::Sluiten();
+
+    struct stat voor {};
+    ASSERT_EQ(::stat(pad.constData(), &voor), 0);
+    {
+        mdiMain hoofd;
+        ASSERT_TRUE(hoofd.Form_Load());
+        EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+    }
+    DE1::Sluiten();
+    struct stat na {};
+    ASSERT_EQ(::stat(pad.constData(), &na), 0);
+    EXPECT_EQ(na.st_ino, voor.st_ino);
+    EXPECT_EQ(na.st_dev, voor.st_dev);
+    EXPECT_EQ(na.st_mode & 07777, 0660u);
+    EXPECT_EQ(na.st_gid, groep);
+    EXPECT_EQ(na.st_uid, voor.st_uid);
+    EXPECT_LT(na.st_size, voor.st_size / 4);
+    DE1::Connection1Openen(database);
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 1").toString(), "Jansen");
+}
+
+// A second program folder whose database is a link to the running program's database is the
+// same database: the second start is refused and compacts nothing.
+TEST_F(OpstartenTest, TweedeProgrammamapMetEenLinkNaarDeDatabaseStartNiet)
+{
+    TweedeProces eerste(map.path());
+    ASSERT_TRUE(eerste.Gestart());
+    const QString database = Mod1::DataPad("Vendrix.mdb");
+    const QByteArray inhoud = Bytes(database);
+
+    QTemporaryDir tweedeMap;
+    QDir(tweedeMap.path()).mkpath("Data");
+    ASSERT_TRUE(QFile::copy(Mod1::DataPad("Setup.mdb"), tweedeMap.filePath("Data/Setup.mdb")));
+    ASSERT_TRUE(QFile::link(database, tweedeMap.filePath("Data/Vendrix.mdb")));
+    Mod1::ProgrammaMap = tweedeMap.path();
+    {
+        mdiMain tweede;
+        EXPECT_FALSE(tweede.Form_Load());
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Torl is al gestart met de database in " +
+                                                     QDir::toNativeSeparators(Mod1::DataPad()) +
+                                                     ".\nDit programma wordt afgesloten.");
+        EXPECT_FALSE(QSqlDatabase::contains(DE1::Connection1));
+    }
+    EXPECT_EQ(Bytes(database), inhoud);
+
+    eerste.proces.closeWriteChannel();
+    ASSERT_TRUE(eerste.proces.waitForFinished(60000));
+    EXPECT_EQ(eerste.proces.exitCode(), 0);
+    DE1::Connection1Openen(database);
+    EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 2").toString(), "Eerste");
 }
 
 TEST_F(OpstartenTest, EenLinkNaarDeDatabaseBlijftEenLink)
@@ -398,8 +480,9 @@ TEST_F(OpstartenTest, DatabaseZonderDeTabellenVanHetProgrammaStopt)
 
 namespace {
 
-// The engine's own file layer, except that every write into a compact copy fails as on a
-// full disk. Installed as the default for as long as it lives.
+// The engine's own file layer, except that every write into a rollback journal (the first
+// thing an in-place compaction writes) fails as on a full disk. Installed as the default for
+// as long as it lives.
 class VolleSchijf {
 public:
     VolleSchijf()
@@ -420,7 +503,7 @@ private:
     static int Openen(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* bestand, int vlaggen, int* uit)
     {
         const int resultaat = echt_->xOpen(echt_, naam, bestand, vlaggen, uit);
-        if (resultaat == SQLITE_OK && naam && QByteArray(naam).endsWith("Compact.mdb") && bestand->pMethods) {
+        if (resultaat == SQLITE_OK && (vlaggen & SQLITE_OPEN_MAIN_JOURNAL) && bestand->pMethods) {
             methoden_ = *bestand->pMethods;
             methoden_.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; };
             bestand->pMethods = &methoden_;

@@ -4,6 +4,7 @@
 #include "platform/SchermTekenvlak.h"
 #include "standings/frmStandenlijst.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ protected:
         Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum, B1, B2, B3, B4) "
             "VALUES (2012, 4, 2, '2012-10-05 19:30:00', '1', '2', '4', NULL)");
         hoofd->show();
+        QApplication::setActiveWindow(hoofd.get());
     }
 
     void Uitslag(int ronde)

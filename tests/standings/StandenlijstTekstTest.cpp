@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -16,6 +17,13 @@ QByteArray Lezen(const QString& pad)
 {
     QFile bestand(pad);
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+// The expected file, written by hand, beside this source file.
+QByteArray Verwacht()
+{
+    const QString bron = qEnvironmentVariable("TORL_BRON") + "/tests/standings/StandenlijstTekst.txt";
+    return Lezen(QFile::exists(bron) ? bron : QFINDTESTDATA("StandenlijstTekst.txt"));
 }
 
 class StandenlijstTekstTest : public StandenOmgeving {
@@ -50,7 +58,7 @@ TEST_F(StandenlijstTekstTest, BestandGelijkAanHetVerwachteBestand)
 {
     f->cmbSpeelrondes_Click();
     ASSERT_TRUE(f->TekstbestandMaken(pad));
-    const QByteArray verwacht = Lezen(qEnvironmentVariable("TORL_BRON") + "/tests/standings/StandenlijstTekst.txt");
+    const QByteArray verwacht = Verwacht();
     ASSERT_FALSE(verwacht.isEmpty());
     EXPECT_EQ(Lezen(pad), verwacht);
     EXPECT_TRUE(Lezen(pad).contains("Ren\xe9" "e de Vries"));
@@ -60,7 +68,7 @@ TEST_F(StandenlijstTekstTest, BestandGelijkAanHetVerwachteBestand)
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
 {
     // Never built in this window, then another build of round 1: the file is of round 2 all the same.
-    const QByteArray verwacht = Lezen(qEnvironmentVariable("TORL_BRON") + "/tests/standings/StandenlijstTekst.txt");
+    const QByteArray verwacht = Verwacht();
     ASSERT_TRUE(f->TekstbestandMaken(pad));
     EXPECT_EQ(Lezen(pad), verwacht);
     Standen::Opbouwen(4, 2012, 1, 0);

@@ -1,0 +1,152 @@
+#include "data/Veldwaarde.h"
+
+#include "data/Recordset.h"
+#include "data/Schema.h"
+
+#include <cmath>
+#include <limits>
+
+OngeldigeWaarde::OngeldigeWaarde(const QVariant& waarde, const QString& veld, const QString& tabel)
+    : DatabaseFout(QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.").arg(waarde.toString(), veld, tabel))
+{
+}
+
+namespace Veldwaarde {
+
+namespace {
+
+Schema::Type TypeVan(const QString& tabel, const QString& veld)
+{
+    const Schema::Veld* gevonden = Schema::ZoekVeld(tabel, veld);
+    return gevonden ? gevonden->type : Schema::Type::Double;
+}
+
+bool IsLeeg(const QVariant& waarde)
+{
+    return waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
+}
+
+// The stored value as the engine holds it: a whole number exactly, anything else as double.
+struct Gelezen {
+    bool geheel = false;
+    qint64 getal = 0;
+    double reeel = 0;
+};
+
+std::optional<Gelezen> Lezen(const QVariant& waarde)
+{
+    bool ok = false;
+    switch (waarde.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return Gelezen{true, waarde.toLongLong(), 0};
+    case QMetaType::ULongLong: {
+        const qulonglong getal = waarde.toULongLong();
+        if (getal > qulonglong(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return Gelezen{true, qint64(getal), 0};
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double reeel = waarde.toDouble();
+        return std::isfinite(reeel) ? std::optional(Gelezen{false, 0, reeel}) : std::nullopt;
+    }
+    case QMetaType::QString: {
+        // A number stored as text, written as the engine writes numbers.
+        const QString tekst = waarde.toString();
+        if (const qint64 getal = tekst.toLongLong(&ok); ok)
+            return Gelezen{true, getal, 0};
+        const double reeel = tekst.toDouble(&ok);
+        if (ok && std::isfinite(reeel))
+            return Gelezen{false, 0, reeel};
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> AlsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    const std::optional<Gelezen> gelezen = Lezen(waarde);
+    if (!gelezen)
+        return std::nullopt;
+    const bool zestien = TypeVan(tabel, veld) == Schema::Type::Int16;
+    const qint64 min = zestien ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    const qint64 max = zestien ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    if (gelezen->geheel)
+        return gelezen->getal >= min && gelezen->getal <= max ? std::optional(int(gelezen->getal)) : std::nullopt;
+    const double reeel = gelezen->reeel;
+    if (reeel != std::trunc(reeel) || reeel < double(min) || reeel > double(max))
+        return std::nullopt;
+    return int(reeel);
+}
+
+}  // namespace
+
+std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    if (IsLeeg(waarde))
+        return std::nullopt;
+    const std::optional<int> geheel = AlsGeheel(waarde, tabel, veld);
+    if (!geheel)
+        throw OngeldigeWaarde(waarde, veld, tabel);
+    return geheel;
+}
+
+std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    if (IsLeeg(waarde))
+        return std::nullopt;
+    switch (TypeVan(tabel, veld)) {
+    case Schema::Type::Int16:
+    case Schema::Type::Int32:
+    case Schema::Type::Teller: return Geheel(waarde, tabel, veld);
+    default: break;
+    }
+    const std::optional<Gelezen> gelezen = Lezen(waarde);
+    if (!gelezen)
+        throw OngeldigeWaarde(waarde, veld, tabel);
+    const double getal = gelezen->geheel ? double(gelezen->getal) : gelezen->reeel;
+    if (TypeVan(tabel, veld) == Schema::Type::Single && std::abs(getal) > std::numeric_limits<float>::max())
+        throw OngeldigeWaarde(waarde, veld, tabel);
+    return getal;
+}
+
+int Geheel(const Recordset& rs, const QString& tabel, const QString& veld, int leeg)
+{
+    return Geheel(rs.Veld(veld), tabel, veld).value_or(leeg);
+}
+
+double Getal(const Recordset& rs, const QString& tabel, const QString& veld, double leeg)
+{
+    return Getal(rs.Veld(veld), tabel, veld).value_or(leeg);
+}
+
+float Single(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    return float(Getal(rs, tabel, veld));
+}
+
+int Aantal(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    const int aantal = Geheel(rs, tabel, veld);
+    if (aantal < 0)
+        throw OngeldigeWaarde(rs.Veld(veld), veld, tabel);
+    return aantal;
+}
+
+QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    const std::optional<int> waarde = Geheel(rs.Veld(veld), tabel, veld);
+    return waarde ? QString::number(*waarde) : QString();
+}
+
+bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    return !IsLeeg(waarde) && AlsGeheel(waarde, tabel, veld).has_value();
+}
+
+}  // namespace Veldwaarde

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Verbinding.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Recordset;
+
+// A stored number that its field cannot hold: a whole number beyond 16 or 32 bits or with a
+// fraction, a single beyond the single range, anything that is no number. The action that read
+// it stops and changes nothing. Tekst(): "De waarde X in het veld F van tabel T is ongeldig.",
+// which the user sees as it stands (without the engine-error preamble).
+class OngeldigeWaarde : public DatabaseFout {
+public:
+    OngeldigeWaarde(const QVariant& waarde, const QString& veld, const QString& tabel);
+};
+
+// Every number read from the database goes through here: checked against the type its field is
+// declared with (16-bit, 32-bit, single, double), never wrapped, rounded or cut. A field that
+// is NULL or holds an empty text holds no number. Throws OngeldigeWaarde.
+namespace Veldwaarde {
+
+std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld);
+std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const QString& veld);
+
+// The field of the current row; a field without a number gives `leeg`.
+int Geheel(const Recordset& rs, const QString& tabel, const QString& veld, int leeg = 0);
+double Getal(const Recordset& rs, const QString& tabel, const QString& veld, double leeg = 0);
+float Single(const Recordset& rs, const QString& tabel, const QString& veld);
+// A count (games, pins): as Geheel, and a negative value is invalid too.
+int Aantal(const Recordset& rs, const QString& tabel, const QString& veld);
+
+// A whole-number field of the current row as a screen shows it: the number, or an empty text
+// when the field holds none.
+QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld);
+
+// Whether the value is a whole number the field can hold, without throwing.
+bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld);
+
+}  // namespace Veldwaarde

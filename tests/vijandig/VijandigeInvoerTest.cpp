@@ -1,0 +1,167 @@
+// Hostile names in leagues, teams and members, through every output the program makes of them:
+// stored and read back verbatim, escaped on the page, blanked in the fixed-width records of the
+// lanes, no record or frame longer than its layout, drawn verbatim on the score sheets.
+
+#include "lanes/BaanBericht.h"
+#include "lanes/OpstellingOmgeving.h"
+#include "lanes/QubicaLeagueBestanden.h"
+#include "platform/OpnameTekenvlak.h"
+#include "platform/TekstBestand.h"
+#include "schedule/BaanschemaPagina.h"
+#include "schedule/Invullijsten.h"
+#include "data/Recordset.h"
+#include "highgames/HoogsteGamesVerslag.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QStringList Corpus{
+    "O'Brien'; DROP TABLE Spelers; --",
+    "<script>alert(\"x\")</script>",
+    "Tom & Jerry \"de Ballen\"",
+    "{00001}{kop",
+    "Regel\r\nTwee\tTab\x01",
+    "/* commentaar */ %_\\",
+    QString::fromUtf8("Łódź 東京 😀"),
+    QString(300, u'Ä'),
+};
+
+}  // namespace
+
+class VijandigeInvoerTest : public OpstellingOmgeving {
+protected:
+    // League 4 with one team per name of the corpus (teams 11, 12, ...), each with one member of
+    // that name, on lanes 1 to 8 in round 1.
+    void Vullen(const QStringList& namen)
+    {
+        League({});
+        Sql("UPDATE Leagues SET LeagueNaam = ?", {namen.last()});
+        Mod1::WerkLeagueNaam = namen.last();
+        QVariantList baanWaarden{4, 2012, 1, QDateTime(QDate(2012, 9, 12), QTime(19, 30))};
+        for (int i = 0; i < namen.size(); ++i) {
+            SpelerToevoegen(100 + i, namen[i], namen[(i + 1) % namen.size()]);
+            Team(11 + i, namen[i], {100 + i});
+            baanWaarden << 11 + i;
+        }
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, Datum, B1, B2, B3, B4, B5, B6, B7, B8) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            baanWaarden);
+    }
+
+    QList<std::optional<int>> Banen() const
+    {
+        QList<std::optional<int>> banen;
+        for (int i = 0; i < Corpus.size(); ++i)
+            banen << 11 + i;
+        return banen;
+    }
+
+    // Each file's lines (split at CR LF) and their lengths.
+    static QList<qsizetype> Lengtes(const QByteArray& bestand)
+    {
+        QList<qsizetype> lengtes;
+        for (const QByteArray& regel : bestand.split('\n'))
+            lengtes << regel.size();
+        return lengtes;
+    }
+};
+
+TEST_F(VijandigeInvoerTest, NamenVerbatimOpgeslagen)
+{
+    Vullen(Corpus);
+    for (int i = 0; i < Corpus.size(); ++i) {
+        EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = ?", {11 + i}).toString(), Corpus[i]);
+        EXPECT_EQ(Waarde("SELECT VoorNaam FROM Spelers WHERE SpelerNummer = ?", {100 + i}).toString(), Corpus[i]);
+        EXPECT_EQ(Mod1::TeamNaamBijNummer(11 + i), Corpus[i]);
+    }
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), Corpus.size());
+}
+
+TEST_F(VijandigeInvoerTest, PaginaEscaptElkeNaam)
+{
+    Vullen(Corpus);
+    const QString pagina = BaanschemaPagina::Tekst(*BaanschemaPagina::Selecteren());
+    EXPECT_FALSE(pagina.contains("<script>"));
+    EXPECT_FALSE(pagina.contains("Jerry \"de"));
+    for (const QString& naam : Corpus)
+        EXPECT_TRUE(pagina.contains(TekstBestand::HtmlTekst(naam))) << naam.left(40).toStdString();
+}
+
+TEST_F(VijandigeInvoerTest, BaanberichtenBlijvenInHunLayout)
+{
+    Vullen(Corpus);
+    for (int i = 0; i < Corpus.size(); ++i) {
+        const auto record = BaanBericht::Opbouwen(11 + i, i + 1, 1);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->size(), BaanBericht::Lengte);
+        const QByteArray frame = BaanBericht::Frame(*record, i + 1);
+        EXPECT_LE(frame.size(), BaanBericht::Lengte + 7);
+        EXPECT_TRUE(frame.startsWith('{') && frame.endsWith('}'));
+        EXPECT_EQ(frame.count('{') + frame.count('}'), 2) << i;
+        for (const char teken : frame)
+            EXPECT_GE(static_cast<unsigned char>(teken), 0x20) << i;
+    }
+}
+
+TEST_F(VijandigeInvoerTest, QubicaBestandenHebbenDeLengtesVanGewoneNamen)
+{
+    Vullen(QStringList(Corpus.size(), "Gewoon"));
+    const auto gewoon = QubicaLeagueBestanden::Opbouwen(1, Banen());
+    Sql("DELETE FROM Spelers");
+    Sql("DELETE FROM Teams");
+    Sql("DELETE FROM BaanSchemas");
+    Sql("DELETE FROM Leagues");
+    Vullen(Corpus);
+    const auto vijandig = QubicaLeagueBestanden::Opbouwen(1, Banen());
+    ASSERT_TRUE(gewoon && vijandig);
+    EXPECT_EQ(Lengtes(vijandig->lineUp), Lengtes(gewoon->lineUp));
+    EXPECT_EQ(Lengtes(vijandig->leden), Lengtes(gewoon->leden));
+    EXPECT_EQ(Lengtes(vijandig->conversie), Lengtes(gewoon->conversie));
+    for (const QByteArray* bestand : {&vijandig->lineUp, &vijandig->leden, &vijandig->conversie})
+        EXPECT_EQ(bestand->count('\r'), bestand->count('\n'));
+}
+
+TEST_F(VijandigeInvoerTest, InvullijstenTonenDeNamenVerbatim)
+{
+    Vullen(Corpus);
+    Invullijsten::Speelronde ronde{"1", "12-09-2012", "19:30", {}};
+    for (int i = 0; i < Corpus.size(); ++i)
+        ronde.banen << QString("%1 %2").arg(11 + i, 4, 10, QChar('0')).arg(Corpus[i]);
+    const std::vector<Invullijsten::Blad> bladen = Invullijsten::Bladen(ronde, 0);
+    ASSERT_EQ(bladen.size(), size_t(Corpus.size()));
+    OpnameTekenvlak vlak;
+    Invullijsten::Tekenen(vlak, bladen);
+    EXPECT_EQ(vlak.AantalPaginas(), Corpus.size());
+    QStringList teksten;
+    for (const Tekenhandeling& h : vlak.Teksten())
+        teksten << h.tekst;
+    const QString alles = teksten.join('\n');
+    for (int i = 0; i < Corpus.size(); ++i) {
+        // The player cell is cut to its column, never changed.
+        const QString speler = QString("%1 %2 %3").arg(100 + i, 5, 10, QChar('0')).arg(Corpus[i], Corpus[(i + 1) % Corpus.size()]);
+        EXPECT_EQ(bladen[i].rijen[0].speler, speler.left(26));
+        EXPECT_TRUE(alles.contains(Corpus[i])) << i;
+    }
+}
+
+TEST_F(VijandigeInvoerTest, HoogsteGamesTonenDeNamenVerbatim)
+{
+    Vullen(Corpus);
+    Mod1::OrganisatieNaam = Corpus[1];
+    for (int i = 0; i < Corpus.size(); ++i)
+        Sql("INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
+            "VALUES (?, ?, 2012, 4, 1, ?, 0)",
+            {100 + i, i % 2 ? "V" : "M", 200 + i});
+    for (const bool afdrukken : {false, true}) {
+        OpnameTekenvlak vlak;
+        const HoogsteGamesKop kop{Sorteervolgorde::Scratch, 1, "12-09-2012"};
+        afdrukken ? HoogsteGamesVerslag::Afdrukken(vlak, kop) : HoogsteGamesVerslag::OpScherm(vlak, kop);
+        QStringList teksten;
+        for (const Tekenhandeling& h : vlak.Teksten())
+            teksten << h.tekst;
+        const QString alles = teksten.join('\n');
+        for (int i = 0; i < Corpus.size(); ++i)
+            EXPECT_TRUE(alles.contains(Corpus[i])) << afdrukken << " " << i;
+    }
+}

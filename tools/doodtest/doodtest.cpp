@@ -1,0 +1,580 @@
+// The child of tools/doodtest.sh: runs one of the program's save paths over and over on a small
+// made-up centre, so that the script can kill it with SIGKILL at any moment, and checks
+// afterwards that the database is sound and that every save is wholly there or wholly absent.
+//
+//   torl-doodtest maak <map>                 the centre: referentie.mdb (every match saved),
+//                                             werk.mdb (rounds 1-2 saved), Setup.mdb
+//   torl-doodtest werk <map> <soort>          saves until killed; prints "bezig" once it saves
+//   torl-doodtest eenmaal <map> <soort>       one save, for the full-disk and read-only runs;
+//                                             exit 0 stored, 5 refused with a message
+//   torl-doodtest controleer <map> <soort>    exit 0 sound, 3 corrupt database, 4 half a save
+//
+// Kinds (soort): wedstrijd (match save), schema (lane schedule save), leden (member import),
+// compacteren (start-up compaction), bestanden (the lane schedule page and the Qubica league
+// files, written in the Data folder). A new save path adds a kind to Soorten below.
+
+#include "centrum/CentrumDatabase.h"
+#include "core/Mod1.h"
+#include "data/Aanmaken.h"
+#include "data/Compacteren.h"
+#include "data/DE1.h"
+#include "data/Verbinding.h"
+#include "admin/LedenImport.h"
+#include "platform/Dialogen.h"
+#include "platform/GridModel.h"
+#include "results/Berekening.h"
+#include "results/UitslagOpslag.h"
+#include "results/UitslagenGrid.h"
+#include "schedule/Baanschema.h"
+#include "schedule/BaanschemaPagina.h"
+#include "lanes/QubicaLeagueBestanden.h"
+#include "data/Recordset.h"
+#include "platform/TekstBestand.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+constexpr int OpgeslagenRondes = 2;  // the rounds werk.mdb starts with; later rounds are the saves
+const CentrumDatabase::Omvang Omvang{2020, 1, 2, 4, 5, 29};
+
+QDir map;
+GescripteDialogen dialogen;
+
+QString Pad(const QString& naam)
+{
+    return map.filePath(naam);
+}
+
+void Melden(const char* tekst)
+{
+    std::printf("%s\n", tekst);
+    std::fflush(stdout);
+}
+
+struct Controle {
+    bool corrupt = false;
+    int heel = 0;
+    int afwezig = 0;
+    int half = 0;
+    QString uitleg;
+};
+
+Controle Corrupt()
+{
+    Controle c;
+    c.corrupt = true;
+    return c;
+}
+
+QStringList Rijen(const QString& sql, const QVariantList& parameters = {})
+{
+    Verbinding::Opdracht opdracht(DE1::Hoofd(), sql, parameters);
+    QSqlQuery& q = opdracht.Query();
+    QStringList rijen;
+    while (q.next()) {
+        QStringList velden;
+        for (int i = 0; i < q.record().count(); ++i)
+            velden << q.value(i).toString();
+        rijen << velden.join('|');
+    }
+    return rijen;
+}
+
+bool Gaaf()
+{
+    return Rijen("PRAGMA integrity_check") == QStringList{"ok"};
+}
+
+// Every part of a save is compared with what the reference holds: all equal is a whole save,
+// all absent none, anything else half a save.
+void Tellen(Controle& controle, const QList<QPair<QStringList, QStringList>>& delen, const QString& wat)
+{
+    bool gelijk = true, leeg = true;
+    for (const auto& [werk, referentie] : delen) {
+        gelijk = gelijk && werk == referentie;
+        leeg = leeg && werk.isEmpty();
+    }
+    if (gelijk)
+        ++controle.heel;
+    else if (leeg)
+        ++controle.afwezig;
+    else {
+        ++controle.half;
+        controle.uitleg += wat + "\n";
+    }
+}
+
+// --- wedstrijd: the match save of the results form -------------------------------------------
+
+QList<CentrumDatabase::Wedstrijd> Wedstrijden()
+{
+    // The centre is made again in a file of its own: the same seed gives the same matches.
+    const QString lijst = Pad(QString("lijst%1.mdb").arg(getpid()));
+    QFile::remove(lijst);
+    QFile::copy(Pad("leeg.mdb"), lijst);
+    QFile(lijst).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    DE1::Connection1Openen(lijst);
+    Verbinding::Uitvoeren(DE1::Hoofd(), "PRAGMA synchronous = OFF");
+    QList<CentrumDatabase::Wedstrijd> wedstrijden = CentrumDatabase::Maken(Omvang);
+    Verbinding::Sluiten(DE1::Connection1);
+    QFile::remove(lijst);
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS ref", {Pad("referentie.mdb")});
+    wedstrijden.removeIf([](const CentrumDatabase::Wedstrijd& w) { return w.ronde <= OpgeslagenRondes; });
+    return wedstrijden;
+}
+
+QList<QPair<QStringList, QStringList>> WedstrijdDelen(const CentrumDatabase::Wedstrijd& w)
+{
+    QList<QPair<QStringList, QStringList>> delen;
+    const QString waar = "LeagueNummer = ? AND Seizoen = ? AND Speelronde = ?";
+    auto deel = [&](const QString& sql, const QVariantList& parameters) {
+        delen.append({Rijen(sql.arg(""), parameters), Rijen(sql.arg("ref."), parameters)});
+    };
+    for (const int team : {w.teamLinks, w.teamRechts}) {
+        const QVariantList p{w.league, w.seizoen, w.ronde, team};
+        deel("SELECT * FROM %1Uitslagen WHERE " + waar + " AND TeamNummer = ? ORDER BY Game", p);
+        deel("SELECT * FROM %1TeamTotalen WHERE " + waar + " AND TeamNummer = ?", p);
+    }
+    QStringList spelers;
+    for (int i = 1; i <= 8; ++i)
+        spelers << QString("SELECT SpelerNummer%1 FROM ref.Uitslagen WHERE %2 AND TeamNummer IN (?, ?)").arg(i).arg(waar);
+    QVariantList p{w.league, w.seizoen, w.ronde};
+    for (int i = 0; i < 8; ++i)
+        p << w.league << w.seizoen << w.ronde << w.teamLinks << w.teamRechts;
+    deel("SELECT * FROM %1SpelerTotalen WHERE " + waar + " AND SpelerNummer IN (" + spelers.join(" UNION ")
+             + ") ORDER BY SpelerNummer",
+         p);
+    return delen;
+}
+
+bool WedstrijdOpslaan(const CentrumDatabase::Wedstrijd& w)
+{
+    CentrumDatabase::WerkLeagueKiezen(w);
+    GridModel modelLinks, modelRechts;
+    UitslagenGrid links(modelLinks), rechts(modelRechts);
+    CentrumDatabase::GridsVullen(w, links, rechts);
+    return Berekening::Berekenen(links, rechts, CentrumDatabase::BerekeningVan(w)).voltooid
+        && UitslagOpslag::WedstrijdOpslaan(links, rechts, CentrumDatabase::OpslagVan(w));
+}
+
+void WedstrijdWerk()
+{
+    const auto wedstrijden = Wedstrijden();
+    Melden("bezig");
+    for (;;) {
+        for (const auto& w : wedstrijden) {
+            Controle c;
+            Tellen(c, WedstrijdDelen(w), "");
+            if (c.heel == 0 && !WedstrijdOpslaan(w))
+                throw std::runtime_error("wedstrijd niet opgeslagen");
+        }
+        // All saved: the later rounds go again, in one step, and the saves start over.
+        Transactie t(DE1::Hoofd());
+        for (const QString tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
+            Verbinding::Uitvoeren(DE1::Hoofd(), QString("DELETE FROM %1 WHERE Speelronde > ?").arg(tabel),
+                                  {OpgeslagenRondes});
+        t.Bevestigen();
+    }
+}
+
+bool WedstrijdEenmaal()
+{
+    const auto wedstrijden = Wedstrijden();
+    return WedstrijdOpslaan(wedstrijden.first());
+}
+
+Controle WedstrijdControle()
+{
+    Controle c;
+    const auto wedstrijden = Wedstrijden();
+    if (!Gaaf())
+        return Corrupt();
+    for (const auto& w : wedstrijden)
+        Tellen(c, WedstrijdDelen(w), QString("wedstrijd ronde %1 team %2").arg(w.ronde).arg(w.teamLinks));
+    return c;
+}
+
+// --- schema: the save of the lane schedule screen -------------------------------------------
+
+// Two schedules of league 99 the saves alternate between: 20 rounds, or 25 with other lanes.
+constexpr int SchemaLeague = 99;
+int SchemaTeam(int variant, int ronde, int baan)
+{
+    return 1 + (ronde * (variant + 1) + baan) % 40;
+}
+int SchemaRondes(int variant)
+{
+    return variant == 0 ? 20 : 25;
+}
+
+void SchemaOpenen()
+{
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    Mod1::WerkLeagueNummer = SchemaLeague;
+    Mod1::WerkSeizoen = Omvang.eersteSeizoen;
+}
+
+QStringList SchemaRijen()
+{
+    return Rijen("SELECT Speelronde, B1, B14 FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ? "
+                 "ORDER BY Speelronde",
+                 {SchemaLeague, Omvang.eersteSeizoen});
+}
+
+QStringList SchemaVerwacht(int variant)
+{
+    QStringList rijen;
+    for (int r = 1; r <= SchemaRondes(variant); ++r)
+        rijen << QString("%1|%2|%3").arg(r).arg(SchemaTeam(variant, r, 1)).arg(SchemaTeam(variant, r, 14));
+    return rijen;
+}
+
+void SchemaOpslaan(int variant)
+{
+    const int rondes = SchemaRondes(variant);
+    GridModel grid(rondes + 1, Baanschema::EersteBaanKolom + Mod1::AantalBanen);
+    for (int r = 1; r <= rondes; ++r) {
+        grid.SetTextMatrix(r, Baanschema::RondeKolom, QString::number(r));
+        grid.SetTextMatrix(r, Baanschema::DatumKolom, QDate(2020, 9, 1).addDays(7 * r).toString("dd-MM-yyyy"));
+        grid.SetTextMatrix(r, Baanschema::TijdKolom, "19:30");
+        for (int baan = 1; baan <= Mod1::AantalBanen; ++baan)
+            grid.SetTextMatrix(r, Baanschema::EersteBaanKolom + baan - 1,
+                               QString("%1 Team").arg(SchemaTeam(variant, r, baan), 4, 10, QChar('0')));
+    }
+    Baanschema::Opslaan(grid, Mod1::AantalBanen);
+}
+
+void SchemaWerk()
+{
+    SchemaOpenen();
+    Melden("bezig");
+    for (int variant = SchemaRijen() == SchemaVerwacht(0) ? 1 : 0;; variant = 1 - variant)
+        SchemaOpslaan(variant);
+}
+
+Controle SchemaControle()
+{
+    SchemaOpenen();
+    if (!Gaaf())
+        return Corrupt();
+    Controle c;
+    const QStringList rijen = SchemaRijen();
+    if (rijen.isEmpty())
+        ++c.afwezig;
+    else if (rijen == SchemaVerwacht(0) || rijen == SchemaVerwacht(1))
+        ++c.heel;
+    else {
+        ++c.half;
+        c.uitleg = "baanschema half opgeslagen";
+    }
+    return c;
+}
+
+// --- leden: the member import ---------------------------------------------------------------
+
+// Batch k imports 150 new members with federation numbers 1500000000 + 1000 k + i.
+constexpr int LedenPerPartij = 150;
+QList<NbfLid> Partij(int k)
+{
+    QList<NbfLid> leden;
+    for (int i = 0; i < LedenPerPartij; ++i) {
+        NbfLid lid;
+        lid.nbfNummer = QString::number(1500000000 + 1000 * k + i);
+        lid.naam = QString("Partij%1").arg(k);
+        lid.voorNaam = QString("Lid%1").arg(i);
+        lid.mv = i % 2 ? "V" : "M";
+        leden << lid;
+    }
+    return leden;
+}
+
+std::map<int, int> PartijTellingen()
+{
+    std::map<int, int> tellingen;
+    for (const QString& rij : Rijen("SELECT (NBFNummer - 1500000000) / 1000, COUNT(*) FROM Spelers WHERE NBFNummer >= 1500000000 "
+                                    "GROUP BY 1"))
+        tellingen[rij.section('|', 0, 0).toInt()] = rij.section('|', 1, 1).toInt();
+    return tellingen;
+}
+
+int VolgendePartij()
+{
+    const auto tellingen = PartijTellingen();
+    return tellingen.empty() ? 1 : tellingen.rbegin()->first + 1;
+}
+
+void LedenWerk()
+{
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    Melden("bezig");
+    for (int k = VolgendePartij();; ++k)
+        LedenImport::Opslaan(Partij(k), 1);
+}
+
+Controle LedenControle()
+{
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    if (!Gaaf())
+        return Corrupt();
+    Controle c;
+    const auto tellingen = PartijTellingen();
+    const int laatste = tellingen.empty() ? 0 : tellingen.rbegin()->first;
+    for (int k = 1; k <= laatste; ++k) {
+        const auto gevonden = tellingen.find(k);
+        const int aantal = gevonden == tellingen.end() ? 0 : gevonden->second;
+        if (aantal == LedenPerPartij)
+            ++c.heel;
+        else {
+            // A batch before the last one that is missing is a save lost after it was made.
+            ++c.half;
+            c.uitleg += QString("ledenpartij %1: %2 van %3\n").arg(k).arg(aantal).arg(LedenPerPartij);
+        }
+    }
+    return c;
+}
+
+// --- compacteren: the compaction at start-up -------------------------------------------------
+
+// compact.mdb is a copy of the reference; compaction must leave every row as it was.
+const QStringList CompactTabellen{"Spelers", "Teams", "Leagues", "BaanSchemas", "Uitslagen", "SpelerTotalen",
+                                  "TeamTotalen"};
+
+QStringList Inhoud(const QString& schema)
+{
+    QStringList tellingen;
+    for (const QString& tabel : CompactTabellen)
+        tellingen << Rijen(QString("SELECT COUNT(*), TOTAL(rowid) FROM %1%2").arg(schema, tabel));
+    return tellingen;
+}
+
+void CompacterenWerk()
+{
+    Melden("bezig");
+    for (;;)
+        Compacteren::Database(Pad("compact.mdb"));
+}
+
+Controle CompacterenControle()
+{
+    DE1::Connection1Openen(Pad("compact.mdb"));
+    if (!Gaaf())
+        return Corrupt();
+    Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS ref", {Pad("referentie.mdb")});
+    Controle c;
+    Tellen(c, {{Inhoud(""), Inhoud("ref.")}}, "compacteren veranderde de inhoud");
+    if (c.afwezig) {  // an empty database is no compaction either
+        c.afwezig = 0;
+        ++c.half;
+    }
+    return c;
+}
+
+// --- bestanden: the written files -----------------------------------------------------------
+
+// Writes alternate between two versions: the page of rounds 1-2 or of every round, the Qubica
+// files of round 1 or round 2 of league 1. Each file must be one version wholly.
+void BestandenOpenen()
+{
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    QDir().mkpath(Mod1::DataPad());
+    Mod1::WerkLeagueNummer = 1;
+    Mod1::WerkSeizoen = Omvang.eersteSeizoen;
+    Mod1::WerkLeagueNaam = Rijen("SELECT LeagueNaam FROM Leagues WHERE LeagueNummer = 1").value(0);
+}
+
+QString Pagina(int versie)
+{
+    return BaanschemaPagina::Tekst(*BaanschemaPagina::Selecteren(1, versie == 0 ? std::optional<int>(2) : std::nullopt));
+}
+
+// The teams on lanes 1 to 4 in the round.
+QList<std::optional<int>> Banen(int ronde)
+{
+    QList<std::optional<int>> banen;
+    const QString rij = Rijen("SELECT B1, B2, B3, B4 FROM BaanSchemas WHERE LeagueNummer = 1 AND Speelronde = ?", {ronde}).value(0);
+    for (const QString& team : rij.split('|'))
+        banen << team.toInt();
+    return banen;
+}
+
+QByteArray QubicaBestanden(int versie)
+{
+    const int ronde = versie + 1;
+    const auto bestanden = QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde));
+    return bestanden->lineUp + '\0' + bestanden->leden + '\0' + bestanden->conversie;
+}
+
+QByteArray Lezen(const QString& naam)
+{
+    QFile bestand(Mod1::DataPad(naam));
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+QString PaginaNaam()
+{
+    return BaanschemaPagina::BestandsNaam(1);
+}
+
+QByteArray QubicaOpSchijf()
+{
+    return Lezen(QubicaLeagueBestanden::LineUpNaam(1)) + '\0' + Lezen(QubicaLeagueBestanden::LedenNaam(1)) + '\0'
+         + Lezen(QubicaLeagueBestanden::ConversieNaam(1));
+}
+
+// Writes version versie of both; the reason of a refusal, empty when both were written.
+QString BestandenSchrijven(int versie)
+{
+    const QString pagina = TekstBestand::Schrijven(Mod1::DataPad(PaginaNaam()), Pagina(versie));
+    if (!pagina.isEmpty())
+        return pagina;
+    const int ronde = versie + 1;
+    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
+}
+
+int VolgendeVersie()
+{
+    return TekstBestand::VanWindows1252(Lezen(PaginaNaam())) == Pagina(0) ? 1 : 0;
+}
+
+void BestandenWerk()
+{
+    BestandenOpenen();
+    Melden("bezig");
+    for (int versie = VolgendeVersie();; versie = 1 - versie)
+        if (const QString fout = BestandenSchrijven(versie); !fout.isEmpty())
+            throw std::runtime_error(fout.toStdString());
+}
+
+bool BestandenEenmaal()
+{
+    BestandenOpenen();
+    const QString fout = BestandenSchrijven(VolgendeVersie());
+    if (!fout.isEmpty())
+        std::printf("melding: %s\n", qPrintable(fout));
+    return fout.isEmpty();
+}
+
+Controle BestandenControle()
+{
+    BestandenOpenen();
+    Controle c;
+    const QString pagina = TekstBestand::VanWindows1252(Lezen(PaginaNaam()));
+    const QByteArray qubica = QubicaOpSchijf();
+    const QByteArray leeg("\0\0", 2);
+    for (const auto& [heel, afwezig, wat] : {std::tuple{pagina == Pagina(0) || pagina == Pagina(1), pagina.isEmpty(),
+                                                        "baanschemapagina"},
+                                             std::tuple{qubica == QubicaBestanden(0) || qubica == QubicaBestanden(1),
+                                                        qubica == leeg, "Qubica-bestanden"}}) {
+        if (heel)
+            ++c.heel;
+        else if (afwezig)
+            ++c.afwezig;
+        else {
+            ++c.half;
+            c.uitleg += QString(wat) + " half geschreven\n";
+        }
+    }
+    return c;
+}
+
+struct Soort {
+    std::function<void()> werk;
+    std::function<bool()> eenmaal;
+    std::function<Controle()> controle;
+};
+
+const std::map<QString, Soort>& Soorten()
+{
+    static const std::map<QString, Soort> soorten{
+        {"wedstrijd", {WedstrijdWerk, WedstrijdEenmaal, WedstrijdControle}},
+        {"schema", {SchemaWerk, [] { SchemaOpenen(); SchemaOpslaan(SchemaRijen() == SchemaVerwacht(0) ? 1 : 0); return true; },
+                    SchemaControle}},
+        {"leden", {LedenWerk, [] { DE1::Connection1Openen(Pad("werk.mdb")); LedenImport::Opslaan(Partij(VolgendePartij()), 1); return true; },
+                   LedenControle}},
+        {"compacteren", {CompacterenWerk,
+                         [] { return Compacteren::Database(Pad("compact.mdb")) == Compacteren::Uitkomst::Gecompacteerd; },
+                         CompacterenControle}},
+        {"bestanden", {BestandenWerk, BestandenEenmaal, BestandenControle}},
+    };
+    return soorten;
+}
+
+void Maak()
+{
+    QFile::remove(Pad("leeg.mdb"));
+    Aanmaken::HoofdDatabase(Pad("leeg.mdb"));
+    QFile::remove(Pad("referentie.mdb"));
+    Aanmaken::HoofdDatabase(Pad("referentie.mdb"));
+    DE1::Connection1Openen(Pad("referentie.mdb"));
+    CentrumDatabase::Maken(Omvang);
+    Verbinding::Sluiten(DE1::Connection1);
+    for (const QString naam : {"werk.mdb", "compact.mdb"}) {
+        QFile::remove(Pad(naam));
+        QFile::copy(Pad("referentie.mdb"), Pad(naam));
+        QFile(Pad(naam)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    DE1::Connection1Openen(Pad("werk.mdb"));
+    for (const QString tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
+        Verbinding::Uitvoeren(DE1::Hoofd(), QString("DELETE FROM %1 WHERE Speelronde > ?").arg(tabel), {OpgeslagenRondes});
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Under a file size limit a write fails with EFBIG instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    const QStringList argumenten = app.arguments();
+    const QString opdracht = argumenten.value(1);
+    const auto soort = Soorten().find(argumenten.value(3));
+    if (argumenten.size() < 3 || (opdracht != "maak" && soort == Soorten().end())) {
+        std::fprintf(stderr, "Gebruik: torl-doodtest maak|werk|eenmaal|controleer <map> [wedstrijd|schema|leden|compacteren|bestanden]\n");
+        return 2;
+    }
+    map = QDir(argumenten[2]);
+    Mod1::ProgrammaMap = map.path();
+    Mod1::AantalBanen = 14;
+    Dialogen::Installeer(&dialogen);
+    try {
+        if (opdracht == "maak") {
+            Maak();
+            if (!QFile::exists(Pad("Setup.mdb")))
+                Aanmaken::SetupStore(Pad("Setup.mdb"), Aanmaken::StandaardSetup());
+            return 0;
+        }
+        DE1::conSetupOpenen(Pad("Setup.mdb"));
+        if (opdracht == "werk") {
+            soort->second.werk();
+        } else if (opdracht == "eenmaal") {
+            const bool opgeslagen = soort->second.eenmaal();
+            for (const QString& tekst : dialogen.Teksten())
+                std::printf("melding: %s\n", qPrintable(tekst));
+            return opgeslagen ? 0 : 5;
+        } else if (opdracht == "controleer") {
+            const Controle c = soort->second.controle();
+            std::printf("corrupt=%d heel=%d afwezig=%d half=%d\n%s", c.corrupt, c.heel, c.afwezig, c.half,
+                        qPrintable(c.uitleg));
+            return c.corrupt ? 3 : c.half ? 4 : 0;
+        }
+    } catch (const std::exception& fout) {
+        std::printf("melding: %s\n", fout.what());
+        for (const QString& tekst : dialogen.Teksten())
+            std::printf("melding: %s\n", qPrintable(tekst));
+        // A corrupt file shows itself as a refused statement when it is opened.
+        return opdracht == "controleer" ? 3 : 5;
+    }
+    return 1;
+}
