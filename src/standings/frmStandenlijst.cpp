@@ -40,7 +40,7 @@ void Wit(QWidget* widget)
 
 }  // namespace
 
-frmStandenlijst::frmStandenlijst(QWidget* parent) : KindFormulier("frmStandenlijst", &Mod1::StandenlijstGeopend, parent)
+frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenlijst", &Mod1::StandenlijstGeopend, parent)
 {
     setWindowTitle("Standenlijst");
     setFont(SchermLettertype());
@@ -91,39 +91,9 @@ frmStandenlijst::frmStandenlijst(QWidget* parent) : KindFormulier("frmStandenlij
 
 // --- Opening, closing, resizing ------------------------------------------------------------------
 
-void frmStandenlijst::showEvent(QShowEvent* event)
-{
-    KindFormulier::showEvent(event);
-    // The window is on screen before its round list is read.
-    if (!geladen_) {
-        geladen_ = true;
-        repaint();
-        Form_Load();
-    }
-}
-
-void frmStandenlijst::Form_Load()
-{
-    BezigPointer bezig(this);
-    MetFoutmelding([this] {
-        cmbSpeelrondes->clear();
-        cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
-        cmbSpeelrondes->setCurrentIndex(-1);
-    });
-}
-
-void frmStandenlijst::Form_QueryUnload(bool& cancel)
-{
-    // A running build reads and draws for this window: the window closes when it is done.
-    if (bezig_) {
-        sluitenGevraagd_ = true;
-        cancel = true;
-    }
-}
-
 void frmStandenlijst::resizeEvent(QResizeEvent* event)
 {
-    KindFormulier::resizeEvent(event);
+    StandenVenster::resizeEvent(event);
     Form_Resize();
 }
 
@@ -151,7 +121,7 @@ bool frmStandenlijst::eventFilter(QObject* object, QEvent* event)
             if (object == optType[index])
                 optType_MouseDown(index);
     }
-    return KindFormulier::eventFilter(object, event);
+    return StandenVenster::eventFilter(object, event);
 }
 
 // --- The round choice and the modes ----------------------------------------------------------------
@@ -246,22 +216,6 @@ bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
 void frmStandenlijst::Opbouwen()
 {
     Bouwen([this] { StandenlijstOpbouwen(); });
-}
-
-frmStandenlijst::Bezig::Bezig(frmStandenlijst& formulier) : formulier_(formulier), buiten_(!formulier.bezig_)
-{
-    formulier_.bezig_ = true;
-}
-
-frmStandenlijst::Bezig::~Bezig()
-{
-    if (!buiten_)
-        return;
-    formulier_.bezig_ = false;
-    if (formulier_.sluitenGevraagd_) {
-        frmStandenlijst* f = &formulier_;
-        QTimer::singleShot(0, f, [f] { f->parentWidget() ? f->parentWidget()->close() : f->close(); });
-    }
 }
 
 void frmStandenlijst::StandenlijstOpbouwen()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KindFormulier.h"
+#include "standings/StandenVenster.h"
 #include "standings/Standen.h"
 #include "standings/StandenlijstOpslaan.h"
 
@@ -24,7 +24,7 @@ class SchermTekenvlak;
 // The window remembers which build of its own last filled the scratch tables (its fill number
 // and round); an output that finds the tables holding another build's rows, or another round,
 // builds the standings again first.
-class frmStandenlijst : public KindFormulier {
+class frmStandenlijst : public StandenVenster {
     Q_OBJECT
 
 public:
@@ -32,7 +32,6 @@ public:
 
     QGroupBox* Frame1;
     QLabel* Label1;
-    QComboBox* cmbSpeelrondes;
     QRadioButton* optType[2];
     QPushButton* cmdUpload;
     QPushButton* cmdAfdrukken;
@@ -49,7 +48,6 @@ public:
     int MinimumAantalGames = 0;
     int Sorteervolgorde = 0;
 
-    void Form_Load();
     void cmbSpeelrondes_Click();
     void optType_MouseDown(int index);
     void Form_Resize();
@@ -71,8 +69,6 @@ public:
     bool EigenOpbouwActueel() const;
 
 protected:
-    void Form_QueryUnload(bool& cancel) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -97,23 +93,7 @@ private:
     Standen::Rapport RapportLezen(int ronde) const;
     std::optional<int> GekozenRonde() const;
 
-    // While it lives the window is reading or writing for a build or an output: a close waits
-    // until it is done.
-    class Bezig {
-    public:
-        explicit Bezig(frmStandenlijst& formulier);
-        ~Bezig();
-        Bezig(const Bezig&) = delete;
-        Bezig& operator=(const Bezig&) = delete;
 
-    private:
-        frmStandenlijst& formulier_;
-        bool buiten_;
-    };
-
-    bool geladen_ = false;
-    bool bezig_ = false;
-    bool sluitenGevraagd_ = false;
     int vulling_ = 0;
     std::optional<int> vullingRonde_;
 };

@@ -39,7 +39,7 @@ void Wit(QWidget* widget)
 }  // namespace
 
 frmStandenlijstPerSpeelronde::frmStandenlijstPerSpeelronde(QWidget* parent)
-    : KindFormulier("frmStandenlijstPerSpeelronde", &Mod1::StandPerSpeelrondeGeopend, parent)
+    : StandenVenster("frmStandenlijstPerSpeelronde", &Mod1::StandPerSpeelrondeGeopend, parent)
 {
     setWindowTitle("Standenlijst");
     setFont(SchermLettertype());
@@ -90,36 +90,6 @@ frmStandenlijstPerSpeelronde::frmStandenlijstPerSpeelronde(QWidget* parent)
 
 // --- Opening and closing ----------------------------------------------------------------------------
 
-void frmStandenlijstPerSpeelronde::showEvent(QShowEvent* event)
-{
-    KindFormulier::showEvent(event);
-    // The window is on screen before its round list is read.
-    if (!geladen_) {
-        geladen_ = true;
-        repaint();
-        Form_Load();
-    }
-}
-
-void frmStandenlijstPerSpeelronde::Form_Load()
-{
-    BezigPointer bezig(this);
-    MetFoutmelding([this] {
-        cmbSpeelrondes->clear();
-        cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
-        cmbSpeelrondes->setCurrentIndex(-1);
-    });
-}
-
-void frmStandenlijstPerSpeelronde::Form_QueryUnload(bool& cancel)
-{
-    // A running build or output works for this window: the window closes when it is done.
-    if (bezig_) {
-        sluitenGevraagd_ = true;
-        cancel = true;
-    }
-}
-
 void frmStandenlijstPerSpeelronde::Picture1_Click()
 {
     VScroll1->setFocus();
@@ -146,11 +116,8 @@ void frmStandenlijstPerSpeelronde::cmbSpeelrondes_Click()
         LijstOpbouw::Geweigerd();
         return;
     }
-    bezig_ = true;
+    Bezig bezig(*this);
     Opbouwen();
-    bezig_ = false;
-    if (sluitenGevraagd_)
-        QTimer::singleShot(0, this, [this] { parentWidget() ? parentWidget()->close() : close(); });
 }
 
 void frmStandenlijstPerSpeelronde::cmdSchermafdruk_Click()
@@ -217,14 +184,11 @@ bool frmStandenlijstPerSpeelronde::MetEigenOpbouw(const std::function<void()>& u
         LijstOpbouw::Geweigerd();
         return false;
     }
-    bezig_ = true;
+    Bezig bezig(*this);
     // The tables may hold the cumulative window's rows or another round since this window built.
     const bool klaar = EigenOpbouwActueel() || Opbouwen();
     if (klaar)
         uitvoer();
-    bezig_ = false;
-    if (sluitenGevraagd_)
-        QTimer::singleShot(0, this, [this] { parentWidget() ? parentWidget()->close() : close(); });
     return klaar;
 }
 

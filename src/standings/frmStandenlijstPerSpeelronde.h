@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KindFormulier.h"
+#include "standings/StandenVenster.h"
 #include "standings/StandenPerRonde.h"
 
 #include <QDateTime>
@@ -22,7 +22,7 @@ class Tekenvlak;
 // Like the cumulative standings window it remembers which build of its own last filled the
 // scratch tables; printing, saving and the page build the round again first when the tables
 // hold another build's rows or another round.
-class frmStandenlijstPerSpeelronde : public KindFormulier {
+class frmStandenlijstPerSpeelronde : public StandenVenster {
     Q_OBJECT
 
 public:
@@ -30,7 +30,6 @@ public:
 
     QGroupBox* Frame1;
     QLabel* Label1;
-    QComboBox* cmbSpeelrondes;
     QPushButton* cmdSchermafdruk;
     QPushButton* cmdMaakHTML;
     QPushButton* cmdUploadHTML;
@@ -46,7 +45,6 @@ public:
     // The league's minimum number of games at the last build; only the titles quote it.
     int MinimumAantalGames = 0;
 
-    void Form_Load();
     void cmbSpeelrondes_Click();
     void cmdSchermafdruk_Click();
     void cmdAfdrukken_Click();
@@ -67,10 +65,6 @@ public:
     // The report as text; for the save command and for tests. Throws DatabaseFout.
     QString StandPerRondeAlsTekst();
 
-protected:
-    void Form_QueryUnload(bool& cancel) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::optional<int> GekozenRonde() const;
     // The build of the chosen round under a guard the caller holds, its failure shown to the
@@ -84,9 +78,6 @@ private:
     bool TekstbestandMaken(const QString& pad);
     bool PaginaVanDezeRonde() const;
 
-    bool geladen_ = false;
-    bool bezig_ = false;
-    bool sluitenGevraagd_ = false;
     int vulling_ = 0;
     std::optional<int> vullingRonde_;
     // The page file as this window last wrote it, to know whether it still holds that page.
