@@ -6,6 +6,7 @@
 #include "platform/Getallen.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace LedenImport {
@@ -86,21 +87,35 @@ QString BestandsNaamFout(const QString& bestandsNaam)
 
 std::optional<int> NbfNummer(const QString& cel)
 {
-    const QString cijfers = cel.trimmed();
-    if (!IsCijferReeks(cijfers))
+    // Read digit by digit, without a copy: it runs several times for every member of a file.
+    const QStringView cijfers = QStringView(cel).trimmed();
+    if (cijfers.isEmpty())
         return std::nullopt;
-    if (!PastInInt(cijfers) || cijfers.toInt() <= 0)
+    qint64 nummer = 0;
+    for (const QChar c : cijfers) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        nummer = nummer * 10 + (c.unicode() - '0');
+        if (nummer > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    if (nummer == 0)
         return std::nullopt;
-    return cijfers.toInt();
+    return static_cast<int>(nummer);
 }
 
 QString AlleenCijfers(const QString& tekst)
 {
-    QString cijfers;
+    QString cijfers(tekst.size(), Qt::Uninitialized);
+    QChar* uit = cijfers.data();
+    qsizetype aantal = 0;
     for (const QChar c : tekst) {
         if (c >= '0' && c <= '9')
-            cijfers.append(c);
+            uit[aantal++] = c;
     }
+    if (aantal == 0)
+        return {};
+    cijfers.truncate(aantal);
     return cijfers;
 }
 
