@@ -3,16 +3,15 @@
 // stores the members. Each beside its floor: the same questions and the same rows written through
 // SQLite's C API in one transaction.
 
+#include "Hoofdprogramma.h"
 #include "Vloer.h"
 
 #include "admin/LedenImport.h"
-#include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -243,14 +242,8 @@ BENCHMARK(LedenImportBijwerkenVloer)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     DE1::Sluiten();
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }

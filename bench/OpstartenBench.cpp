@@ -14,6 +14,7 @@
 //   Programma_ms  the rest of Rest_ms: Qt's setup and the program's own start-up.
 
 #include "Centrum.h"
+#include "Hoofdprogramma.h"
 
 #include "shell/Programma.h"
 #include "shell/mdiMain.h"
@@ -170,13 +171,7 @@ int main(int argc, char** argv)
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }
