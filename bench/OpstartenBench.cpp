@@ -157,8 +157,8 @@ void OpstartenVloer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(Opstarten)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(OpstartenVloer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(Opstarten)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(OpstartenVloer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char** argv)
 {
