@@ -440,7 +440,7 @@ QString BestandenSchrijven(int versie)
     if (!pagina.isEmpty())
         return pagina;
     const int ronde = versie + 1;
-    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
+    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, ronde, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
 }
 
 int VolgendeVersie()
@@ -470,6 +470,17 @@ Controle BestandenControle()
 {
     BestandenOpenen();
     Controle c;
+    // As the next start does: a stopped write of the Qubica files is finished or cleared, and
+    // nothing of it stays behind.
+    if (const QString fout = QubicaLeagueBestanden::Herstellen(Mod1::DataPad()); !fout.isEmpty()) {
+        ++c.half;
+        c.uitleg += "Qubica-bestanden niet hersteld: " + fout + "\n";
+    }
+    const QStringList resten = QDir(Mod1::DataPad()).entryList({"*.nieuw", "*.JNL"}, QDir::Files);
+    if (!resten.isEmpty()) {
+        ++c.half;
+        c.uitleg += "achtergebleven na herstel: " + resten.join(", ") + "\n";
+    }
     const QString pagina = TekstBestand::VanWindows1252(Lezen(PaginaNaam()));
     const QByteArray qubica = QubicaOpSchijf();
     const QByteArray leeg("\0\0", 2);
