@@ -21,22 +21,23 @@ export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 [ -x "$kind" ] || { echo "$kind ontbreekt: bouw eerst met cmake --build --preset test" >&2; exit 2; }
 map="$(mktemp -d)"
 uitvoer="$(mktemp)"  # the read-only child's output, outside its folder
-trap 'chmod -R u+w "$map"; rm -rf "$map" "$uitvoer"' EXIT
+kopie="$(mktemp -d)"  # the child as another user can start it, wherever the build lies
+trap 'chmod -R u+w "$map"; rm -rf "$map" "$uitvoer" "$kopie"' EXIT
 export XDG_RUNTIME_DIR="$map/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$kind" maak "$map" >/dev/null 2>&1 || { echo "centrum niet gemaakt" >&2; exit 2; }
 
 # Who runs the read-only child: root is not stopped by a folder without write permission, so
 # as root that child runs as nobody, who owns the folder (it can read everything, and write only
-# where the permissions let it).
-alleen_lezen=()
+# where the permissions let it), from a copy of the child outside the build folder.
+alleen_lezen=("$kind")
 alleen_lezen_gebruiker="$(id -un)"
 if [ "$(id -u)" -eq 0 ]; then
-    alleen_lezen=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/tmp)
+    cp "$kind" "$kopie/torl-doodtest"
+    chmod -R a+rX "$kopie"
+    alleen_lezen=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR HOME=/tmp
+                  "$kopie/torl-doodtest")
     alleen_lezen_gebruiker=nobody
     chown -R nobody:nogroup "$map"
-    if ! "${alleen_lezen[@]}" test -x "$kind"; then
-        echo "nobody kan $kind niet starten (rechten op de bouwmap)" >&2; exit 2
-    fi
 fi
 
 # Each save path has its share of the time.
@@ -91,7 +92,7 @@ for soort in "${soorten[@]}"; do
             DOODTEST_GRENS="$grens" "$kind" eenmaal "$map" "$soort" >"$map/uit" 2>&1
         else
             chmod -R a-w "$map"
-            "${alleen_lezen[@]}" "$kind" eenmaal "$map" "$soort" >"$uitvoer" 2>&1
+            "${alleen_lezen[@]}" eenmaal "$map" "$soort" >"$uitvoer" 2>&1
         fi
         uitkomst=$?
         chmod -R u+w "$map"
