@@ -45,6 +45,18 @@ QHash<int, QString> TeamNamen();
 // The lane cell with the team's name from those names.
 QString BaanCel(int teamNummer, const QHash<int, QString>& teamNamen);
 
+// The lane cells of the working league's teams, each made once, for a screen or page that shows
+// a team on many lanes.
+class BaanCellen {
+public:
+    BaanCellen() : teamNamen_(TeamNamen()) {}
+    const QString& Cel(int teamNummer);
+
+private:
+    QHash<int, QString> teamNamen_;
+    QHash<int, QString> cellen_;
+};
+
 // "Speelronde", "Datum", "Tijd", then "Baan 1" to "Baan <aantalBanen>".
 QStringList Kopteksten(int aantalBanen);
 
