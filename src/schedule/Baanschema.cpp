@@ -176,7 +176,9 @@ bool Uitslagenmarken::TeamTotalenAanwezig(const QString& nummerTekst, int ronde)
 
 const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
 {
-    const qint64 wijzigingen = Verbinding::AantalWijzigingen(DE1::Hoofd());
+    if (!db_.isValid())
+        db_ = DE1::Hoofd();
+    const qint64 wijzigingen = Verbinding::AantalWijzigingen(db_);
     if (wijzigingen != wijzigingen_) {
         uitslagen_ = Lezen("Uitslagen");
         totalen_ = Lezen("TeamTotalen");

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -95,6 +96,7 @@ private:
     const Rondes& Actueel(const Rondes& rondes);
     static Rondes Lezen(const QString& tabel);
 
+    QSqlDatabase db_;  // asked for once, at the first lane with a team
     qint64 wijzigingen_ = -1;
     Rondes uitslagen_;
     Rondes totalen_;
