@@ -1,13 +1,20 @@
 // The lane schedule of a league of the latest season (36 rounds, 14 lanes) in a centre database of
-// ten seasons: opening its form (the load of the rounds and the result marks) and making its web
-// page, each beside its floor: the same rows (the rounds, the league's team names, which teams
-// have game rows and round totals) read through SQLite's C API in one transaction.
+// ten seasons, each beside its floor: the same rows (the rounds, the league's team names, which
+// teams have game rows and round totals) read through SQLite's C API in one transaction.
+//
+// BaanschemaOpenen times the load of the schedule into the grid of the open form with its result
+// marks, as "Annuleren" reloads it: the rounds, the team names, the row colours and the marks,
+// progress frame and yields included; the repaint of the grid that follows in the event loop is
+// not timed. BaanschemaVensterOpenen times the whole opening of the window from the menu: the
+// same load plus Qt building the child window, its widgets and menus, and painting it.
+// BaanschemaPagina makes the lane schedule's web page.
 
 #include "Centrum.h"
 #include "Vloer.h"
 
 #include "core/KindFormulier.h"
 #include "schedule/BaanschemaPagina.h"
+#include "schedule/frmBaanSchemas.h"
 #include "shell/mdiMain.h"
 
 #include <QApplication>
@@ -70,6 +77,24 @@ long long RondesEnTeamsLezen(SqliteVloer& vloer)
 void BaanschemaOpenen(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld();
+    auto* scherm = qobject_cast<frmBaanSchemas*>(omgeving.Openen());
+    if (!scherm) {
+        state.SkipWithError("The form did not open");
+        return;
+    }
+    for (auto _ : state) {
+        scherm->cmdAnnuleren_Click();
+        // The repaint of the reloaded grid comes after the load, in the event loop.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    Omgeving::Sluiten(scherm);
+}
+
+void BaanschemaVensterOpenen(benchmark::State& state)
+{
+    Omgeving& omgeving = Gedeeld();
     for (auto _ : state) {
         KindFormulier* scherm = omgeving.Openen();
         state.PauseTiming();
@@ -82,6 +107,7 @@ void BaanschemaOpenen(benchmark::State& state)
     }
 }
 
+// The floor of both ways of opening the schedule.
 void BaanschemaOpenenVloer(benchmark::State& state)
 {
     Omgeving& omgeving = Gedeeld();
@@ -131,6 +157,8 @@ void PaginaVloer(benchmark::State& state)
 
 BENCHMARK(BaanschemaOpenen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BaanschemaOpenenVloer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BaanschemaVensterOpenen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BaanschemaOpenenVloer)->Name("BaanschemaVensterOpenenVloer")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

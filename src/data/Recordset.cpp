@@ -58,11 +58,47 @@ Basis BasisTabel(const QString& sql)
     return *bekend.insert(sql, BasisTabelZoeken(sql));
 }
 
+// The digits from `vanaf` as a number; -1 when one of them is no digit.
+int Cijfers(QStringView tekst, int vanaf, int aantal)
+{
+    int getal = 0;
+    for (const QChar c : tekst.mid(vanaf, aantal)) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        getal = getal * 10 + (c.unicode() - u'0');
+    }
+    return getal;
+}
+
+// QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss"), which costs tens of microseconds a call: a
+// text of exactly that form is taken apart here, anything else (and a moment local time skips)
+// goes through Qt's parser.
+QDateTime DatumTijdLezen(const QString& tekst)
+{
+    if (tekst.size() == 19 && tekst[4] == u'-' && tekst[7] == u'-' && tekst[10] == u' ' && tekst[13] == u':'
+        && tekst[16] == u':') {
+        const int jaar = Cijfers(tekst, 0, 4);
+        const int maand = Cijfers(tekst, 5, 2);
+        const int dag = Cijfers(tekst, 8, 2);
+        const int uur = Cijfers(tekst, 11, 2);
+        const int minuut = Cijfers(tekst, 14, 2);
+        const int seconde = Cijfers(tekst, 17, 2);
+        const QDate datum(jaar, maand, dag);
+        const QTime tijd(uur, minuut, seconde);
+        if (jaar >= 0 && maand >= 0 && dag >= 0 && datum.isValid() && tijd.isValid()) {
+            const QDateTime moment(datum, tijd);
+            if (moment.isValid() && moment.date() == datum && moment.time() == tijd)
+                return moment;
+        }
+    }
+    return QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss");
+}
+
 QVariant AlsWaarde(bool datumTijd, const QVariant& waarde)
 {
     if (!datumTijd || waarde.isNull())
         return waarde;
-    const QDateTime tijd = QDateTime::fromString(waarde.toString(), "yyyy-MM-dd HH:mm:ss");
+    const QDateTime tijd = DatumTijdLezen(waarde.toString());
     return tijd.isValid() ? QVariant(tijd) : waarde;
 }
 

@@ -284,7 +284,11 @@ QColor Grid::BackColorFixed() const
 
 void Grid::CelGewijzigd(int rij, int kolom)
 {
-    if (kolom >= 0)
+    // While drawing is off the view hears of the changed cells once, when it resumes: a form that
+    // fills or colours hundreds of cells does not pay the view's work per cell.
+    if (kolom >= 0 && !Redraw())
+        m_cellenUitgesteld = true;
+    else if (kolom >= 0)
         m_weergave->CelGewijzigd(rij, kolom);
     // Only a heading or label cell, or one a merged span covers, changes what is merged: a
     // value written into a merging row costs nothing more than any other cell.
@@ -563,6 +567,10 @@ void Grid::SetRedraw(bool aan)
         if (++m_tekenenOnderbroken == 1)
             setUpdatesEnabled(false);
     } else if (m_tekenenOnderbroken > 0 && --m_tekenenOnderbroken == 0) {
+        if (m_cellenUitgesteld) {
+            m_cellenUitgesteld = false;
+            m_weergave->AllesGewijzigd();
+        }
         if (m_samenvoegenUitgesteld)
             AllesSamenvoegen();
         setUpdatesEnabled(true);

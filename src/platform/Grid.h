@@ -172,6 +172,7 @@ private:
     int m_tekenenOnderbroken = 0;
     // While drawing is off the merged cells wait, and are laid anew once when it resumes.
     bool m_samenvoegenUitgesteld = false;
+    bool m_cellenUitgesteld = false;  // cells changed while drawing was off, not yet told to the view
     int m_muisRij = -1;
     int m_muisKolom = -1;
     bool m_slepen = false;

@@ -10,6 +10,8 @@
 #include "platform/GridModel.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -56,21 +58,34 @@ std::optional<int> Geheel(const QVariant& veld)
 QHash<int, QString> TeamNamen()
 {
     // Of two rows with one number the lookup by number finds the first one written.
-    auto rs = DE1::PrivaatOpenen("SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
-                                 "ORDER BY TeamNummer, rowid",
-                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    // Read straight from the statement: the rows are only looked at once, here.
+    Verbinding::Opdracht teams(DE1::Hoofd(),
+                               "SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
+                               "ORDER BY TeamNummer, rowid",
+                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    QSqlQuery& rij = teams.Query();
     QHash<int, QString> namen;
-    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        const std::optional<int> nummer = Geheel(rs->Veld(0));
+    while (rij.next()) {
+        const std::optional<int> nummer = Geheel(rij.value(0));
         if (nummer && !namen.contains(*nummer))
-            namen.insert(*nummer, rs->Veld(1).toString());
+            namen.insert(*nummer, rij.value(1).toString());
     }
+    if (rij.lastError().isValid())
+        throw DatabaseFout(rij.lastError().text());
     return namen;
 }
 
 QString BaanCel(int teamNummer, const QHash<int, QString>& teamNamen)
 {
     return Getallen::MetNullen(teamNummer, 4) + ' ' + teamNamen.value(teamNummer);
+}
+
+const QString& BaanCellen::Cel(int teamNummer)
+{
+    auto cel = cellen_.constFind(teamNummer);
+    if (cel == cellen_.constEnd())
+        cel = cellen_.insert(teamNummer, BaanCel(teamNummer, teamNamen_));
+    return *cel;
 }
 
 QStringList Kopteksten(int aantalBanen)
@@ -161,7 +176,9 @@ bool Uitslagenmarken::TeamTotalenAanwezig(const QString& nummerTekst, int ronde)
 
 const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
 {
-    const qint64 wijzigingen = Verbinding::AantalWijzigingen(DE1::Hoofd());
+    if (!db_.isValid())
+        db_ = DE1::Hoofd();
+    const qint64 wijzigingen = Verbinding::AantalWijzigingen(db_);
     if (wijzigingen != wijzigingen_) {
         uitslagen_ = Lezen("Uitslagen");
         totalen_ = Lezen("TeamTotalen");
@@ -172,16 +189,20 @@ const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
 
 Uitslagenmarken::Rondes Uitslagenmarken::Lezen(const QString& tabel)
 {
-    const auto rijen = DE1::PrivaatOpenen(
+    Verbinding::Opdracht marken(
+        DE1::Hoofd(),
         QString("SELECT DISTINCT Speelronde, TeamNummer FROM %1 WHERE LeagueNummer = ? AND Seizoen = ?").arg(tabel),
         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    QSqlQuery& rij = marken.Query();
     Rondes rondes;
-    for (rijen->NaarEerste(); !rijen->IsEOF(); rijen->NaarVolgende()) {
-        const auto ronde = Geheel(rijen->Veld(0));
-        const auto team = Geheel(rijen->Veld(1));
+    while (rij.next()) {
+        const auto ronde = Geheel(rij.value(0));
+        const auto team = Geheel(rij.value(1));
         if (ronde && team)
             rondes.insert({*ronde, *team});
     }
+    if (rij.lastError().isValid())
+        throw DatabaseFout(rij.lastError().text());
     return rondes;
 }
 

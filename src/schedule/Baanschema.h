@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -45,6 +46,18 @@ QHash<int, QString> TeamNamen();
 // The lane cell with the team's name from those names.
 QString BaanCel(int teamNummer, const QHash<int, QString>& teamNamen);
 
+// The lane cells of the working league's teams, each made once, for a screen or page that shows
+// a team on many lanes.
+class BaanCellen {
+public:
+    BaanCellen() : teamNamen_(TeamNamen()) {}
+    const QString& Cel(int teamNummer);
+
+private:
+    QHash<int, QString> teamNamen_;
+    QHash<int, QString> cellen_;
+};
+
 // "Speelronde", "Datum", "Tijd", then "Baan 1" to "Baan <aantalBanen>".
 QStringList Kopteksten(int aantalBanen);
 
@@ -83,6 +96,7 @@ private:
     const Rondes& Actueel(const Rondes& rondes);
     static Rondes Lezen(const QString& tabel);
 
+    QSqlDatabase db_;  // asked for once, at the first lane with a team
     qint64 wijzigingen_ = -1;
     Rondes uitslagen_;
     Rondes totalen_;

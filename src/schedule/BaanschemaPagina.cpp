@@ -22,9 +22,16 @@ QString Kopcel(const QString& tekst, const QString& breedte)
         .arg(breedte, tekst);
 }
 
-QString Cel(const QString& tekst, const QString& breedte)
+const QString Smal = QStringLiteral("nowrap width=\"1%\"");
+const QString Breed = QStringLiteral("width=\"5%\"");
+
+void CelToevoegen(QString& html, const QString& breedte, const QString& tekst)
 {
-    return QString("<td %1><font size = \"-1\" face=\"Tahoma\">%2</font></td>").arg(breedte, tekst);
+    html += u"<td ";
+    html += breedte;
+    html += u"><font size = \"-1\" face=\"Tahoma\">";
+    html += tekst;
+    html += u"</font></td>";
 }
 
 QString Rondecel(int ronde)
@@ -33,27 +40,43 @@ QString Rondecel(int ronde)
         .arg(ronde);
 }
 
-// The team on the lane: its four digits and name, or a blank cell when the lane holds no number.
-QString Baantekst(const QVariant& veld, const QHash<int, QString>& teamNamen)
-{
-    // As the schedule shows it: a value that is no team number is no team.
-    const std::optional<int> team = Baanschema::BaanTeam(veld);
-    if (!team)
-        return Leeg;
-    return Getallen::MetNullen(*team, 4) + ' ' + TekstBestand::HtmlTekst(teamNamen.value(*team));
-}
+// The cell of a lane: the team's four digits and name, or a blank cell when the lane holds no
+// number (as the schedule shows it: a value that is no team number is no team). Each team's cell
+// is made once.
+class Baancellen {
+public:
+    Baancellen() { CelToevoegen(leeg_, Breed, Leeg); }
 
-QString Rij(const Recordset& ronde, int aantalBanen, const QHash<int, QString>& teamNamen)
+    const QString& Cel(const QVariant& veld)
+    {
+        const std::optional<int> team = Baanschema::BaanTeam(veld);
+        if (!team)
+            return leeg_;
+        auto cel = cellen_.constFind(*team);
+        if (cel == cellen_.constEnd()) {
+            QString html;
+            CelToevoegen(html, Breed, TekstBestand::HtmlTekst(teksten_.Cel(*team)));
+            cel = cellen_.insert(*team, html);
+        }
+        return *cel;
+    }
+
+private:
+    Baanschema::BaanCellen teksten_;
+    QString leeg_;
+    QHash<int, QString> cellen_;
+};
+
+void RijToevoegen(QString& pagina, const Recordset& ronde, const QStringList& baanVelden, Baancellen& baancellen)
 {
     const BaanDatum::Ronde datum = BaanDatum::Lezen(ronde.Veld("Datum"));
-    const QString smal = QStringLiteral("nowrap width=\"1%\"");
-    const QString breed = QStringLiteral("width=\"5%\"");
-    QString rij = "<tr bgcolor=\"#FFFF99\">" + Rondecel(Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
-    rij += Cel(datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : Leeg, smal);
-    rij += Cel(datum.tijd ? datum.tijd->toString("HH:mm") : Leeg, smal);
-    for (int baan = 1; baan <= aantalBanen; ++baan)
-        rij += Cel(Baantekst(ronde.Veld("B" + QString::number(baan)), teamNamen), breed);
-    return rij + "</tr>";
+    pagina += u"<tr bgcolor=\"#FFFF99\">";
+    pagina += Rondecel(Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
+    CelToevoegen(pagina, Smal, datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : Leeg);
+    CelToevoegen(pagina, Smal, datum.tijd ? datum.tijd->toString("HH:mm") : Leeg);
+    for (const QString& veld : baanVelden)
+        pagina += baancellen.Cel(ronde.Veld(veld));
+    pagina += u"</tr>";
 }
 
 }  // namespace
@@ -107,9 +130,14 @@ QString Tekst(Recordset& selectie)
         pagina += Kopcel("Baan " + QString::number(baan), "width=\"5%\"");
     pagina += "</tr>";
 
-    const QHash<int, QString> teamNamen = Baanschema::TeamNamen();
+    Baancellen baancellen;
+    QStringList baanVelden;
+    for (int baan = 1; baan <= banen; ++baan)
+        baanVelden << "B" + QString::number(baan);
+    // Room for the rows at once, at about 80 characters a cell.
+    pagina.reserve(pagina.size() + (selectie.AantalRijen() + 1) * (banen + 3) * 80);
     for (selectie.NaarEerste(); !selectie.IsEOF(); selectie.NaarVolgende())
-        pagina += Rij(selectie, banen, teamNamen);
+        RijToevoegen(pagina, selectie, baanVelden, baancellen);
 
     pagina += QString("<tr bgcolor=\"#FFFF99\"><td colspan=\"%1\" bgcolor=\"#000000\"><div align=\"center\">"
                       "<font size = \"-1\"color=\"#FFFFFF\" face=\"Tahoma\">Torl Leaguesoftware. %2 - %3</font></div>"

@@ -265,7 +265,10 @@ void frmBaanSchemas::Laden()
         return;
 
     StatusTonen("Baanschema bijwerken....", schema->AantalRijen());
-    const QHash<int, QString> teamNamen = Baanschema::TeamNamen();
+    BaanCellen cellen;
+    QStringList baanVelden;
+    for (int baan = 1; baan <= Mod1::AantalBanen; ++baan)
+        baanVelden << "B" + QString::number(baan);
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
     Grid1->AddItem();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
@@ -294,9 +297,9 @@ void frmBaanSchemas::Laden()
         Grid1->SetTextMatrix(rij, DatumKolom, datum.datum);
         Grid1->SetTextMatrix(rij, TijdKolom, datum.tijd);
         for (int baan = 1; baan <= Mod1::AantalBanen; ++baan) {
-            const QVariant veld = schema->Veld(QString("B%1").arg(baan));
+            const QVariant veld = schema->Veld(baanVelden.at(baan - 1));
             if (const std::optional<int> team = BaanTeam(veld))
-                Grid1->SetTextMatrix(rij, baan + 2, BaanCel(*team, teamNamen));
+                Grid1->SetTextMatrix(rij, baan + 2, cellen.Cel(*team));
             else if (!IsLegeBaan(veld))
                 weggelaten << QString("Speelronde %1, baan %2: \"%3\" is geen teamnummer.")
                                   .arg(*ronde)
@@ -322,6 +325,11 @@ void frmBaanSchemas::Laden()
 void frmBaanSchemas::Wachten()
 {
     // Timers run meanwhile (the result-file poller may mark a round), the user's input waits.
+    // At the first row and then every 50 ms, like the count: a pass of the event loop on every row
+    // would also lay the grid out again for every row added.
+    if (gewacht_.isValid() && gewacht_.elapsed() < 50)
+        return;
+    gewacht_.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -330,6 +338,7 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
     frameStatus->move(Grid1->width() / 2 - frameStatus->width() / 2, Grid1->height() / 2 - frameStatus->height() / 2);
     lblAantalRegels->setText(QString::number(aantal));
     lblActie->setText(actie);
+    gewacht_.invalidate();
     RegelTonen(1);
     frameStatus->raise();
     frameStatus->show();

@@ -117,6 +117,7 @@ private:
     void Wachten();
 
     QElapsedTimer regelGetoond_;  // the progress count is drawn at most every 50 ms
+    QElapsedTimer gewacht_;       // and the event loop runs as often
 
     bool Opslaan();
     void KopEnEersteRonde();

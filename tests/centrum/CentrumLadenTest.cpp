@@ -12,6 +12,7 @@
 #include "schedule/BaanschemaPagina.h"
 #include "schedule/frmBaanSchemas.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -111,6 +112,20 @@ TEST_F(CentrumLadenTest, BaanschemaEnPaginaZoalsPerCelOpgezocht)
     ASSERT_EQ(namen.size(), omvang.teams);
     for (int team : namen.keys())
         EXPECT_EQ(pagina.count(">" + TekstBestand::HtmlTekst(Baanschema::BaanCel(team)) + "<"), omvang.rondes) << team;
+
+    // The page's cells of the rounds, in order, are the schedule's cells.
+    QStringList paginaCellen;
+    static const QRegularExpression cel(R"(<font size = "-1" face="Tahoma">(.*?)</font>)");
+    for (auto treffer = cel.globalMatch(pagina); treffer.hasNext();)
+        paginaCellen << treffer.next().captured(1);
+    QStringList schemaCellen;
+    for (int ronde = 1; ronde <= omvang.rondes; ++ronde) {
+        for (int kolom = 0; kolom < scherm->Grid1->Cols(); ++kolom) {
+            const QString tekst = scherm->Grid1->TextMatrix(ronde, kolom);
+            schemaCellen << (tekst.isEmpty() ? "&nbsp; " : TekstBestand::HtmlTekst(tekst));
+        }
+    }
+    EXPECT_EQ(paginaCellen, schemaCellen);
 }
 
 // Each match of the last round loaded as the results form loads it, calculated and saved again,

@@ -234,6 +234,37 @@ TEST_F(DE1Test, BaanDatumOverDeDatabase)
     EXPECT_EQ(Waarde("SELECT Datum FROM BaanSchemas").toDateTime(), QDateTime(QDate(2012, 9, 4), QTime(0, 0, 1)));
 }
 
+// A stored date-time reads as Qt's own parser reads "yyyy-MM-dd HH:mm:ss" from the text; a text it
+// does not take stays the text.
+TEST_F(DE1Test, OpgeslagenDatumTijdZoalsQtHetLeest)
+{
+    const QStringList opgeslagen{"2012-09-04 19:30:00", "2012-09-04 00:00:01", "1899-12-30 19:30:00",
+                                 "2012-12-31 23:59:59", "2012-02-29 10:00:00", "2011-02-29 10:00:00",
+                                 "2012-09-04 24:00:00", "2012-09-04 19:60:00", "2012-09-04 19:30:60",
+                                 "0000-01-01 00:00:00", "2012-9-4 7:05:00",    "2012-09-04T19:30:00",
+                                 "2012-09-04 19:30",    "2012-09-04",          "+012-09-04 19:30:00",
+                                 "2012-09-04 19:30:00 ", "２０１２-09-04 19:30:00", ""};
+    for (int i = 0; i < opgeslagen.size(); ++i)
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum) VALUES (2012, 1, ?, ?)",
+            {i + 1, opgeslagen[i]});
+    auto rs = DE1::OpdrachtUitvoeren("comBaanSchemas", "SELECT * FROM BaanSchemas ORDER BY Speelronde");
+    ASSERT_EQ(rs->AantalRijen(), opgeslagen.size());
+    for (const QString& tekst : opgeslagen) {
+        SCOPED_TRACE(tekst.toStdString());
+        const QDateTime verwacht = QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss");
+        const QVariant gelezen = rs->Veld("Datum");
+        if (verwacht.isValid()) {
+            ASSERT_EQ(gelezen.typeId(), QMetaType::QDateTime);
+            EXPECT_EQ(gelezen.toDateTime(), verwacht);
+            EXPECT_EQ(gelezen.toDateTime().timeSpec(), verwacht.timeSpec());
+            EXPECT_EQ(gelezen.toDateTime().toString(Qt::ISODateWithMs), verwacht.toString(Qt::ISODateWithMs));
+        } else {
+            EXPECT_EQ(gelezen, QVariant(tekst));
+        }
+        rs->NaarVolgende();
+    }
+}
+
 // A new row holds what the database holds for it: the counter, and Null for every field it left
 // unset, with the type a read gives it; whether the row was opened by a statement or for adding.
 TEST_F(DE1Test, EenNieuweRijHoudtWatDeDatabaseErVanHeeft)

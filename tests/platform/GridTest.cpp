@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -304,6 +305,33 @@ TEST_F(GridTest, RedrawNest)
     EXPECT_FALSE(grid.updatesEnabled());
     grid.SetRedraw(true);
     EXPECT_TRUE(grid.updatesEnabled());
+}
+
+// With drawing off the view hears of changed cells once, when drawing resumes, and then shows them.
+TEST_F(GridTest, CellenGewijzigdZonderTekenenKomenBijHetHervattenInBeeld)
+{
+    QAbstractItemModel* weergave = grid.model();
+    QSignalSpy gewijzigd(weergave, &QAbstractItemModel::dataChanged);
+    grid.SetRedraw(false);
+    grid.SetRedraw(false);
+    grid.SetTextMatrix(1, 1, "stil");
+    grid.SetCellBackColor(2, 3, Qt::yellow);
+    grid.SetRedraw(true);
+    EXPECT_EQ(gewijzigd.count(), 0);
+    grid.SetRedraw(true);
+    ASSERT_EQ(gewijzigd.count(), 1);
+    const QItemSelectionRange bereik(gewijzigd[0][0].toModelIndex(), gewijzigd[0][1].toModelIndex());
+    EXPECT_TRUE(bereik.contains(weergave->index(1, 1)));
+    EXPECT_TRUE(bereik.contains(weergave->index(2, 3)));
+    EXPECT_EQ(weergave->index(1, 1).data().toString(), "stil");
+    EXPECT_EQ(weergave->index(2, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+
+    // Drawing on, a cell is told at once; resuming after nothing changed tells nothing.
+    grid.SetTextMatrix(1, 1, "direct");
+    EXPECT_EQ(gewijzigd.count(), 2);
+    grid.SetRedraw(false);
+    grid.SetRedraw(true);
+    EXPECT_EQ(gewijzigd.count(), 2);
 }
 
 TEST_F(GridTest, RegelsInkleurenVanafDeEersteKolom)
