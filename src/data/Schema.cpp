@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include <QHash>
+
 namespace Schema {
 
 namespace {
@@ -169,15 +171,20 @@ QStringList Indexen()
 
 const Veld* ZoekVeld(const QString& tabel, const QString& veld)
 {
-    for (const Tabel& t : HoofdTabellen()) {
-        if (t.naam.compare(tabel, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const Veld& v : t.velden) {
-            if (v.naam.compare(veld, Qt::CaseInsensitive) == 0)
-                return &v;
+    // Every number read from the database asks for its field's type: a table of all fields by
+    // their folded "table.field" name, made once.
+    static const QHash<QString, const Veld*> velden = [] {
+        QHash<QString, const Veld*> alle;
+        for (const Tabel& t : HoofdTabellen()) {
+            for (const Veld& v : t.velden) {
+                const QString sleutel = (t.naam + u'.' + v.naam).toCaseFolded();
+                if (!alle.contains(sleutel))
+                    alle.insert(sleutel, &v);
+            }
         }
-    }
-    return nullptr;
+        return alle;
+    }();
+    return velden.value((tabel + u'.' + veld).toCaseFolded(), nullptr);
 }
 
 bool IsDatumTijdVeld(const QString& veld)
