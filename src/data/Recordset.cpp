@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const QString RijIdKolom = QStringLiteral("__rijid");
@@ -58,11 +60,44 @@ Basis BasisTabel(const QString& sql)
     return *bekend.insert(sql, BasisTabelZoeken(sql));
 }
 
+// The digits of tekst[van, van + aantal), or -1 when one of them is no digit.
+int Cijfers(QStringView tekst, int van, int aantal)
+{
+    int getal = 0;
+    for (int i = van; i < van + aantal; ++i) {
+        const QChar c = tekst.at(i);
+        if (c < u'0' || c > u'9')
+            return -1;
+        getal = getal * 10 + (c.unicode() - u'0');
+    }
+    return getal;
+}
+
+// A date-time as the program stores it, "yyyy-MM-dd HH:mm:ss", read directly: Qt's parser of
+// formats takes far longer than the rest of a row. Any other text, and a local time that does not
+// exist as written (skipped by a clock change), takes the parser's way.
+QDateTime DatumTijd(const QString& tekst)
+{
+    if (tekst.size() == 19 && tekst.at(4) == u'-' && tekst.at(7) == u'-' && tekst.at(10) == u' '
+        && tekst.at(13) == u':' && tekst.at(16) == u':') {
+        const int delen[] = {Cijfers(tekst, 0, 4),  Cijfers(tekst, 5, 2),  Cijfers(tekst, 8, 2),
+                             Cijfers(tekst, 11, 2), Cijfers(tekst, 14, 2), Cijfers(tekst, 17, 2)};
+        const QDate datum(delen[0], delen[1], delen[2]);
+        const QTime tijd(delen[3], delen[4], delen[5]);
+        if (std::ranges::none_of(delen, [](int deel) { return deel < 0; }) && datum.isValid() && tijd.isValid()) {
+            const QDateTime gelezen(datum, tijd);
+            if (gelezen.isValid() && gelezen.date() == datum && gelezen.time() == tijd)
+                return gelezen;
+        }
+    }
+    return QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss");
+}
+
 QVariant AlsWaarde(bool datumTijd, const QVariant& waarde)
 {
     if (!datumTijd || waarde.isNull())
         return waarde;
-    const QDateTime tijd = QDateTime::fromString(waarde.toString(), "yyyy-MM-dd HH:mm:ss");
+    const QDateTime tijd = DatumTijd(waarde.toString());
     return tijd.isValid() ? QVariant(tijd) : waarde;
 }
 
