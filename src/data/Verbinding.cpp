@@ -178,10 +178,16 @@ struct BewaardeTabel {
     std::shared_ptr<const Verbinding::TabelDefinitie> definitie;
 };
 
+struct StatementWeg {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementWeg>;
+
 struct BewaardeOpdrachten {
     QPointer<QSqlDriver> driver;
     std::unordered_map<QString, Bewaard> opdrachten;
     std::unordered_map<QString, BewaardeTabel> tabellen;
+    Statement schemaVersie;  // asked before every run of a "*" statement
     quint64 teller = 0;
 };
 
@@ -231,18 +237,24 @@ std::unique_ptr<QSqlQuery> Nemen(BewaardeOpdrachten& bewaard, const QString& sql
     return bruikbaar ? std::move(query) : nullptr;
 }
 
-// The number SQLite raises with every change to the tables' definitions; -1 when unknown.
-int SchemaVersie(const QSqlDriver* driver)
+// The number SQLite raises with every change to the tables' definitions; -1 when unknown. The
+// statement that asks it is kept with the connection's statements when there are any.
+int SchemaVersie(const QSqlDriver* driver, BewaardeOpdrachten* bewaard)
 {
     sqlite3* handle = Handle(driver);
     if (!handle)
         return -1;
-    sqlite3_stmt* stmt = nullptr;
-    int versie = -1;
-    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW)
-        versie = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
+    Statement eigen;
+    Statement& statement = bewaard ? bewaard->schemaVersie : eigen;
+    if (!statement) {
+        sqlite3_stmt* stmt = nullptr;
+        const int gelukt = sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr);
+        statement.reset(stmt);
+        if (gelukt != SQLITE_OK)
+            return -1;
+    }
+    const int versie = sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : -1;
+    sqlite3_reset(statement.get());
     return versie;
 }
 
@@ -273,7 +285,7 @@ int Kolommen::Index(const QString& naam) const
 std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QString& tabel)
 {
     BewaardeOpdrachten* bewaard = BewaardVoor(db.connectionName(), db.driver());
-    const int schema = SchemaVersie(db.driver());
+    const int schema = SchemaVersie(db.driver(), bewaard);
     if (bewaard) {
         const auto it = bewaard->tabellen.find(tabel);
         if (it != bewaard->tabellen.end() && it->second.schema == schema && schema >= 0)
@@ -375,7 +387,7 @@ Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantLis
         // the driver cannot take in a statement it prepared before: after any change to the
         // tables' definitions such a statement is prepared anew.
         if (sql.contains('*'))
-            schema_ = SchemaVersie(driver_);
+            schema_ = SchemaVersie(driver_, bewaard);
         query_ = Nemen(*bewaard, sql, parameters.size(), schema_, kolommen_);
     }
     if (!query_) {
