@@ -155,27 +155,24 @@ void Recordset::OpnieuwUitvoeren()
 
 void Recordset::Inlezen(const QString& sql, bool metRijId)
 {
-    Verbinding::Opdracht opdracht(db_, sql, parameters_);
-    QSqlQuery& query = opdracht.Query();
-    if (!query.isSelect())
+    Verbinding::Lezing lezing(db_, sql, parameters_);
+    if (!lezing.HeeftKolommen())
         return;
 
     const int eerste = metRijId ? 1 : 0;
-    kolommen_ = opdracht.KolommenVanaf(eerste);
+    kolommen_ = lezing.KolommenVanaf(eerste);
     const int aantal = kolommen_->Aantal();
-    while (query.next()) {
+    while (lezing.Volgende()) {
         Rij rij;
         rij.waarden.reserve(aantal);
         for (int i = 0; i < aantal; ++i)
-            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), query.value(i + eerste)));
+            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), lezing.Waarde(i + eerste)));
         if (metRijId)
-            rij.rijId = query.value(0).toLongLong();
+            rij.rijId = lezing.Waarde(0).toLongLong();
         rij.origineel = rij.waarden;
         rij.gewijzigd.fill(false, aantal);
         rijen_.append(std::move(rij));
     }
-    if (query.lastError().isValid())
-        throw DatabaseFout(query.lastError().text());
     open_ = true;
 }
 

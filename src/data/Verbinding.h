@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 // A statement the database engine refused; what() and Tekst() hold the engine's own text.
 class DatabaseFout : public std::runtime_error {
@@ -90,6 +92,42 @@ private:
     int schema_ = -1;
     std::unique_ptr<QSqlQuery> query_;
     std::shared_ptr<const Kolommen> kolommen_;
+};
+
+// One run of a statement for a result set, straight on SQLite: without the work Qt's driver does
+// for every run (a record of the columns with their declared types) and every row. The values are
+// the ones the driver hands over: a whole number as qlonglong, a real as double, a text as
+// QString, a blob as QByteArray, Null as a null text; parameters are bound as the driver binds
+// them, and a failure reads as the driver's. The statement is kept by its text like an Opdracht's.
+class Lezing {
+public:
+    // Prepares (or takes the kept statement), binds and runs it up to its first row: a statement
+    // without columns has run to its end. Throws DatabaseFout.
+    Lezing(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters);
+    ~Lezing();
+    Lezing(const Lezing&) = delete;
+    Lezing& operator=(const Lezing&) = delete;
+
+    bool HeeftKolommen() const;
+    // The columns of the statement's rows from column `vanaf` on, kept with the statement.
+    std::shared_ptr<const Kolommen> KolommenVanaf(int vanaf);
+    // Makes the next row current; false after the last one. Throws DatabaseFout.
+    bool Volgende();
+    QVariant Waarde(int kolom) const;
+
+private:
+    bool Stap();
+    [[noreturn]] void Fout(const char* omschrijving);
+
+    QString verbinding_;
+    QPointer<QSqlDriver> driver_;
+    QString sql_;
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<const Kolommen> kolommen_;
+    int herbereid_ = 0;  // how often SQLite prepared the statement anew when kolommen_ was made
+    bool rij_ = false;     // on a row
+    bool eerste_ = false;  // the first row is not handed out yet
 };
 
 // How many statements a connection keeps; the one used longest ago makes room for a new one.
