@@ -11,10 +11,21 @@ namespace Getallen {
 
 namespace {
 
+// The user's locale without group separators. Setting the options makes a copy of the locale's
+// data; that copy is made once for each locale the user's is set to.
 QLocale Taal()
 {
-    QLocale taal;
-    taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    thread_local QLocale basis;
+    thread_local QLocale taal = [] {
+        QLocale zonder;
+        zonder.setNumberOptions(QLocale::OmitGroupSeparator);
+        return zonder;
+    }();
+    if (const QLocale huidig; huidig != basis) {
+        basis = huidig;
+        taal = huidig;
+        taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
     return taal;
 }
 
@@ -87,6 +98,14 @@ double TekstNaarGetal(const QString& tekst)
     bool ok = false;
     double waarde = 0.0;
     const bool geheel = std::all_of(getal.begin(), getal.end(), [](QChar c) { return IsAsciiCijfer(c) || c == u'-'; });
+    if (geheel && getal.size() <= 16) {
+        // At most 15 digits: exact in a double, added up directly.
+        const bool negatief = getal.startsWith(u'-');
+        qint64 som = 0;
+        for (const QChar c : negatief ? getal.sliced(1) : getal)
+            som = som * 10 + (c.unicode() - u'0');
+        return negatief ? -double(som) : double(som);
+    }
     if (geheel) {
         waarde = QLocale::c().toDouble(getal, &ok);
     } else {
