@@ -164,7 +164,7 @@ QString TeamNaamBijNummer(int teamNummer)
 QString SpelerNaamBijNummer(int spelerNummer)
 {
     auto rs = DE1::OpdrachtUitvoeren("comSpelerNaamBijNummerZoeken",
-                                     "SELECT * FROM Spelers WHERE SpelerNummer = ?", {spelerNummer});
+                                     "SELECT VoorNaam, Naam FROM Spelers WHERE SpelerNummer = ?", {spelerNummer});
     if (rs->AantalRijen() == 0)
         return QString();
     return rs->Veld("VoorNaam").toString() + ' ' + rs->Veld("Naam").toString();
