@@ -10,6 +10,8 @@
 #include "results/Wedstrijdkeuze.h"
 
 #include <QHash>
+
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -53,6 +55,25 @@ QString Veldnaam(const char* naam, int i)
     return QString::fromLatin1(naam) + QString::number(i);
 }
 
+const QString Uitslagen = QStringLiteral("Uitslagen");
+
+// The fields of one player's place in a game row, named once.
+struct SlotVelden {
+    QString nummer, game, hcp, tegenstander, punten;
+};
+
+const SlotVelden& Slot(int i)
+{
+    static const std::array<SlotVelden, SlotsPerGame + 1> velden = [] {
+        std::array<SlotVelden, SlotsPerGame + 1> alle;
+        for (int j = 1; j <= SlotsPerGame; ++j)
+            alle[j] = {Veldnaam("SpelerNummer", j), Veldnaam("SpelerGame", j), Veldnaam("SpelerHcp", j),
+                       Veldnaam("Tegenstander", j), Veldnaam("SpelerPunten", j)};
+        return alle;
+    }();
+    return velden.at(i);
+}
+
 }  // namespace
 
 bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel)
@@ -75,7 +96,9 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
 
 bool WedstrijdLaden::LeagueLezen()
 {
-    auto rs = DE1::OpdrachtUitvoeren("comLeagues", "SELECT * FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+    auto rs = DE1::OpdrachtUitvoeren("comLeagues",
+                                     "SELECT AantalGames, AantalSpelers, HcpMax FROM Leagues "
+                                     "WHERE LeagueNummer = ? AND Seizoen = ?",
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     if (rs->AantalRijen() == 0)
         return false;
@@ -159,7 +182,8 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
         if (!NaarGame(uitslagen, game))
             continue;
         for (int i = 1; i <= plaatsen; ++i) {
-            const int speler = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerNummer", i));
+            const SlotVelden& slot = Slot(i);
+            const int speler = Geheel(uitslagen, Uitslagen, slot.nummer);
             if (speler <= 0)
                 continue;
             const int rij = RijVanSpeler(grid, speler);
@@ -170,11 +194,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
-            const QString score = Score(uitslagen, Veldnaam("SpelerGame", i));
+            const QString score = Score(uitslagen, slot.game);
             if (!UitslagenGrid::IsScoreOfBlind(score))
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerHcp", i));
+            const int spelerHcp = Geheel(uitslagen, Uitslagen, slot.hcp);
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -185,10 +209,10 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
 
             if (metTegenstanders) {
                 if (const std::optional<int> tegen =
-                        Veldwaarde::Geheel(uitslagen.Veld(Veldnaam("Tegenstander", i)), "Uitslagen", Veldnaam("Tegenstander", i)))
+                        Veldwaarde::Geheel(uitslagen.Veld(slot.tegenstander), Uitslagen, slot.tegenstander))
                     grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : QString::number(*tegen));
             }
-            const std::optional<double> punten = Getal(uitslagen, "Uitslagen", Veldnaam("SpelerPunten", i));
+            const std::optional<double> punten = Getal(uitslagen, Uitslagen, slot.punten);
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -216,7 +240,7 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
 QString WedstrijdLaden::Handicap(int speler, int ronde)
 {
     auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                     "SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
                                      "Speelronde = ? AND SpelerNummer = ? ORDER BY Speelronde",
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
@@ -231,8 +255,8 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
 QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
 {
     auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
+                                     "SELECT BerekendeHandicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
+                                     "Seizoen = ? AND Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() == 0)
         return QString();
