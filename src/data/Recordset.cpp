@@ -341,15 +341,15 @@ void Recordset::Schrijven(Rij& rij)
                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(basisTabel_, velden.join(", "),
                                            QStringList(velden.size(), "?").join(", "));
-        rij.rijId = Verbinding::Opdracht(db_, sql, waarden).Query().lastInsertId().toLongLong();
+        rij.rijId = Verbinding::Lezing(db_, sql, waarden).LaatsteRijId();
         TerugLezen(rij);
     } else {
         QStringList toewijzingen;
         for (const QString& v : velden)
             toewijzingen.append(v + " = ?");
         waarden.append(rij.rijId);
-        Verbinding::Uitvoeren(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
-                              waarden);
+        Verbinding::Lezing(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
+                           waarden);
     }
     rij.origineel = rij.waarden;
     rij.gewijzigd.fill(false);

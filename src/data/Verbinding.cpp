@@ -603,6 +603,11 @@ QVariant Lezing::Waarde(int kolom) const
                    sqlite3_column_bytes16(stmt_, kolom) / qsizetype(sizeof(QChar)));
 }
 
+qint64 Lezing::LaatsteRijId() const
+{
+    return sqlite3_last_insert_rowid(handle_);
+}
+
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);

@@ -94,8 +94,9 @@ private:
     std::shared_ptr<const Kolommen> kolommen_;
 };
 
-// One run of a statement for a result set, straight on SQLite: without the work Qt's driver does
-// for every run (a record of the columns with their declared types) and every row. The values are
+// One run of a statement of the result sets (their reads and their writes), straight on SQLite:
+// without the work Qt's driver does for every run (a record of the columns with their declared
+// types, its bookkeeping of bound values) and every row. The values are
 // the ones the driver hands over: a whole number as qlonglong, a real as double, a text as
 // QString, a blob as QByteArray, Null as a null text; parameters are bound as the driver binds
 // them, and a failure reads as the driver's. The statement is kept by its text like an Opdracht's.
@@ -114,6 +115,8 @@ public:
     // Makes the next row current; false after the last one. Throws DatabaseFout.
     bool Volgende();
     QVariant Waarde(int kolom) const;
+    // The row number of the row the connection inserted last.
+    qint64 LaatsteRijId() const;
 
 private:
     bool Stap();
