@@ -239,13 +239,14 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
 // computed after his latest earlier round; empty when there is neither.
 QString WedstrijdLaden::Handicap(int speler, int ronde)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde = ? AND SpelerNummer = ? ORDER BY Speelronde",
+    auto rs = DE1::OpdrachtUitvoeren(QStringLiteral("comQuery2"),
+                                     QStringLiteral("SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
+                                                    "Seizoen = ? AND Speelronde = ? AND SpelerNummer = ? "
+                                                    "ORDER BY Speelronde"),
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
         rs->NaarEerste();
-        const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "Handicap");
+        const std::optional<double> hcp = Getal(*rs, QStringLiteral("SpelerTotalen"), QStringLiteral("Handicap"));
         return hcp ? QString::number(*hcp) : QString("");
     }
     const QString berekend = BerekendeHandicap(speler, ronde);
