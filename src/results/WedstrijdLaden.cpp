@@ -82,7 +82,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     m_captionRechts = "Team Rechts";
     m_links.Leegmaken();
     m_rechts.Leegmaken();
-    m_spelerNamen.clear();
+    m_spelerTeksten.clear();
     LeesTransactie lezen(DE1::Hoofd());
     if (!LeagueLezen())
         return false;
@@ -158,7 +158,7 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
         if (rij > grid.LaatsteSpelerRij())
             grid.SpelerRijToevoegen();
         grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                      UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
+                      SpelerTekst(speler));
         grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
         const QString hcp = BerekendeHandicap(speler, ronde);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
@@ -166,11 +166,11 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
     }
 }
 
-QString WedstrijdLaden::SpelerNaam(int speler)
+QString WedstrijdLaden::SpelerTekst(int speler)
 {
-    auto it = m_spelerNamen.constFind(speler);
-    if (it == m_spelerNamen.constEnd())
-        it = m_spelerNamen.insert(speler, Mod1::SpelerNaamBijNummer(speler));
+    auto it = m_spelerTeksten.constFind(speler);
+    if (it == m_spelerTeksten.constEnd())
+        it = m_spelerTeksten.insert(speler, UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
     return *it;
 }
 
@@ -188,7 +188,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
                 continue;
             const int rij = RijVanSpeler(grid, speler);
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                          UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
+                          SpelerTekst(speler));
             grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
             if (!handicaps.contains(speler))
                 handicaps.insert(speler, Handicap(speler, ronde));

@@ -38,8 +38,8 @@ private:
     void UitRoosterVullen(UitslagenGrid& grid, int team, int ronde);
     void UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders);
     void TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen);
-    // A player's name, looked up once per load.
-    QString SpelerNaam(int speler);
+    // A player's cell text (number and name), the name looked up once per load.
+    QString SpelerTekst(int speler);
     int RijVanSpeler(UitslagenGrid& grid, int speler);
     QString Handicap(int speler, int ronde);
     static void SpelerTotalenVullen(UitslagenGrid& grid);
@@ -52,5 +52,5 @@ private:
     int m_hcpMax = 0;
     QString m_captionLinks;
     QString m_captionRechts;
-    QHash<int, QString> m_spelerNamen;
+    QHash<int, QString> m_spelerTeksten;
 };
