@@ -25,13 +25,6 @@ constexpr int VensterBreedte = 11865;
 constexpr int VensterHoogte = 10275;
 constexpr double RuimteOnder = 5;  // points below the viewport
 
-void Wit(QWidget* widget)
-{
-    QPalette kleuren = widget->palette();
-    kleuren.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(kleuren);
-    widget->setAutoFillBackground(true);
-}
 
 // Timers run while a list is drawn or printed (the result-file poller among them); the
 // user's input waits until the list is complete.
@@ -58,7 +51,7 @@ HoogsteGamesScherm::HoogsteGamesScherm(const QString& naam, const QString& titel
     cmdAfdrukken->setAutoDefault(false);
 
     Picture2 = Plaats(new QWidget(this), "Picture2", 120, 1560, 11535, 7215);
-    Wit(Picture2);
+    WitteAchtergrond(Picture2);
     Picture1 = Plaats(new SchermTekenvlak(Picture2), "Picture1", 0, 0, 15015, 6975);
     Picture1->ZetBreedte(Twips::NaarPunten(15015));
     Picture1->ZetHoogte(Twips::NaarPunten(6975));

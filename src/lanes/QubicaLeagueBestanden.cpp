@@ -4,14 +4,10 @@
 #include "core/Mod1.h"
 #include "lanes/Opstelling.h"
 #include "lanes/VasteVelden.h"
+#include "platform/BestandenGroep.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <memory>
-#include <vector>
 
 using namespace VasteVelden;
 
@@ -103,14 +99,14 @@ void LedenToevoegen(Bestanden& bestanden, int teamNummer, int ronde)
     }
 }
 
-// Puts the earlier contents back, or removes the file when there was none.
-bool Terugzetten(const QString& pad, const std::optional<QByteArray>& eerder)
+QStringList Namen(int leagueNummer)
 {
-    if (!eerder)
-        return QFile::remove(pad);
-    QSaveFile bestand(pad);
-    return bestand.open(QIODevice::WriteOnly) && bestand.write(*eerder) == eerder->size() && bestand.flush()
-        && bestand.commit();
+    return {LineUpNaam(leagueNummer), LedenNaam(leagueNummer), ConversieNaam(leagueNummer)};
+}
+
+QString JournaalNaam(int leagueNummer)
+{
+    return Voorvoegsel(leagueNummer) + "TORL.JNL";
 }
 
 // Why the round cannot go to the lanes, or nothing: the lanes hold one digit for the number
@@ -181,41 +177,21 @@ std::optional<Bestanden> Opbouwen(int ronde, const QList<std::optional<int>>& ba
     return Samenstellen(*league, ronde, banen);
 }
 
-QString Schrijven(const QString& map, int leagueNummer, const Bestanden& bestanden)
+QString Schrijven(const QString& map, int leagueNummer, int ronde, const Bestanden& bestanden)
 {
-    const QDir dir(map);
-    const QList<QPair<QString, QByteArray>> inhoud{{dir.filePath(LineUpNaam(leagueNummer)), bestanden.lineUp},
-                                                    {dir.filePath(LedenNaam(leagueNummer)), bestanden.leden},
-                                                    {dir.filePath(ConversieNaam(leagueNummer)), bestanden.conversie}};
+    const QStringList namen = Namen(leagueNummer);
+    return BestandenGroep::Schrijven(map, JournaalNaam(leagueNummer), QString("speelronde %1").arg(ronde),
+                                     {{namen[0], bestanden.lineUp}, {namen[1], bestanden.leden},
+                                      {namen[2], bestanden.conversie}});
+}
 
-    // All three are written beside their targets first; a file not committed is discarded.
-    std::vector<std::unique_ptr<QSaveFile>> nieuw;
-    for (const auto& [pad, bytes] : inhoud) {
-        auto bestand = std::make_unique<QSaveFile>(pad);
-        if (!bestand->open(QIODevice::WriteOnly) || bestand->write(bytes) != bytes.size() || !bestand->flush())
-            return QString("%1: %2").arg(QDir::toNativeSeparators(pad), bestand->errorString());
-        nieuw.push_back(std::move(bestand));
-    }
-
-    // Then each takes the place of its target. Should one of them fail, the files already
-    // replaced get their earlier contents back.
-    QList<std::optional<QByteArray>> eerder;
-    for (const auto& [pad, bytes] : inhoud) {
-        QFile oud(pad);
-        eerder.append(oud.open(QIODevice::ReadOnly) ? std::optional(oud.readAll()) : std::nullopt);
-    }
-    for (size_t i = 0; i < nieuw.size(); ++i) {
-        if (nieuw[i]->commit())
-            continue;
-        QString fout = QString("%1: %2").arg(QDir::toNativeSeparators(inhoud.at(int(i)).first),
-                                             nieuw[i]->errorString());
-        for (size_t terug = 0; terug < i; ++terug) {
-            const QString pad = inhoud.at(int(terug)).first;
-            if (!Terugzetten(pad, eerder.at(int(terug))))
-                fout += QString("\nDe eerdere inhoud van %1 kon niet worden teruggezet.")
-                            .arg(QDir::toNativeSeparators(pad));
-        }
-        return fout;
+QString Herstellen(const QString& map)
+{
+    // The files of every league number end up under its last two digits.
+    for (int voorvoegsel = 0; voorvoegsel < 100; ++voorvoegsel) {
+        if (const QString fout = BestandenGroep::Herstellen(map, JournaalNaam(voorvoegsel), Namen(voorvoegsel));
+            !fout.isEmpty())
+            return fout;
     }
     return QString();
 }
@@ -245,7 +221,7 @@ bool QubicaBestandenKlaarzetten(const QString& rondeTekst, const QList<std::opti
         Dialogen::Huidig().Melding("League niet gevonden.", Dialogen::Icoon::Kritiek, "Fout");
         return false;
     }
-    if (const QString fout = Schrijven(map, Mod1::WerkLeagueNummer, *bestanden); !fout.isEmpty()) {
+    if (const QString fout = Schrijven(map, Mod1::WerkLeagueNummer, ronde, *bestanden); !fout.isEmpty()) {
         Dialogen::Huidig().Melding("De bestanden voor speelronde " + rondeTekst + " zijn niet klaargezet.\n" + fout,
                                    Dialogen::Icoon::Kritiek, FoutTitel);
         return false;

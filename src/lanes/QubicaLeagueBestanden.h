@@ -32,10 +32,15 @@ QByteArray QubicaLidNummer(int teamNummer, int slot);
 // Leagues. Throws DatabaseFout.
 std::optional<Bestanden> Opbouwen(int ronde, const QList<std::optional<int>>& banen);
 
-// Writes the three files of the round into the folder: all three or none. On a failure the
-// new files are gone and the earlier files are as they were (should putting one back fail as
-// well, the reason says so); the reason of the failure is handed back. Empty on success.
-QString Schrijven(const QString& map, int leagueNummer, const Bestanden& bestanden);
+// Writes the three files of the round into the folder as one group (BestandenGroep, journal
+// NNTORL.JNL): the lanes find the three of one round, also after a stop at any moment once
+// Herstellen has run. An earlier stopped write is finished first. Empty on success, otherwise
+// the reason of the failure; the earlier files then stay.
+QString Schrijven(const QString& map, int leagueNummer, int ronde, const Bestanden& bestanden);
+
+// Finishes the stopped writes of the three files in the folder, of every league: done at
+// start-up and before each write. Empty on success, otherwise the reason.
+QString Herstellen(const QString& map);
 
 // Makes the files of the round ready for the lanes from the selected schedule row: its round
 // text (a number) and the teams on its lanes, lane 1 first. Tells the user why when nothing was

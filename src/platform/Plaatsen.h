@@ -2,8 +2,10 @@
 
 #include "platform/Twips.h"
 
+#include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -25,4 +27,13 @@ inline QRect BinnenGebied(const QRect& venster, const QSize& gebied)
     const int links = std::clamp(venster.x(), 0, gebied.width() - maat.width());
     const int boven = std::clamp(venster.y(), 0, gebied.height() - maat.height());
     return QRect(QPoint(links, boven), maat);
+}
+
+// A control that fills its background white, as the report areas and the schedule's status frame.
+inline void WitteAchtergrond(QWidget* control)
+{
+    QPalette kleuren = control->palette();
+    kleuren.setColor(QPalette::Window, Qt::white);
+    control->setPalette(kleuren);
+    control->setAutoFillBackground(true);
 }

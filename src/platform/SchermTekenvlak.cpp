@@ -1,6 +1,7 @@
 #include "platform/SchermTekenvlak.h"
 
 #include "platform/Getallen.h"
+#include "platform/Plaatsen.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -12,10 +13,7 @@
 SchermTekenvlak::SchermTekenvlak(QWidget* parent)
     : QWidget(parent)
 {
-    QPalette kleuren = palette();
-    kleuren.setColor(QPalette::Window, Qt::white);
-    setPalette(kleuren);
-    setAutoFillBackground(true);
+    WitteAchtergrond(this);
 }
 
 int SchermTekenvlak::PixelsVanPunten(double punten)

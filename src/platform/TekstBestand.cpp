@@ -2,7 +2,15 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace TekstBestand {
 
@@ -96,22 +104,68 @@ QString HtmlTekst(const QString& tekst)
     return html;
 }
 
+QString Reden(int foutnummer, const QString& anders)
+{
+    switch (foutnummer) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("De schijf is vol.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Geen toestemming om hier te schrijven.");
+    case EROFS:
+        return QStringLiteral("De schijf kan alleen worden gelezen.");
+    case EISDIR:
+        return QStringLiteral("Er staat een map met deze naam.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("De map bestaat niet.");
+    case EIO:
+        return QStringLiteral("De schijf gaf een leesfout of schrijffout.");
+    default:
+        // Qt says "Unknown error" where the system gave no reason of its own.
+        if (!anders.isEmpty() && anders != u"Unknown error")
+            return anders;
+        return foutnummer != 0 ? QString::fromLocal8Bit(std::strerror(foutnummer)) : QStringLiteral("Onbekende fout.");
+    }
+}
+
+QString Reden(int foutnummer, const QFileDevice& bestand)
+{
+    return Reden(foutnummer, bestand.errorString());
+}
+
+bool Vastleggen(QFileDevice& bestand)
+{
+    if (!bestand.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(bestand.handle()) == 0;
+#else
+    return ::fsync(bestand.handle()) == 0;
+#endif
+}
+
 namespace {
 
 QString BytesSchrijven(const QString& pad, const QByteArray& bytes)
 {
     QSaveFile bestand(pad);
+    errno = 0;
     if (!bestand.open(QIODevice::WriteOnly))
-        return bestand.errorString();
+        return Reden(errno, bestand);
     // The write only fills Qt's buffer; the flush is where a full disk shows. commit() flushes
     // too, but does not fail on it: a page cut short would replace the old one.
     if (bestand.write(bytes) != bytes.size() || !bestand.flush()) {
-        const QString reden = bestand.errorString();
+        const QString reden = Reden(errno, bestand);
         bestand.cancelWriting();
         return reden;
     }
     if (!bestand.commit())
-        return bestand.errorString();
+        return Reden(errno, bestand);
     return QString();
 }
 

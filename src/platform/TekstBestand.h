@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // Text files that users and other programs read: Windows-1252, written atomically.
 namespace TekstBestand {
 
@@ -21,6 +23,15 @@ QString ZonderStuurtekens(const QString& tekst);
 // and '"' as entities, a control character a blank (as ZonderStuurtekens), and a character
 // that Windows-1252 cannot hold as "&#N;" with its code point, so nothing turns into "?".
 QString HtmlTekst(const QString& tekst);
+
+// Why writing, creating, renaming or removing a file failed, for the user: a clear Dutch reason
+// from the error number the failing call left in errno (a full disk, no permission, ...), else
+// the file's own error text.
+QString Reden(int foutnummer, const QString& anders = QString());
+QString Reden(int foutnummer, const QFileDevice& bestand);
+
+// Makes what was written to the open file durable on the disk (fsync); false when that fails.
+bool Vastleggen(QFileDevice& bestand);
 
 // Writes the text as Windows-1252 through a temporary file that replaces the old one only
 // when everything was written, so a failed write leaves the old file intact.

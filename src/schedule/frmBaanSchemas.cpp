@@ -116,10 +116,7 @@ void frmBaanSchemas::KnoppenPlaatsen()
 void frmBaanSchemas::StatusPlaatsen()
 {
     frameStatus = Plaats(new QFrame(this), "frameStatus", 0, 0, 3015, 1215);
-    frameStatus->setAutoFillBackground(true);
-    QPalette wit = frameStatus->palette();
-    wit.setColor(QPalette::Window, Qt::white);
-    frameStatus->setPalette(wit);
+    WitteAchtergrond(frameStatus);
     auto* rand = Plaats(new QFrame(frameStatus), "Shape1", 0, 0, 3015, 1215);
     rand->setStyleSheet("QFrame#Shape1 { border: 2px solid rgb(255, 0, 0); }");
 

@@ -8,6 +8,7 @@
 #include "data/DatabaseControle.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
+#include "lanes/QubicaLeagueBestanden.h"
 #include "lanes/VantryLink.h"
 #include "lanes/frmBestandenInlezen.h"
 #include "platform/BezigPointer.h"
@@ -116,6 +117,7 @@ bool mdiMain::Form_Load()
         Mod1::OrganisatieNaam = naam.isEmpty() ? QStringLiteral("Torl") : naam;
     });
     Mod1::HoogsteSeizoen = QDate::currentDate().year();
+    QubicaBestandenHerstellen();
 
     mnuInfo_Click();
     LeagueKeuzeTonen();
@@ -133,6 +135,19 @@ bool mdiMain::Form_Load()
             BestandenInlezenLaden();
     });
     return true;
+}
+
+void mdiMain::QubicaBestandenHerstellen()
+{
+    // A run that stopped while it put a round's files for the lanes in place is finished
+    // first, so the lanes never read files of two rounds.
+    QString map;
+    if (!MetFoutmelding([&] { map = Mod1::DataMapLezen(); }) || map.isEmpty() || !QDir(map).exists())
+        return;
+    if (const QString fout = QubicaLeagueBestanden::Herstellen(map); !fout.isEmpty())
+        Dialogen::Huidig().Melding("De bestanden voor de banen in " + QDir::toNativeSeparators(map) +
+                                       " konden niet worden hersteld.\n" + fout,
+                                   Dialogen::Icoon::Waarschuwing, "Fout in upload");
 }
 
 bool mdiMain::DatabaseVergrendelen()

@@ -71,6 +71,7 @@ protected:
 
 private:
     bool DatabaseVergrendelen();
+    void QubicaBestandenHerstellen();
     // Checks, compacts and opens the database; false when the program must end.
     bool DatabaseOpenen(const QString& database);
     void MenuVanActiefKind(QMdiSubWindow* venster);

@@ -1,7 +1,6 @@
 #include "standings/StandenPerRonde.h"
 
-#include "platform/Getallen.h"
-#include "platform/Tekenvlak.h"
+#include "standings/StandenAfdrukBasis.h"
 
 #include <span>
 #include <type_traits>
@@ -13,12 +12,9 @@ namespace {
 using Standen::SpelerStand;
 using Standen::TeamStand;
 
-constexpr double Marge = 400;
-constexpr double Paginagrens = 16000;
-
-class Afdruk {
+class Afdruk : private Standen::AfdrukBasis {
 public:
-    explicit Afdruk(Tekenvlak& vlak) : v_(vlak) {}
+    explicit Afdruk(Tekenvlak& vlak) : AfdrukBasis(vlak) {}
 
     void Titelblok(const Rapport& r);
     template <typename Stand>
@@ -28,54 +24,26 @@ public:
     void Einde() { v_.EindeDocument(); }
 
 private:
-    void Letter(double grootte, bool vet = false)
-    {
-        v_.ZetLettergrootte(grootte);
-        v_.ZetVet(vet);
-    }
     void Regel(const QString& tekst)
     {
         v_.ZetX(Marge);
         v_.Schrijf(tekst);
     }
-    // True when a line of the current font would pass the page limit: a new page is begun.
-    bool Paginatest()
-    {
-        if (Getallen::AfrondenNaarInt(v_.Y() + v_.TekstHoogte()) <= Paginagrens)
-            return false;
-        v_.NieuwePagina();
-        v_.ZetY(Marge);
-        return true;
-    }
-    void Op(double y, double x, const QString& tekst)
-    {
-        v_.ZetY(y);
-        v_.ZetX(x);
-        v_.Schrijf(tekst);
-    }
-    void RechtsTekst(double y, double rand, const QString& tekst) { Op(y, rand - v_.TekstBreedte(tekst), tekst); }
-    template <typename T>
-    void RechtsGetal(double y, double rand, T waarde)
-    {
-        Op(y, rand - v_.TekstBreedte(Tekenvlak::Cijfers(waarde)), Tekenvlak::Getalvorm(waarde));
-    }
     void BlokKop(const QString& titel, bool spelers);
-
-    Tekenvlak& v_;
 };
 
 void Afdruk::Titelblok(const Rapport& r)
 {
     v_.ZetY(Marge);
-    Letter(14);
+    Lettertype(14);
     Regel(r.organisatie + ". Seizoen " + QString::number(r.seizoen) + ". Datum " + r.datum.toString("dd-MM-yyyy"));
     Regel("League " + QString::number(r.leagueNummer) + ' ' + r.leagueNaam);
-    Letter(10);
+    Lettertype(10);
     Regel("Bijgewerkt t/m speelronde " + QString::number(r.ronde) + ". Spelers met minimaal "
           + QString::number(r.minimumAantalGames) + " game(s).");
     v_.Schrijf(QString());
     if (!r.koptekst.isEmpty()) {
-        Letter(12);
+        Lettertype(12);
         Regel(r.koptekst);
         v_.Schrijf(QString());
     }
@@ -83,20 +51,20 @@ void Afdruk::Titelblok(const Rapport& r)
 
 void Afdruk::BlokKop(const QString& titel, bool spelers)
 {
-    Letter(10);
+    Lettertype(10);
     v_.ZetX(4300);
     v_.ZetOnderstreept(true);
     v_.Schrijf("  uitslag vorige speelronde  ");
     v_.ZetOnderstreept(false);
-    Letter(12, true);
+    Lettertype(12, true);
     const double kop = v_.Y();
-    Op(kop, Marge, titel);
+    Links(kop, Marge, titel);
     const std::pair<double, const char*> koppen[] = {{4150, "Rnd"},  {4900, "Serie"}, {5700, "Gms"},
                                                      {6500, "Pnt"},  {7150, "Pinfall"}, {8100, "Gms"},
                                                      {8900, "Pnt"},  {9600, "Hcp"},   {10400, "Gem"}};
     for (const auto& [x, tekst] : std::span(koppen).first(spelers ? 9 : 7))
-        Op(kop, x, tekst);
-    Letter(10);
+        Links(kop, x, tekst);
+    Lettertype(10);
 }
 
 template <typename Stand>
@@ -106,9 +74,9 @@ void Afdruk::Blok(const QList<Stand>& lijst, const QString& titel)
     BlokKop(titel, spelers);
     int plaats = 0;
     for (const Stand& r : lijst) {
-        if (Paginatest())
+        if (PaginaTest())
             BlokKop(titel, spelers);
-        const double y = Getallen::AfrondenNaarInt(v_.Y());
+        const double y = RegelBoven();
         RechtsGetal(y, 770, ++plaats);
         QString nummer;
         if constexpr (spelers)
@@ -116,7 +84,7 @@ void Afdruk::Blok(const QList<Stand>& lijst, const QString& titel)
         else
             nummer = Standen::Cijfers(r.teamNummer, 5);
         RechtsTekst(y, 1800, nummer);
-        Op(y, 2500 - v_.TekstBreedte(nummer), r.naam);
+        Links(y, 2500 - v_.TekstBreedte(nummer), r.naam);
         RechtsGetal(y, 4500, r.speelronde);
         RechtsGetal(y, 5350, r.pinfall);
         RechtsGetal(y, 6100, r.aantalGames);
@@ -133,18 +101,18 @@ void Afdruk::Blok(const QList<Stand>& lijst, const QString& titel)
 
 void Afdruk::TweeLegeRegels()
 {
-    Letter(10);
+    Lettertype(10);
     v_.Schrijf(QString());
     v_.Schrijf(QString());
-    Paginatest();
+    PaginaTest();
 }
 
 void Afdruk::Voettekst(const QString& tekst)
 {
     if (tekst.isEmpty())
         return;
-    Letter(12);
-    Paginatest();
+    Lettertype(12);
+    PaginaTest();
     v_.Schrijf(QString());
     Regel(tekst);
 }

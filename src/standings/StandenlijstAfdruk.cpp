@@ -1,6 +1,6 @@
 #include "standings/StandenlijstAfdruk.h"
 
-#include "platform/Getallen.h"
+#include "standings/StandenAfdrukBasis.h"
 
 namespace StandenlijstAfdruk {
 
@@ -8,9 +8,6 @@ namespace {
 
 using Standen::SpelerStand;
 using Standen::TeamStand;
-
-constexpr double Marge = 400;
-constexpr double PaginaGrens = 16000;
 
 const QString SubKop = QStringLiteral("  uitslag vorige speelronde  ");
 
@@ -23,9 +20,9 @@ struct Kop {
     double verschuiving = 0;
 };
 
-class Printer {
+class Printer : private Standen::AfdrukBasis {
 public:
-    explicit Printer(Tekenvlak& vlak) : v_(vlak) {}
+    explicit Printer(Tekenvlak& vlak) : AfdrukBasis(vlak) {}
 
     void Titelblok(const Standen::Rapport& r);
     void Banen(const Standen::Ronde& ronde);
@@ -36,42 +33,12 @@ public:
     void Voettekst(const QString& tekst);
 
 private:
-    void Lettertype(double grootte, bool vet = false, bool onderstreept = false)
-    {
-        v_.ZetLettergrootte(grootte);
-        v_.ZetVet(vet);
-        v_.ZetOnderstreept(onderstreept);
-    }
     void LegeRegel() { v_.Schrijf(QString()); }
-    void Links(double y, double x, const QString& tekst)
-    {
-        v_.ZetY(y);
-        v_.ZetX(x);
-        v_.Schrijf(tekst);
-    }
-    void RechtsTekst(double y, double rand, const QString& tekst) { Links(y, rand - v_.TekstBreedte(tekst), tekst); }
-    template <typename T>
-    void RechtsGetal(double y, double rand, T waarde)
-    {
-        Links(y, rand - v_.TekstBreedte(Tekenvlak::Cijfers(waarde)), Tekenvlak::Getalvorm(waarde));
-    }
-    double RegelBoven() const { return Getallen::AfrondenNaarInt(v_.Y()); }
-    // True when a new page was begun for the coming line, in the font already set.
-    bool PaginaTest()
-    {
-        if (Getallen::AfrondenNaarInt(v_.Y() + v_.TekstHoogte()) <= PaginaGrens)
-            return false;
-        v_.NieuwePagina();
-        v_.ZetY(Marge);
-        return true;
-    }
     void Koptekst(const Kop& kop);
     void SpelerRij(const SpelerStand& s, int plaats);
     void TeamRij(const TeamStand& t, int plaats);
     void OnderMinimum(const QList<SpelerStand>& lijst, const QString& titel, int minimum, const Kop& kop,
                       int& laatstePlaats);
-
-    Tekenvlak& v_;
 };
 
 void Printer::Titelblok(const Standen::Rapport& r)

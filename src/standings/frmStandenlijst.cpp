@@ -28,17 +28,6 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-namespace {
-
-void Wit(QWidget* widget)
-{
-    QPalette palet = widget->palette();
-    palet.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palet);
-    widget->setAutoFillBackground(true);
-}
-
-}  // namespace
 
 frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenlijst", &Mod1::StandenlijstGeopend, parent)
 {
@@ -68,7 +57,7 @@ frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenli
     txtVoettekst = Plaats(new QLineEdit(Frame2), "txtVoettekst", 960, 600, 10455, 285);
 
     Picture2 = Plaats(new QWidget(this), "Picture2", 120, 1920, 11535, 7215);
-    Wit(Picture2);
+    WitteAchtergrond(Picture2);
     Picture1 = Plaats(new SchermTekenvlak(Picture2), "Picture1", 0, 120, 15015, 6975);
     Picture1->ZetBreedte(Twips::NaarPunten(15015));
     Browser = Plaats(new QTextBrowser(Picture2), "Browser", 0, 0, 10095, 7215);

@@ -26,17 +26,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-namespace {
-
-void Wit(QWidget* widget)
-{
-    QPalette palet = widget->palette();
-    palet.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(palet);
-    widget->setAutoFillBackground(true);
-}
-
-}  // namespace
 
 frmStandenlijstPerSpeelronde::frmStandenlijstPerSpeelronde(QWidget* parent)
     : StandenVenster("frmStandenlijstPerSpeelronde", &Mod1::StandPerSpeelrondeGeopend, parent)
@@ -66,7 +55,7 @@ frmStandenlijstPerSpeelronde::frmStandenlijstPerSpeelronde(QWidget* parent)
     txtVoettekst = Plaats(new QLineEdit(Frame2), "txtVoettekst", 960, 600, 10095, 285);
 
     Picture2 = Plaats(new QWidget(this), "Picture2", 120, 2000, 11295, 7215);
-    Wit(Picture2);
+    WitteAchtergrond(Picture2);
     Picture1 = Plaats(new SchermTekenvlak(Picture2), "Picture1", 0, 0, 15015, 6975);
     VScroll1 = Plaats(new QScrollBar(Qt::Vertical, Picture2), "VScroll1", 10920, 0, 375, 6015);
     // The surface ends where the scroll bar begins: 546 points.

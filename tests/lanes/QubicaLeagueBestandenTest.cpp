@@ -192,9 +192,60 @@ TEST_F(QubicaLeagueBestandenTest, EenMapOpDePlaatsVanHetLaatsteBestandVervangtNi
     ASSERT_TRUE(QDir(datamap.path()).mkdir("04TORL.KDV"));
 
     const auto bestanden = Opbouwen(3, banen);
-    const QString fout = QubicaLeagueBestanden::Schrijven(datamap.path(), 4, *bestanden);
+    const QString fout = QubicaLeagueBestanden::Schrijven(datamap.path(), 4, 3, *bestanden);
     EXPECT_TRUE(fout.startsWith(QDir::toNativeSeparators(Pad("04TORL.KDV")) + ": ")) << fout.toStdString();
     EXPECT_EQ(Inhoud(Pad("04BMLNUP.FIL")), "oude line-up");
     EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"04BMLNUP.FIL", "04TORL.KDV"}));
+}
+
+// A run stopped while it put the files in place: with its journal written the new files are
+// complete and the renames are finished, also those of another league and after the first
+// rename; without a journal, or with one cut short, the new files are removed and the earlier
+// ones stay.
+TEST_F(QubicaLeagueBestandenTest, HerstellenMaaktEenGestopteRondeAfOfRuimtHemOp)
+{
+    const QByteArray journaal = "speelronde 3\n"
+                                "07BMLNUP.FIL.nieuw\t07BMLNUP.FIL\n07BMMEMS.FIL.nieuw\t07BMMEMS.FIL\n"
+                                "07TORL.KDV.nieuw\t07TORL.KDV\neinde\n";
+    const QStringList namen{"07BMLNUP.FIL", "07BMMEMS.FIL", "07TORL.KDV"};
+    struct Geval {
+        const char* wat;
+        QByteArray journaal;
+        QList<QByteArray> doelen;  // the three targets at the stop
+        QStringList nieuw;         // the new files ("ronde 3") still beside their targets
+        QByteArray verwacht;       // what each target holds afterwards
+    };
+    const QList<Geval> gevallen{
+        {"journaal, nog niets hernoemd", journaal, {"ronde 2", "ronde 2", "ronde 2"}, namen, "ronde 3"},
+        {"journaal, een al hernoemd", journaal, {"ronde 3", "ronde 2", "ronde 2"}, namen.mid(1), "ronde 3"},
+        {"geen journaal", {}, {"ronde 2", "ronde 2", "ronde 2"}, {namen[0], namen[2]}, "ronde 2"},
+        {"journaal afgebroken", journaal.left(journaal.size() - 6), {"ronde 2", "ronde 2", "ronde 2"}, namen.mid(0, 2),
+         "ronde 2"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        for (int i = 0; i < 3; ++i)
+            Schrijf(Pad(namen[i]), geval.doelen[i]);
+        for (const QString& naam : geval.nieuw)
+            Schrijf(Pad(naam + ".nieuw"), "ronde 3");
+        if (!geval.journaal.isEmpty())
+            Schrijf(Pad("07TORL.JNL"), geval.journaal);
+
+        EXPECT_EQ(QubicaLeagueBestanden::Herstellen(datamap.path()), "");
+        EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files), namen);
+        for (const QString& naam : namen)
+            EXPECT_EQ(Inhoud(Pad(naam)), geval.verwacht) << naam.toStdString();
+    }
+}
+
+// The next write finishes the stopped one first, then puts its own round in place.
+TEST_F(QubicaLeagueBestandenTest, DeVolgendeRondeRuimtEenGestopteOpEnSchrijftZelfHeel)
+{
+    Schrijf(Pad("04BMLNUP.FIL.nieuw"), "half");
+    Schrijf(Pad("04TORL.JNL"), "speelronde 2\n04BMLNUP.FIL.nieuw\t04BMLNUP.FIL\n");
+
+    ASSERT_TRUE(QubicaLeagueBestanden::QubicaBestandenKlaarzetten("3", banen, datamap.path()));
+    EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files), (QStringList{"04BMLNUP.FIL", "04BMMEMS.FIL", "04TORL.KDV"}));
+    EXPECT_EQ(Inhoud(Pad("04BMLNUP.FIL")), Opbouwen(3, banen)->lineUp);
 }

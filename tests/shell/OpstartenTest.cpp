@@ -537,3 +537,31 @@ TEST_F(OpstartenTest, VolleSchijfMeldtHetEnGaatDoorMetDeDatabase)
         DE1::Sluiten();
     }
 }
+
+// A run that stopped while it put a round's files in place for the Qubica lanes: the next start
+// finishes the renames its journal names.
+TEST_F(OpstartenTest, GestopteQubicaBestandenWordenBijDeStartAfgemaakt)
+{
+    QTemporaryDir datamap;
+    DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
+    Mod1::DataMapOpslaan(datamap.path());
+    DE1::Sluiten();
+    const QDir map(datamap.path());
+    for (const QString naam : {"12BMLNUP.FIL", "12BMMEMS.FIL", "12TORL.KDV"}) {
+        QFile oud(map.filePath(naam)), nieuw(map.filePath(naam + ".nieuw"));
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly) && nieuw.open(QIODevice::WriteOnly));
+        oud.write("ronde 4");
+        nieuw.write("ronde 5");
+    }
+    QFile journaal(map.filePath("12TORL.JNL"));
+    ASSERT_TRUE(journaal.open(QIODevice::WriteOnly));
+    journaal.write("speelronde 5\n12BMLNUP.FIL.nieuw\t12BMLNUP.FIL\n12BMMEMS.FIL.nieuw\t12BMMEMS.FIL\n"
+                   "12TORL.KDV.nieuw\t12TORL.KDV\neinde\n");
+    journaal.close();
+
+    mdiMain hoofd;
+    ASSERT_TRUE(hoofd.Form_Load());
+    EXPECT_EQ(map.entryList(QDir::Files), (QStringList{"12BMLNUP.FIL", "12BMMEMS.FIL", "12TORL.KDV"}));
+    for (const QString naam : {"12BMLNUP.FIL", "12BMMEMS.FIL", "12TORL.KDV"})
+        EXPECT_EQ(Inhoud(map.filePath(naam)), "ronde 5");
+}

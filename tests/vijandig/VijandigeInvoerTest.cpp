@@ -1,6 +1,7 @@
 // Hostile names in leagues, teams and members, through every output the program makes of them:
-// stored and read back verbatim, escaped on the page, blanked in the fixed-width records of the
-// lanes, no record or frame longer than its layout, drawn verbatim on the score sheets.
+// stored and read back verbatim, escaped on the pages, blanked in the fixed-width records of the
+// lanes and the text files of the standings, no record, frame or line longer than its layout,
+// drawn verbatim on the score sheets, the standings and the highest games.
 
 #include "lanes/BaanBericht.h"
 #include "lanes/OpstellingOmgeving.h"
@@ -11,8 +12,14 @@
 #include "schedule/Invullijsten.h"
 #include "data/Recordset.h"
 #include "highgames/HoogsteGamesVerslag.h"
+#include "standings/StandenPerRonde.h"
+#include "standings/StandenlijstAfdruk.h"
+#include "standings/StandenlijstPagina.h"
+#include "standings/StandenlijstScherm.h"
+#include "standings/StandenlijstTekst.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace {
 
@@ -55,6 +62,57 @@ protected:
         for (int i = 0; i < Corpus.size(); ++i)
             banen << 11 + i;
         return banen;
+    }
+
+    // The standings after round 1 of players 100, 101, ... (men and women in turn) and teams
+    // 11, 12, ..., named by namen as Vullen names them: the scratch tables written, the lists
+    // read back with their names.
+    Standen::Lijsten Standen(const QStringList& namen)
+    {
+        QList<Standen::SpelerStand> heren, dames;
+        QList<Standen::TeamStand> teams;
+        for (int i = 0; i < namen.size(); ++i) {
+            const Standen::SpelerStand speler{100 + i, 1, 3, 540 + i, 2, 3, 540 + i, 2, 180 + i / 3.0, 10, {}};
+            (i % 2 ? dames : heren) << speler;
+            teams << Standen::TeamStand{11 + i, 1, 3, 2100 + i, 2, 3, 2100 + i, 2, {}};
+        }
+        Standen::TabellenSchrijven(heren, dames, teams);
+        return Standen::LijstenLezen(4, 2012, 0, 0);
+    }
+
+    // The cumulative report and the report of one round over those lists, with the names also
+    // in the header and footer texts, the lanes and the round's highest games.
+    Standen::Rapport Rapport(const QStringList& namen)
+    {
+        Standen::Rapport rapport;
+        rapport.titel = namen.last();
+        rapport.ronde = 1;
+        rapport.datum = "12-09-2012";
+        rapport.koptekst = namen[1];
+        rapport.voettekst = namen[4];
+        rapport.rondeGegevens.heeftSchema = true;
+        for (int i = 0; i < namen.size(); ++i)
+            rapport.rondeGegevens.banen << Standen::Baan{11 + i, namen[i], 2.0f};
+        rapport.rondeGegevens.heren = {210, 100, namen[0] + " " + namen[1]};
+        rapport.rondeGegevens.dames = {205, 101, namen[1] + " " + namen[2]};
+        rapport.lijsten = Standen(namen);
+        return rapport;
+    }
+
+    StandenPerRonde::Rapport RapportPerRonde(const QStringList& namen)
+    {
+        StandenPerRonde::Rapport rapport;
+        rapport.organisatie = namen[3];
+        rapport.seizoen = 2012;
+        rapport.leagueNummer = 4;
+        rapport.leagueNaam = namen.last();
+        rapport.datum = QDate(2012, 9, 12);
+        rapport.rondeRegel = "001    12-09-2012 19:30";
+        rapport.ronde = 1;
+        rapport.koptekst = namen[1];
+        rapport.voettekst = namen[4];
+        rapport.lijsten = Standen(namen);
+        return rapport;
     }
 
     // Each file's lines (split at CR LF) and their lengths.
@@ -163,5 +221,83 @@ TEST_F(VijandigeInvoerTest, HoogsteGamesTonenDeNamenVerbatim)
         const QString alles = teksten.join('\n');
         for (int i = 0; i < Corpus.size(); ++i)
             EXPECT_TRUE(alles.contains(Corpus[i])) << afdrukken << " " << i;
+    }
+}
+
+// The standings as text files: every control character a blank, every row of a list exactly as
+// long as with ordinary names (no name pushes a column), each name there as far as its column
+// holds it. The title, header and lane lines are free text: they only stay on their line.
+TEST_F(VijandigeInvoerTest, StandenTekstenHoudenHunKolommen)
+{
+    const std::vector<std::pair<const char*, std::function<QString(const QStringList&)>>> teksten{
+        {"standenlijst", [&](const QStringList& namen) { return StandenlijstTekst::Maken(Rapport(namen)); }},
+        {"per ronde", [&](const QStringList& namen) { return StandenPerRonde::Tekst(RapportPerRonde(namen)); }},
+    };
+    const QStringList gewoon(Corpus.size(), "Gewoon");
+    Vullen(gewoon);
+    QList<QStringList> gewoneRegels;
+    for (const auto& [wat, tekst] : teksten)
+        gewoneRegels << tekst(gewoon).split("\r\n");
+    Sql("DELETE FROM Spelers");
+    Sql("DELETE FROM Teams");
+    Sql("DELETE FROM BaanSchemas");
+    Sql("DELETE FROM Leagues");
+    Vullen(Corpus);
+    const QRegularExpression lijstRij("^ *\\d+ +\\d{4,5} ");
+    for (int t = 0; t < int(teksten.size()); ++t) {
+        SCOPED_TRACE(teksten[t].first);
+        const QString tekst = teksten[t].second(Corpus);
+        const QStringList regels = tekst.split("\r\n");
+        ASSERT_EQ(regels.size(), gewoneRegels[t].size());
+        int rijen = 0;
+        for (int i = 0; i < regels.size(); ++i) {
+            for (const QChar c : regels[i])
+                ASSERT_FALSE(TekstBestand::IsStuurteken(c.unicode())) << i;
+            if (lijstRij.match(gewoneRegels[t][i]).hasMatch()) {
+                ++rijen;
+                EXPECT_EQ(regels[i].size(), gewoneRegels[t][i].size()) << regels[i].toStdString();
+            }
+        }
+        EXPECT_EQ(rijen, 2 * Corpus.size());  // the players and the teams
+        for (const QString& naam : Corpus)
+            EXPECT_TRUE(tekst.contains(TekstBestand::ZonderStuurtekens(naam).left(15))) << naam.left(40).toStdString();
+    }
+}
+
+// The standings pages, cumulative and of one round: every name escaped, nothing of it as markup.
+TEST_F(VijandigeInvoerTest, StandenPaginasEscapenElkeNaam)
+{
+    Vullen(Corpus);
+    Standen(Corpus);
+    for (const QString& pagina : {StandenlijstPagina::Tekst(1, 0, QDate(2012, 9, 12)),
+                                  StandenlijstPagina::TekstPerRonde(1, 0, QDate(2012, 9, 12))}) {
+        EXPECT_FALSE(pagina.contains("<script>"));
+        EXPECT_FALSE(pagina.contains("Jerry \"de"));
+        EXPECT_FALSE(pagina.contains('\t') || pagina.contains('\x01'));
+        for (const QString& naam : Corpus)
+            EXPECT_TRUE(pagina.contains(TekstBestand::HtmlTekst(naam))) << naam.left(40).toStdString();
+    }
+}
+
+// The standings on screen and on paper, cumulative and of one round: every name drawn verbatim.
+TEST_F(VijandigeInvoerTest, StandenTonenDeNamenVerbatim)
+{
+    Vullen(Corpus);
+    const std::vector<std::pair<const char*, std::function<void(Tekenvlak&)>>> verslagen{
+        {"scherm", [&](Tekenvlak& vlak) { StandenlijstScherm::Tekenen(vlak, Rapport(Corpus)); }},
+        {"afdruk", [&](Tekenvlak& vlak) { StandenlijstAfdruk::Afdrukken(vlak, Rapport(Corpus)); }},
+        {"scherm per ronde", [&](Tekenvlak& vlak) { StandenlijstScherm::TekenenPerRonde(vlak, RapportPerRonde(Corpus)); }},
+        {"afdruk per ronde", [&](Tekenvlak& vlak) { StandenPerRonde::Afdrukken(vlak, RapportPerRonde(Corpus)); }},
+    };
+    for (const auto& [wat, tekenen] : verslagen) {
+        SCOPED_TRACE(wat);
+        OpnameTekenvlak vlak;
+        tekenen(vlak);
+        QStringList teksten;
+        for (const Tekenhandeling& h : vlak.Teksten())
+            teksten << h.tekst;
+        const QString alles = teksten.join('\n');
+        for (const QString& naam : Corpus)
+            EXPECT_TRUE(alles.contains(naam)) << naam.left(40).toStdString();
     }
 }

@@ -6,12 +6,15 @@
 //                                             werk.mdb (rounds 1-2 saved), Setup.mdb
 //   torl-doodtest werk <map> <soort>          saves until killed; prints "bezig" once it saves
 //   torl-doodtest eenmaal <map> <soort>       one save, for the full-disk and read-only runs;
-//                                             exit 0 stored, 5 refused with a message
+//                                             exit 0 stored, 5 refused with a message; with
+//                                             DOODTEST_GRENS=<KiB> the files of the save cannot
+//                                             grow past that (set after the preparation)
 //   torl-doodtest controleer <map> <soort>    exit 0 sound, 3 corrupt database, 4 half a save
 //
 // Kinds (soort): wedstrijd (match save), schema (lane schedule save), leden (member import),
 // compacteren (start-up compaction), bestanden (the lane schedule page and the Qubica league
-// files, written in the Data folder). A new save path adds a kind to Soorten below.
+// files, written in the Data folder), team (the team screen's save), qubica (the Qubica result
+// import). A new save path adds a kind to Soorten below.
 
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
@@ -20,6 +23,9 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "admin/LedenImport.h"
+#include "admin/frmTeams.h"
+#include "lanes/QubicaUitslagenOpslag.h"
+#include "platform/Grid.h"
 #include "platform/Dialogen.h"
 #include "platform/GridModel.h"
 #include "results/Berekening.h"
@@ -34,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -41,6 +48,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +64,20 @@ QString Pad(const QString& naam)
     return map.filePath(naam);
 }
 
+// The full disk of the eenmaal runs: from here on no file of the child grows past the limit
+// the script gives (its preparation, such as making the match list, stays outside it).
+void GrensZetten()
+{
+    bool getal = false;
+    const rlim_t kib = qEnvironmentVariable("DOODTEST_GRENS").toULongLong(&getal);
+    if (!getal)
+        return;
+    rlimit grens{};
+    getrlimit(RLIMIT_FSIZE, &grens);
+    grens.rlim_cur = kib * 1024;
+    setrlimit(RLIMIT_FSIZE, &grens);
+}
+
 void Melden(const char* tekst)
 {
     std::printf("%s\n", tekst);
@@ -67,6 +89,7 @@ struct Controle {
     int heel = 0;
     int afwezig = 0;
     int half = 0;
+    int hersteld = 0;  // stopped writes of the Qubica files finished or cleared by the recovery
     QString uitleg;
 };
 
@@ -120,7 +143,8 @@ void Tellen(Controle& controle, const QList<QPair<QStringList, QStringList>>& de
 QList<CentrumDatabase::Wedstrijd> Wedstrijden()
 {
     // The centre is made again in a file of its own: the same seed gives the same matches.
-    const QString lijst = Pad(QString("lijst%1.mdb").arg(getpid()));
+    // In the temporary folder: the read-only run cannot write in the map.
+    const QString lijst = QDir::temp().filePath(QString("torl-doodtest-lijst%1.mdb").arg(getpid()));
     QFile::remove(lijst);
     QFile::copy(Pad("leeg.mdb"), lijst);
     QFile(lijst).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -192,6 +216,7 @@ void WedstrijdWerk()
 bool WedstrijdEenmaal()
 {
     const auto wedstrijden = Wedstrijden();
+    GrensZetten();
     return WedstrijdOpslaan(wedstrijden.first());
 }
 
@@ -440,7 +465,7 @@ QString BestandenSchrijven(int versie)
     if (!pagina.isEmpty())
         return pagina;
     const int ronde = versie + 1;
-    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
+    return QubicaLeagueBestanden::Schrijven(Mod1::DataPad(), 1, ronde, *QubicaLeagueBestanden::Opbouwen(ronde, Banen(ronde)));
 }
 
 int VolgendeVersie()
@@ -460,6 +485,7 @@ void BestandenWerk()
 bool BestandenEenmaal()
 {
     BestandenOpenen();
+    GrensZetten();
     const QString fout = BestandenSchrijven(VolgendeVersie());
     if (!fout.isEmpty())
         std::printf("melding: %s\n", qPrintable(fout));
@@ -470,6 +496,19 @@ Controle BestandenControle()
 {
     BestandenOpenen();
     Controle c;
+    // As the next start does: a stopped write of the Qubica files is finished or cleared, and
+    // nothing of it stays behind.
+    const QStringList patronen{"*.nieuw", "*.JNL"};
+    c.hersteld = QDir(Mod1::DataPad()).entryList(patronen, QDir::Files).isEmpty() ? 0 : 1;
+    if (const QString fout = QubicaLeagueBestanden::Herstellen(Mod1::DataPad()); !fout.isEmpty()) {
+        ++c.half;
+        c.uitleg += "Qubica-bestanden niet hersteld: " + fout + "\n";
+    }
+    const QStringList resten = QDir(Mod1::DataPad()).entryList(patronen, QDir::Files);
+    if (!resten.isEmpty()) {
+        ++c.half;
+        c.uitleg += "achtergebleven na herstel: " + resten.join(", ") + "\n";
+    }
     const QString pagina = TekstBestand::VanWindows1252(Lezen(PaginaNaam()));
     const QByteArray qubica = QubicaOpSchijf();
     const QByteArray leeg("\0\0", 2);
@@ -489,6 +528,205 @@ Controle BestandenControle()
     return c;
 }
 
+// --- team: the save of the team screen ------------------------------------------------------
+
+// Each save turns one team of league 1 into its other version: the reference, or the name
+// "Gewisseld <n>" with its first two members swapped. Every team must be one of the two, once.
+const QString TeamVelden = "TeamNummer, TeamNaam, SpelerNummer1, SpelerNummer2, SpelerNummer3, SpelerNummer4, "
+                           "SpelerNummer5, SpelerNummer6, SpelerNummer7, SpelerNummer8";
+
+void TeamOpenen()
+{
+    DE1::Connection1Openen(Pad("team.mdb"));
+    Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS ref", {Pad("referentie.mdb")});
+    Mod1::WerkLeagueNummer = 1;
+    Mod1::WerkSeizoen = Omvang.eersteSeizoen;
+}
+
+QStringList TeamRijen(const QString& schema, int team)
+{
+    return Rijen(QString("SELECT %1 FROM %2Teams WHERE LeagueNummer = 1 AND Seizoen = ? AND TeamNummer = ?")
+                     .arg(TeamVelden, schema),
+                 {Omvang.eersteSeizoen, team});
+}
+
+QList<int> TeamNummers()
+{
+    QList<int> nummers;
+    for (const QString& rij : Rijen("SELECT TeamNummer FROM ref.Teams WHERE LeagueNummer = 1 AND Seizoen = ? "
+                                    "ORDER BY TeamNummer",
+                                    {Omvang.eersteSeizoen}))
+        nummers << rij.toInt();
+    return nummers;
+}
+
+QString Gewisseld(int team)
+{
+    return QString("Gewisseld %1").arg(team);
+}
+
+QString TeamGewisseld(const QString& referentie, int team)
+{
+    QStringList velden = referentie.split('|');
+    velden[1] = Gewisseld(team);
+    std::swap(velden[2], velden[3]);
+    return velden.join('|');
+}
+
+// The team as the screen shows it, turned into its other version and saved with the screen's
+// own save; false when the screen refused it.
+bool TeamOpslaan(frmTeams& scherm, int team)
+{
+    scherm.txtTeamNummer->setText(QString::number(team));
+    scherm.SchermBijwerken();
+    const bool wasGewisseld = scherm.txtTeamNaam->text() == Gewisseld(team);
+    scherm.txtTeamNaam->setText(wasGewisseld ? TeamRijen("ref.", team).value(0).section('|', 1, 1) : Gewisseld(team));
+    scherm.Grid1->SetRow(1);
+    scherm.cmdOmlaag_Click();
+    scherm.cmdOpslaan_Click();
+    return dialogen.Teksten().isEmpty() && !scherm.DataGewijzigd();
+}
+
+void TeamWerk()
+{
+    TeamOpenen();
+    const QList<int> teams = TeamNummers();
+    frmTeams scherm;
+    Melden("bezig");
+    for (;;) {
+        for (const int team : teams)
+            if (!TeamOpslaan(scherm, team))
+                throw std::runtime_error("team niet opgeslagen");
+    }
+}
+
+bool TeamEenmaal()
+{
+    TeamOpenen();
+    frmTeams scherm;
+    GrensZetten();
+    return TeamOpslaan(scherm, TeamNummers().first());
+}
+
+Controle TeamControle()
+{
+    TeamOpenen();
+    if (!Gaaf())
+        return Corrupt();
+    Controle c;
+    for (const int team : TeamNummers()) {
+        const QStringList werk = TeamRijen("", team);
+        const QString referentie = TeamRijen("ref.", team).value(0);
+        if (werk == QStringList{referentie} || werk == QStringList{TeamGewisseld(referentie, team)})
+            ++c.heel;
+        else {
+            ++c.half;  // a save that deletes the team and writes it anew never loses it
+            c.uitleg += QString("team %1: %2\n").arg(team).arg(werk.join(" / "));
+        }
+    }
+    return c;
+}
+
+// --- qubica: the Qubica result import ---------------------------------------------------------
+
+// The later rounds of league 1 imported as the lanes' result files give them: the reference's
+// raw rows. A round is wholly there or wholly absent.
+constexpr int QubicaSpelers = 4;
+
+void QubicaOpenen()
+{
+    DE1::Connection1Openen(Pad("qubica.mdb"));
+    Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS ref", {Pad("referentie.mdb")});
+}
+
+QString SlotVelden()
+{
+    QStringList velden;
+    for (int i = 1; i <= QubicaSpelers; ++i)
+        velden << QString("SpelerNummer%1, SpelerHcp%1, Tegenstander%1, IFNULL(SpelerGame%1, '')").arg(i);
+    return velden.join(", ");
+}
+
+QStringList QubicaRijen(const QString& schema, int ronde)
+{
+    return Rijen(QString("SELECT TeamNummer, Game, %1 FROM %2Uitslagen WHERE LeagueNummer = 1 AND Seizoen = ? "
+                         "AND Speelronde = ? ORDER BY TeamNummer, Game")
+                     .arg(SlotVelden(), schema),
+                 {Omvang.eersteSeizoen, ronde});
+}
+
+QList<int> QubicaRondes()
+{
+    QList<int> rondes;
+    for (const QString& rij : Rijen("SELECT DISTINCT Speelronde FROM ref.Uitslagen WHERE LeagueNummer = 1 AND Seizoen = ? "
+                                    "AND Speelronde > ? ORDER BY 1",
+                                    {Omvang.eersteSeizoen, OpgeslagenRondes}))
+        rondes << rij.toInt();
+    return rondes;
+}
+
+QubicaUitslagen::Import QubicaImport(int ronde)
+{
+    QubicaUitslagen::Import import;
+    import.speelronde = ronde;
+    for (const QString& rij : QubicaRijen("ref.", ronde)) {
+        const QStringList velden = rij.split('|');
+        QubicaUitslagen::TeamGame teamGame;
+        teamGame.team = velden[0].toInt();
+        teamGame.game = velden[1].toInt();
+        for (int i = 0; i < QubicaSpelers; ++i) {
+            QubicaUitslagen::Slot slot;
+            slot.spelerNummer = velden[2 + 4 * i].toInt();
+            slot.handicap = velden[3 + 4 * i].toInt();
+            slot.tegenstander = velden[4 + 4 * i].toInt();
+            if (!velden[5 + 4 * i].isEmpty())
+                slot.game = velden[5 + 4 * i];
+            teamGame.spelers << slot;
+        }
+        if (!import.teams.contains(teamGame.team))
+            import.teams << teamGame.team;
+        import.aantalGames = std::max(import.aantalGames, teamGame.game);
+        import.rijen << teamGame;
+    }
+    return import;
+}
+
+void QubicaWerk()
+{
+    QubicaOpenen();
+    QList<QubicaUitslagen::Import> imports;
+    for (const int ronde : QubicaRondes())
+        imports << QubicaImport(ronde);
+    Melden("bezig");
+    for (;;) {
+        for (const auto& import : imports)
+            if (QubicaRijen("", import.speelronde).isEmpty())
+                QubicaUitslagenOpslag::Opslaan(import, 1, Omvang.eersteSeizoen);
+        // All imported: the rounds go again, in one step, and the imports start over.
+        Verbinding::Uitvoeren(DE1::Hoofd(), "DELETE FROM Uitslagen WHERE Speelronde > ?", {OpgeslagenRondes});
+    }
+}
+
+bool QubicaEenmaal()
+{
+    QubicaOpenen();
+    const auto import = QubicaImport(QubicaRondes().first());
+    GrensZetten();
+    QubicaUitslagenOpslag::Opslaan(import, 1, Omvang.eersteSeizoen);
+    return true;
+}
+
+Controle QubicaControle()
+{
+    QubicaOpenen();
+    if (!Gaaf())
+        return Corrupt();
+    Controle c;
+    for (const int ronde : QubicaRondes())
+        Tellen(c, {{QubicaRijen("", ronde), QubicaRijen("ref.", ronde)}}, QString("Qubica-import ronde %1").arg(ronde));
+    return c;
+}
+
 struct Soort {
     std::function<void()> werk;
     std::function<bool()> eenmaal;
@@ -499,14 +737,16 @@ const std::map<QString, Soort>& Soorten()
 {
     static const std::map<QString, Soort> soorten{
         {"wedstrijd", {WedstrijdWerk, WedstrijdEenmaal, WedstrijdControle}},
-        {"schema", {SchemaWerk, [] { SchemaOpenen(); SchemaOpslaan(SchemaRijen() == SchemaVerwacht(0) ? 1 : 0); return true; },
+        {"schema", {SchemaWerk, [] { SchemaOpenen(); GrensZetten(); SchemaOpslaan(SchemaRijen() == SchemaVerwacht(0) ? 1 : 0); return true; },
                     SchemaControle}},
-        {"leden", {LedenWerk, [] { DE1::Connection1Openen(Pad("werk.mdb")); LedenImport::Opslaan(Partij(VolgendePartij()), 1); return true; },
+        {"leden", {LedenWerk, [] { DE1::Connection1Openen(Pad("werk.mdb")); GrensZetten(); LedenImport::Opslaan(Partij(VolgendePartij()), 1); return true; },
                    LedenControle}},
         {"compacteren", {CompacterenWerk,
-                         [] { return Compacteren::Database(Pad("compact.mdb")) == Compacteren::Uitkomst::Gecompacteerd; },
+                         [] { GrensZetten(); return Compacteren::Database(Pad("compact.mdb")) == Compacteren::Uitkomst::Gecompacteerd; },
                          CompacterenControle}},
         {"bestanden", {BestandenWerk, BestandenEenmaal, BestandenControle}},
+        {"team", {TeamWerk, TeamEenmaal, TeamControle}},
+        {"qubica", {QubicaWerk, QubicaEenmaal, QubicaControle}},
     };
     return soorten;
 }
@@ -528,6 +768,13 @@ void Maak()
     DE1::Connection1Openen(Pad("werk.mdb"));
     for (const QString tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
         Verbinding::Uitvoeren(DE1::Hoofd(), QString("DELETE FROM %1 WHERE Speelronde > ?").arg(tabel), {OpgeslagenRondes});
+    Verbinding::Sluiten(DE1::Connection1);
+    // The team saves and the result import change what the match saves compare: files of their own.
+    for (const QString naam : {"team.mdb", "qubica.mdb"}) {
+        QFile::remove(Pad(naam));
+        QFile::copy(Pad("werk.mdb"), Pad(naam));
+        QFile(Pad(naam)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 }  // namespace
@@ -541,7 +788,7 @@ int main(int argc, char** argv)
     const QString opdracht = argumenten.value(1);
     const auto soort = Soorten().find(argumenten.value(3));
     if (argumenten.size() < 3 || (opdracht != "maak" && soort == Soorten().end())) {
-        std::fprintf(stderr, "Gebruik: torl-doodtest maak|werk|eenmaal|controleer <map> [wedstrijd|schema|leden|compacteren|bestanden]\n");
+        std::fprintf(stderr, "Gebruik: torl-doodtest maak|werk|eenmaal|controleer <map> [wedstrijd|schema|leden|compacteren|bestanden|team|qubica]\n");
         return 2;
     }
     map = QDir(argumenten[2]);
@@ -565,8 +812,8 @@ int main(int argc, char** argv)
             return opgeslagen ? 0 : 5;
         } else if (opdracht == "controleer") {
             const Controle c = soort->second.controle();
-            std::printf("corrupt=%d heel=%d afwezig=%d half=%d\n%s", c.corrupt, c.heel, c.afwezig, c.half,
-                        qPrintable(c.uitleg));
+            std::printf("corrupt=%d heel=%d afwezig=%d half=%d hersteld=%d\n%s", c.corrupt, c.heel, c.afwezig,
+                        c.half, c.hersteld, qPrintable(c.uitleg));
             return c.corrupt ? 3 : c.half ? 4 : 0;
         }
     } catch (const std::exception& fout) {
