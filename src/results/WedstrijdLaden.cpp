@@ -82,7 +82,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     m_captionRechts = "Team Rechts";
     m_links.Leegmaken();
     m_rechts.Leegmaken();
-    m_spelerTeksten.clear();
+    m_spelers.clear();
     LeesTransactie lezen(DE1::Hoofd());
     if (!LeagueLezen())
         return false;
@@ -157,20 +157,21 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
             continue;
         if (rij > grid.LaatsteSpelerRij())
             grid.SpelerRijToevoegen();
-        grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                      SpelerTekst(speler));
-        grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+        grid.SetTekst(rij, UitslagenGrid::SpelerKolom, Speler(speler).cel);
+        grid.SetTekst(rij, UitslagenGrid::NummerKolom, Speler(speler).nummer);
         const QString hcp = BerekendeHandicap(speler, ronde);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
         ++rij;
     }
 }
 
-QString WedstrijdLaden::SpelerTekst(int speler)
+const WedstrijdLaden::SpelerTeksten& WedstrijdLaden::Speler(int speler)
 {
-    auto it = m_spelerTeksten.constFind(speler);
-    if (it == m_spelerTeksten.constEnd())
-        it = m_spelerTeksten.insert(speler, UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)));
+    auto it = m_spelers.constFind(speler);
+    if (it == m_spelers.constEnd()) {
+        it = m_spelers.insert(speler, {UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)),
+                                       QString::number(speler), Getallen::MetNullen(speler, 5)});
+    }
     return *it;
 }
 
@@ -186,10 +187,10 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
             const int speler = Geheel(uitslagen, Uitslagen, slot.nummer);
             if (speler <= 0)
                 continue;
-            const int rij = RijVanSpeler(grid, speler);
-            grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                          SpelerTekst(speler));
-            grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+            const SpelerTeksten& teksten = Speler(speler);
+            const int rij = RijVanSpeler(grid, teksten.begin);
+            grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
+            grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
             if (!handicaps.contains(speler))
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
@@ -221,9 +222,8 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
 
 // A player keeps one row over all games; one who first plays in a later game takes the first
 // empty row, and a new one when there is none.
-int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
+int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin)
 {
-    const QString begin = Getallen::MetNullen(speler, 5);
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
         if (grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
             return rij;
