@@ -3,16 +3,15 @@
 // stores the members. Each beside its floor: the same questions and the same rows written through
 // SQLite's C API in one transaction.
 
+#include "Hoofdprogramma.h"
 #include "Vloer.h"
 
 #include "admin/LedenImport.h"
-#include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -121,8 +120,9 @@ Omgeving& Gedeeld()
     return *gedeeld;
 }
 
-// The floor of one run: per member the marking's two questions, the search by federation number
-// and, when that finds none, by name, then the update of the member found or the insert.
+// The floor of one run: per member the marking's two questions; the member numbers in use; per
+// member the search by federation number and, when that finds none, by name, then the update of
+// the member found or the insert.
 void VloerImporteren(SqliteVloer& vloer, const std::vector<std::vector<VloerWaarde>>& leden)
 {
     long long gelezen = 0;
@@ -138,6 +138,9 @@ void VloerImporteren(SqliteVloer& vloer, const std::vector<std::vector<VloerWaar
         Binden(naam, {lid[1], lid[2], lid[0]});
         gelezen += vloer.AllesLezen(naam);
     }
+    sqlite3_stmt* nummers = vloer.Opdracht("SELECT SpelerNummer FROM Spelers WHERE SpelerNummer BETWEEN 1 AND ?");
+    sqlite3_bind_int(nummers, 1, 99999);
+    gelezen += vloer.AllesLezen(nummers);
     for (const auto& lid : leden) {
         sqlite3_stmt* zoekNbf = vloer.Opdracht("SELECT rowid FROM Spelers WHERE NBFNummer = ? ORDER BY rowid LIMIT 1");
         Binden(zoekNbf, 1, lid[0]);
@@ -239,14 +242,8 @@ BENCHMARK(LedenImportBijwerkenVloer)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     DE1::Sluiten();
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }

@@ -5,9 +5,8 @@
 #include "platform/CsvLezer.h"
 #include "platform/Getallen.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace LedenImport {
@@ -26,12 +25,6 @@ bool PastInInt(const QString& cijfers)
     bool past = false;
     cijfers.toInt(&past);
     return past;
-}
-
-// An empty cell is stored and compared as an empty text, never as "no value".
-QString Tekst(const QString& tekst)
-{
-    return tekst.isNull() ? QStringLiteral("") : tekst;
 }
 
 QString Naam(const QString& voorvoegsel, const QString& achternaam)
@@ -54,40 +47,6 @@ NbfLid UitVelden(const QStringList& v)
     return {v[0], Naam(v[3], v[1]), v[5], v[4], adres, v[12], v[13], v[20], v[21], v[23]};
 }
 
-// One statement prepared once and run for many members.
-class Opdracht {
-public:
-    Opdracht(const QSqlDatabase& db, const QString& sql) : query_(db)
-    {
-        query_.setForwardOnly(true);
-        if (!query_.prepare(sql))
-            throw DatabaseFout(query_.lastError().text());
-    }
-
-    QSqlQuery& Uitvoeren(const QVariantList& parameters)
-    {
-        for (int i = 0; i < parameters.size(); ++i)
-            query_.bindValue(i, parameters.at(i));
-        if (!query_.exec())
-            throw DatabaseFout(query_.lastError().text());
-        return query_;
-    }
-
-    // The first column of the first row, or nothing.
-    std::optional<qint64> Eerste(const QVariantList& parameters)
-    {
-        QSqlQuery& query = Uitvoeren(parameters);
-        std::optional<qint64> waarde;
-        if (query.next())
-            waarde = query.value(0).toLongLong();
-        query.finish();
-        return waarde;
-    }
-
-private:
-    QSqlQuery query_;
-};
-
 // The lowest free member number, found as EersteVrijeSpelerNummer finds it. Within one import
 // members are only added, so the lowest free number never goes down: the search goes on from
 // where it stopped instead of starting over at 1.
@@ -95,10 +54,9 @@ class VrijeNummers {
 public:
     explicit VrijeNummers(const QSqlDatabase& db) : bezet_(HoogsteSpelerNummer + 1, false)
     {
-        Opdracht nummers(db, "SELECT SpelerNummer FROM Spelers WHERE SpelerNummer BETWEEN 1 AND ?");
-        QSqlQuery& query = nummers.Uitvoeren({HoogsteSpelerNummer});
-        while (query.next())
-            bezet_[query.value(0).toInt()] = true;
+        Verbinding::HerhaaldeOpdracht nummers(db, "SELECT SpelerNummer FROM Spelers WHERE SpelerNummer BETWEEN 1 AND ?");
+        nummers.Binden(1, HoogsteSpelerNummer);
+        nummers.ElkeRij([this](qint64 nummer) { bezet_[nummer] = true; });
     }
 
     // 0 when every number is taken.
@@ -129,21 +87,35 @@ QString BestandsNaamFout(const QString& bestandsNaam)
 
 std::optional<int> NbfNummer(const QString& cel)
 {
-    const QString cijfers = cel.trimmed();
-    if (!IsCijferReeks(cijfers))
+    // Read digit by digit, without a copy: it runs several times for every member of a file.
+    const QStringView cijfers = QStringView(cel).trimmed();
+    if (cijfers.isEmpty())
         return std::nullopt;
-    if (!PastInInt(cijfers) || cijfers.toInt() <= 0)
+    qint64 nummer = 0;
+    for (const QChar c : cijfers) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        nummer = nummer * 10 + (c.unicode() - '0');
+        if (nummer > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    if (nummer == 0)
         return std::nullopt;
-    return cijfers.toInt();
+    return static_cast<int>(nummer);
 }
 
 QString AlleenCijfers(const QString& tekst)
 {
-    QString cijfers;
+    QString cijfers(tekst.size(), Qt::Uninitialized);
+    QChar* uit = cijfers.data();
+    qsizetype aantal = 0;
     for (const QChar c : tekst) {
         if (c >= '0' && c <= '9')
-            cijfers.append(c);
+            uit[aantal++] = c;
     }
+    if (aantal == 0)
+        return {};
+    cijfers.truncate(aantal);
     return cijfers;
 }
 
@@ -211,19 +183,22 @@ QList<Markering> Markeren(const QList<NbfLid>& leden)
     // Inside one transaction the questions share its lock on the file, instead of each taking
     // and releasing one; nothing is written.
     Transactie lezen(db);
-    Opdracht nbfInGebruik(db, "SELECT 1 FROM Spelers WHERE NBFNummer = ? LIMIT 1");
-    Opdracht naamInGebruik(db, "SELECT 1 FROM Spelers "
-                               "WHERE Naam = ? AND VoorNaam = ? AND NBFNummer <> ? AND SpelerNummer <> 0 LIMIT 1");
+    Verbinding::HerhaaldeOpdracht nbfInGebruik(db, "SELECT 1 FROM Spelers WHERE NBFNummer = ? LIMIT 1");
+    Verbinding::HerhaaldeOpdracht naamInGebruik(
+        db, "SELECT 1 FROM Spelers WHERE Naam = ? AND VoorNaam = ? AND NBFNummer <> ? AND SpelerNummer <> 0 LIMIT 1");
     QList<Markering> markeringen(leden.size());
     for (qsizetype i = 0; i < leden.size(); ++i) {
-        if (const auto nbf = NbfNummer(leden[i].nbfNummer))
-            markeringen[i].nbfNummer = nbfInGebruik.Eerste({*nbf}).has_value();
+        if (const auto nbf = NbfNummer(leden[i].nbfNummer)) {
+            nbfInGebruik.Binden(1, *nbf);
+            markeringen[i].nbfNummer = nbfInGebruik.Eerste().has_value();
+        }
     }
     for (qsizetype i = 0; i < leden.size(); ++i) {
         const NbfLid& lid = leden[i];
-        markeringen[i].naam =
-            naamInGebruik.Eerste({Tekst(lid.naam), Tekst(lid.voorNaam), NbfNummer(lid.nbfNummer).value_or(0)})
-                .has_value();
+        naamInGebruik.Binden(1, lid.naam);
+        naamInGebruik.Binden(2, lid.voorNaam);
+        naamInGebruik.Binden(3, NbfNummer(lid.nbfNummer).value_or(0));
+        markeringen[i].naam = naamInGebruik.Eerste().has_value();
     }
     return markeringen;
 }
@@ -233,34 +208,46 @@ int Opslaan(const QList<NbfLid>& leden, int vereniging, const std::function<void
     const QSqlDatabase db = DE1::Hoofd();
     Transactie transactie(db);
     VrijeNummers vrij(db);
-    Opdracht zoekOpNbf(db, "SELECT rowid FROM Spelers WHERE NBFNummer = ? ORDER BY rowid LIMIT 1");
-    Opdracht zoekOpNaam(db, "SELECT rowid FROM Spelers WHERE Naam = ? AND VoorNaam = ? ORDER BY rowid LIMIT 1");
-    Opdracht bijwerken(db, "UPDATE Spelers SET NBFNummer = ?, Naam = ?, VoorNaam = ?, MV = ?, Adres = ?, "
-                           "PostCode = ?, Plaats = ?, Email = ?, Telefoon = ?, Mobiel = ?, Vereniging = ? "
-                           "WHERE rowid = ?");
-    Opdracht toevoegen(db, "INSERT INTO Spelers (NBFNummer, Naam, VoorNaam, MV, Adres, PostCode, Plaats, Email, "
-                           "Telefoon, Mobiel, Vereniging, SpelerNummer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Verbinding::HerhaaldeOpdracht zoekOpNbf(db, "SELECT rowid FROM Spelers WHERE NBFNummer = ? ORDER BY rowid LIMIT 1");
+    Verbinding::HerhaaldeOpdracht zoekOpNaam(
+        db, "SELECT rowid FROM Spelers WHERE Naam = ? AND VoorNaam = ? ORDER BY rowid LIMIT 1");
+    Verbinding::HerhaaldeOpdracht bijwerken(
+        db, "UPDATE Spelers SET NBFNummer = ?, Naam = ?, VoorNaam = ?, MV = ?, Adres = ?, PostCode = ?, Plaats = ?, "
+            "Email = ?, Telefoon = ?, Mobiel = ?, Vereniging = ? WHERE rowid = ?");
+    Verbinding::HerhaaldeOpdracht toevoegen(
+        db, "INSERT INTO Spelers (NBFNummer, Naam, VoorNaam, MV, Adres, PostCode, Plaats, Email, Telefoon, Mobiel, "
+            "Vereniging, SpelerNummer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+    // The member's values, in the order of both the update and the insert. An empty cell is
+    // stored and compared as an empty text, never as "no value".
+    const auto waardenBinden = [vereniging](Verbinding::HerhaaldeOpdracht& opdracht, int nbf, const NbfLid& lid) {
+        opdracht.Binden(1, nbf);
+        opdracht.Binden(2, lid.naam);
+        opdracht.Binden(3, lid.voorNaam);
+        opdracht.Binden(4, lid.mv);
+        opdracht.Binden(5, lid.adres);
+        opdracht.Binden(6, lid.postCode);
+        opdracht.Binden(7, lid.plaats);
+        opdracht.Binden(8, lid.email);
+        opdracht.Binden(9, AlleenCijfers(lid.telefoon));
+        opdracht.Binden(10, AlleenCijfers(lid.mobiel));
+        opdracht.Binden(11, vereniging);
+    };
 
     int opgeslagen = 0;
     for (const NbfLid& lid : leden) {
         if (const auto nbf = NbfNummer(lid.nbfNummer)) {
-            QVariantList waarden{*nbf,
-                                 Tekst(lid.naam),
-                                 Tekst(lid.voorNaam),
-                                 Tekst(lid.mv),
-                                 Tekst(lid.adres),
-                                 Tekst(lid.postCode),
-                                 Tekst(lid.plaats),
-                                 Tekst(lid.email),
-                                 Tekst(AlleenCijfers(lid.telefoon)),
-                                 Tekst(AlleenCijfers(lid.mobiel)),
-                                 vereniging};
-            std::optional<qint64> rij = zoekOpNbf.Eerste({*nbf});
-            if (!rij)
-                rij = zoekOpNaam.Eerste({Tekst(lid.naam), Tekst(lid.voorNaam)});
+            zoekOpNbf.Binden(1, *nbf);
+            std::optional<qint64> rij = zoekOpNbf.Eerste();
+            if (!rij) {
+                zoekOpNaam.Binden(1, lid.naam);
+                zoekOpNaam.Binden(2, lid.voorNaam);
+                rij = zoekOpNaam.Eerste();
+            }
             if (rij) {
-                waarden.append(*rij);
-                bijwerken.Uitvoeren(waarden);
+                waardenBinden(bijwerken, *nbf, lid);
+                bijwerken.Binden(12, *rij);
+                bijwerken.Uitvoeren();
             } else {
                 const int nummer = vrij.Eerste();
                 if (nummer == 0)
@@ -269,8 +256,9 @@ int Opslaan(const QList<NbfLid>& leden, int vereniging, const std::function<void
                                          .arg(lid.voorNaam, lid.naam)
                                          .arg(HoogsteSpelerNummer));
                 vrij.Nemen(nummer);
-                waarden.append(nummer);
-                toevoegen.Uitvoeren(waarden);
+                waardenBinden(toevoegen, *nbf, lid);
+                toevoegen.Binden(12, nummer);
+                toevoegen.Uitvoeren();
             }
             ++opgeslagen;
         }

@@ -19,6 +19,7 @@ struct NbfLid {
     QString telefoon;
     QString mobiel;
 };
+Q_DECLARE_TYPEINFO(NbfLid, Q_RELOCATABLE_TYPE);
 
 // Why an import stops; the text is for the user.
 class ImportFout : public std::runtime_error {

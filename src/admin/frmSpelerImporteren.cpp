@@ -8,6 +8,7 @@
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
+#include "platform/Meegever.h"
 #include "platform/Plaatsen.h"
 #include "platform/Twips.h"
 
@@ -181,7 +182,7 @@ void frmSpelerImporteren::cmdOpslaan_Click()
                                               Getallen::IsGetal(vereniging)
                                                   ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(vereniging))
                                                   : 0,
-                                              [] { QCoreApplication::processEvents(); });
+                                              Meegever(QEventLoop::AllEvents));
         } catch (const DatabaseFout& fout) {
             Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + fout.Tekst() + nietsOpgeslagen,
                                        Dialogen::Icoon::Kritiek, "Fout");

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -42,10 +43,25 @@ int VergelijkZonderHoofdletters(void*, int lengte1, const void* tekst1, int leng
 {
     const auto* a = static_cast<const unsigned char*>(tekst1);
     const auto* b = static_cast<const unsigned char*>(tekst2);
+    const int kortste = std::min(lengte1, lengte2);
     int i = 0;
-    for (; i < lengte1 && i < lengte2 && a[i] < 0x80 && b[i] < 0x80; ++i) {
-        if (const int verschil = Ascii(a[i]) - Ascii(b[i]))
-            return verschil;
+    // Names in an index share long beginnings: equal ASCII is passed eight bytes at a time.
+    constexpr quint64 HogeBits = 0x8080808080808080;
+    for (quint64 x, y; i + 8 <= kortste; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y || (x & HogeBits))
+            break;
+    }
+    for (; i < kortste; ++i) {
+        const unsigned char x = a[i];
+        const unsigned char y = b[i];
+        if ((x | y) >= 0x80)
+            break;
+        if (x != y) {
+            if (const int verschil = Ascii(x) - Ascii(y))
+                return verschil;
+        }
     }
     if (i == lengte1 || i == lengte2)
         return (lengte1 - i > 0) - (lengte2 - i > 0);
@@ -619,6 +635,86 @@ qint64 AantalWijzigingen(const QSqlDatabase& db)
 {
     sqlite3* handle = Handle(db.driver());
     return handle ? sqlite3_total_changes64(handle) : -1;
+}
+
+HerhaaldeOpdracht::HerhaaldeOpdracht(const QSqlDatabase& db, const char* sql) : handle_(Handle(db.driver()))
+{
+    if (!handle_)
+        throw DatabaseFout("Geen SQLite-verbinding.");
+    if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+        Fout();
+    teksten_.resize(sqlite3_bind_parameter_count(stmt_));
+}
+
+HerhaaldeOpdracht::~HerhaaldeOpdracht()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void HerhaaldeOpdracht::Binden(int plaats, qint64 getal)
+{
+    if (sqlite3_bind_int64(stmt_, plaats, getal) != SQLITE_OK)
+        Fout();
+}
+
+void HerhaaldeOpdracht::Binden(int plaats, QStringView tekst)
+{
+    if (plaats < 1 || plaats > static_cast<int>(teksten_.size()))
+        throw DatabaseFout(QString("Parameter %1 bestaat niet.").arg(plaats));
+    // Nearly every text is plain ASCII, which is its own UTF-8.
+    std::string& utf8 = teksten_[plaats - 1];
+    utf8.resize(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c >= 0x80) {
+            const QByteArray omgezet = tekst.toUtf8();
+            utf8.assign(omgezet.constData(), omgezet.size());
+            break;
+        }
+        utf8[i] = static_cast<char>(c);
+    }
+    if (sqlite3_bind_text(stmt_, plaats, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        Fout();
+}
+
+bool HerhaaldeOpdracht::Stap()
+{
+    const int stap = sqlite3_step(stmt_);
+    if (stap == SQLITE_ROW)
+        return true;
+    if (stap != SQLITE_DONE)
+        Fout();
+    return false;
+}
+
+void HerhaaldeOpdracht::Fout()
+{
+    const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_));
+    sqlite3_reset(stmt_);
+    throw DatabaseFout(tekst);
+}
+
+void HerhaaldeOpdracht::Uitvoeren()
+{
+    while (Stap()) {
+    }
+    sqlite3_reset(stmt_);
+}
+
+std::optional<qint64> HerhaaldeOpdracht::Eerste()
+{
+    std::optional<qint64> waarde;
+    if (Stap())
+        waarde = sqlite3_column_int64(stmt_, 0);
+    sqlite3_reset(stmt_);
+    return waarde;
+}
+
+void HerhaaldeOpdracht::ElkeRij(const std::function<void(qint64)>& verwerk)
+{
+    while (Stap())
+        verwerk(sqlite3_column_int64(stmt_, 0));
+    sqlite3_reset(stmt_);
 }
 
 QString LikeLetterlijk(const QString& tekst)

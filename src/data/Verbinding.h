@@ -7,7 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 class QSqlQuery;
@@ -131,6 +135,37 @@ private:
     int herbereid_ = 0;  // how often SQLite prepared the statement anew when kolommen_ was made
     bool rij_ = false;     // on a row
     bool eerste_ = false;  // the first row is not handed out yet
+};
+
+// One statement run over and over in a loop of thousands of rows (an import): prepared once on
+// the connection's SQLite handle and bound there directly, without the bookkeeping per value and
+// per run of Qt's query layer. It takes part in the connection's transaction as any statement.
+// A text is bound as UTF-8, an empty one as '' (never Null). Throws DatabaseFout.
+class HerhaaldeOpdracht {
+public:
+    HerhaaldeOpdracht(const QSqlDatabase& db, const char* sql);
+    ~HerhaaldeOpdracht();
+    HerhaaldeOpdracht(const HerhaaldeOpdracht&) = delete;
+    HerhaaldeOpdracht& operator=(const HerhaaldeOpdracht&) = delete;
+
+    // The parameters, counting from 1, for the next run.
+    void Binden(int plaats, qint64 getal);
+    void Binden(int plaats, QStringView tekst);
+
+    // Runs the statement to its end (a write).
+    void Uitvoeren();
+    // Runs it and gives the first column of its first row as a whole number, or nothing.
+    std::optional<qint64> Eerste();
+    // Runs it and hands the first column of every row to verwerk.
+    void ElkeRij(const std::function<void(qint64)>& verwerk);
+
+private:
+    bool Stap();
+    [[noreturn]] void Fout();
+
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<std::string> teksten_;  // the UTF-8 of the bound texts, kept until the next run
 };
 
 // How many statements a connection keeps; the one used longest ago makes room for a new one.

@@ -15,12 +15,21 @@ constexpr qsizetype CitaatLengte = 40;
 // Text files hold no control characters other than tab, line breaks and form feed.
 bool IsTekst(const QByteArray& bytes)
 {
+    // Without an early way out, so that the compiler can test many bytes at once.
+    bool stuurteken = false;
     for (const char b : bytes) {
         const auto c = static_cast<unsigned char>(b);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f')
-            return false;
+        stuurteken |= (c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r') & (c != '\f');
     }
-    return true;
+    return !stuurteken;
+}
+
+bool IsAscii(const QByteArray& bytes)
+{
+    unsigned char alle = 0;
+    for (const char b : bytes)
+        alle |= static_cast<unsigned char>(b);
+    return alle < 0x80;
 }
 
 // The length of the valid UTF-8 character of more than one byte that starts at positie;
@@ -88,13 +97,22 @@ QString ZonderAanhalingstekens(const QString& tekst, qsizetype maxVelden, const 
     return {};
 }
 
+// Outside quotes a field's characters up to the next comma, quote or line break go over as one
+// piece, inside quotes up to the next quote: a field is copied once, not character by character.
+bool IsBijzonder(QChar c)
+{
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
+
 QString MetAanhalingstekens(const QString& tekst, qsizetype maxVelden, const std::function<bool(Record&)>& verwerk)
 {
+    const QStringView alles(tekst);
     const qsizetype lengte = tekst.size();
     qsizetype positie = 0;
     int regel = 1;
     while (positie < lengte) {
         Record record{regel, {}};
+        record.velden.reserve(std::min<qsizetype>(maxVelden, 32));
         QString veld;
         bool leeg = true;
         bool tussenAanhalingstekens = false;
@@ -106,12 +124,16 @@ QString MetAanhalingstekens(const QString& tekst, qsizetype maxVelden, const std
         };
         while (positie < lengte) {
             const QChar c = tekst.at(positie);
-            const qsizetype einde = RegelEinde(tekst, positie);
             if (tussenAanhalingstekens) {
                 if (c != '"') {
-                    veld.append(QStringView(tekst).mid(positie, std::max<qsizetype>(einde, 1)));
-                    regel += einde > 0 ? 1 : 0;
-                    positie += std::max<qsizetype>(einde, 1);
+                    qsizetype eind = positie;
+                    for (; eind < lengte && tekst.at(eind) != '"'; ++eind) {
+                        const QChar t = tekst.at(eind);
+                        if (t == '\r' || (t == '\n' && tekst.at(eind - 1) != '\r'))
+                            ++regel;
+                    }
+                    veld.append(alles.mid(positie, eind - positie));
+                    positie = eind;
                     continue;
                 }
                 if (positie + 1 < lengte && tekst.at(positie + 1) == '"') {
@@ -120,7 +142,7 @@ QString MetAanhalingstekens(const QString& tekst, qsizetype maxVelden, const std
                 } else {
                     tussenAanhalingstekens = false;
                 }
-            } else if (einde > 0) {
+            } else if (const qsizetype einde = RegelEinde(tekst, positie); einde > 0) {
                 positie += einde;
                 ++regel;
                 break;
@@ -131,8 +153,15 @@ QString MetAanhalingstekens(const QString& tekst, qsizetype maxVelden, const std
                 tussenAanhalingstekens = true;
                 veldBegin = false;
             } else {
-                veld.append(c);
+                qsizetype eind = positie + 1;
+                while (eind < lengte && !IsBijzonder(tekst.at(eind)))
+                    ++eind;
+                const QStringView stuk = alles.mid(positie, eind - positie);
+                veld.append(stuk);
                 veldBegin = false;
+                leeg = leeg && stuk.trimmed().isEmpty();
+                positie = eind;
+                continue;
             }
             if (!c.isSpace())
                 leeg = false;
@@ -151,6 +180,9 @@ QString MetAanhalingstekens(const QString& tekst, qsizetype maxVelden, const std
 
 Tekst Decoderen(const QByteArray& bytes)
 {
+    // Plain ASCII, as most files are, is valid UTF-8 and reads the same in both encodings.
+    if (IsAscii(bytes))
+        return {QString::fromLatin1(bytes), {}};
     qsizetype meerByte = 0;
     int regel = 1;
     int eersteFouteRegel = 0;
@@ -205,8 +237,11 @@ Tekst TekstLezen(const QString& pad)
                                 .arg(MaximumGrootte / (1024 * 1024));
     if (bestand.size() > MaximumGrootte)
         return {{}, teGroot};
-    // Read one byte beyond the limit, for a file that grows or a device without a size.
-    const QByteArray bytes = bestand.read(MaximumGrootte + 1);
+    // Read one byte beyond the size the file has, for a file that grows or a device without a
+    // size, and only then on up to one byte beyond the limit: the buffer is as large as the file.
+    QByteArray bytes = bestand.read(bestand.size() + 1);
+    if (bytes.size() > bestand.size() && bestand.error() == QFileDevice::NoError)
+        bytes += bestand.read(MaximumGrootte + 1 - bytes.size());
     if (bestand.error() != QFileDevice::NoError)
         return {{}, QString("Het bestand %1 kan niet worden gelezen.").arg(pad)};
     if (bytes.size() > MaximumGrootte)

@@ -2,8 +2,31 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <optional>
+#include <type_traits>
+
+// libcurl's functions, from the library loaded the first time an upload window opens: linked to
+// the program, libcurl and the TLS, name and login libraries it pulls in would be loaded at every
+// start of the program, for what only an upload needs.
+struct CurlBibliotheek {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_poll) multi_poll = nullptr;
+    decltype(&::curl_multi_strerror) multi_strerror = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+};
 
 namespace {
 
@@ -44,20 +67,50 @@ QString Omschrijving(CURLcode code)
     }
 }
 
+// Loaded and set up once; nullptr when libcurl is missing or cannot be set up.
+const CurlBibliotheek* CurlLaden()
+{
+    static const std::optional<CurlBibliotheek> curl = []() -> std::optional<CurlBibliotheek> {
+        QLibrary bibliotheek("curl", 4);
+        CurlBibliotheek c;
+        bool compleet = bibliotheek.load();
+        const auto zoek = [&](auto& functie, const char* naam) {
+            functie = reinterpret_cast<std::remove_reference_t<decltype(functie)>>(bibliotheek.resolve(naam));
+            compleet = compleet && functie != nullptr;
+        };
+        zoek(c.global_init, "curl_global_init");
+        zoek(c.easy_init, "curl_easy_init");
+        zoek(c.easy_setopt, "curl_easy_setopt");
+        zoek(c.easy_cleanup, "curl_easy_cleanup");
+        zoek(c.easy_strerror, "curl_easy_strerror");
+        zoek(c.multi_init, "curl_multi_init");
+        zoek(c.multi_add_handle, "curl_multi_add_handle");
+        zoek(c.multi_remove_handle, "curl_multi_remove_handle");
+        zoek(c.multi_perform, "curl_multi_perform");
+        zoek(c.multi_info_read, "curl_multi_info_read");
+        zoek(c.multi_poll, "curl_multi_poll");
+        zoek(c.multi_strerror, "curl_multi_strerror");
+        zoek(c.multi_cleanup, "curl_multi_cleanup");
+        if (!compleet || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return std::nullopt;
+        return c;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
 }  // namespace
 
-FtpOverdracht::FtpOverdracht()
+FtpOverdracht::FtpOverdracht() : curl_(CurlLaden())
 {
-    static const bool klaar = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (klaar)
-        multi_ = curl_multi_init();
+    if (curl_)
+        multi_ = curl_->multi_init();
 }
 
 FtpOverdracht::~FtpOverdracht()
 {
     Close();
     if (multi_)
-        curl_multi_cleanup(multi_);
+        curl_->multi_cleanup(multi_);
 }
 
 QStringList FtpOverdracht::MapDelen(const QString& map)
@@ -118,33 +171,33 @@ void FtpOverdracht::Put(const QString& lokaalPad, const QString& map, const QStr
     if (!bestand_.open(QIODevice::ReadOnly))
         throw FtpFout(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen: %2")
                           .arg(QDir::toNativeSeparators(lokaalPad), bestand_.errorString()));
-    if (!multi_ || !(easy_ = curl_easy_init())) {
+    if (!multi_ || !(easy_ = curl_->easy_init())) {
         bestand_.close();
         throw FtpFout(QStringLiteral("De FTP verbinding kan niet worden opgezet."));
     }
 
     foutBuffer_[0] = '\0';
-    curl_easy_setopt(easy_, CURLOPT_URL, adres.toUtf8().constData());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-    curl_easy_setopt(easy_, CURLOPT_USERNAME, UserName.toUtf8().constData());
-    curl_easy_setopt(easy_, CURLOPT_PASSWORD, Password.toUtf8().constData());
-    curl_easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand_.size()));
-    curl_easy_setopt(easy_, CURLOPT_READFUNCTION, &FtpOverdracht::Lezen);
-    curl_easy_setopt(easy_, CURLOPT_READDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &FtpOverdracht::Antwoord);
-    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, foutBuffer_);
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, VerbindenSeconden);
-    curl_easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, ServerAntwoordSeconden);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, TraagSeconden);
+    curl_->easy_setopt(easy_, CURLOPT_URL, adres.toUtf8().constData());
+    curl_->easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    curl_->easy_setopt(easy_, CURLOPT_USERNAME, UserName.toUtf8().constData());
+    curl_->easy_setopt(easy_, CURLOPT_PASSWORD, Password.toUtf8().constData());
+    curl_->easy_setopt(easy_, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_->easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
+    curl_->easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bestand_.size()));
+    curl_->easy_setopt(easy_, CURLOPT_READFUNCTION, &FtpOverdracht::Lezen);
+    curl_->easy_setopt(easy_, CURLOPT_READDATA, this);
+    curl_->easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &FtpOverdracht::Antwoord);
+    curl_->easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_->easy_setopt(easy_, CURLOPT_ERRORBUFFER, foutBuffer_);
+    curl_->easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, VerbindenSeconden);
+    curl_->easy_setopt(easy_, CURLOPT_SERVER_RESPONSE_TIMEOUT, ServerAntwoordSeconden);
+    curl_->easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_->easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, TraagSeconden);
     // The connection ends with the transfer, so closing never has to wait for the server.
-    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+    curl_->easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
 
-    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) {
+    if (curl_->multi_add_handle(multi_, easy_) != CURLM_OK) {
         Close();
         throw FtpFout(QStringLiteral("De FTP verbinding kan niet worden opgezet."));
     }
@@ -156,11 +209,11 @@ void FtpOverdracht::Verwerken(int maxWachtMs)
     klok.start();
     while (easy_) {
         int lopend = 0;
-        const CURLMcode code = curl_multi_perform(multi_, &lopend);
+        const CURLMcode code = curl_->multi_perform(multi_, &lopend);
         if (code != CURLM_OK)
-            throw FtpFout(QString::fromUtf8(curl_multi_strerror(code)));
+            throw FtpFout(QString::fromUtf8(curl_->multi_strerror(code)));
         int rest = 0;
-        while (CURLMsg* bericht = curl_multi_info_read(multi_, &rest)) {
+        while (CURLMsg* bericht = curl_->multi_info_read(multi_, &rest)) {
             if (bericht->msg == CURLMSG_DONE && bericht->easy_handle == easy_) {
                 Afronden(bericht->data.result);
                 return;
@@ -169,7 +222,7 @@ void FtpOverdracht::Verwerken(int maxWachtMs)
         const qint64 over = maxWachtMs - klok.elapsed();
         if (over <= 0)
             return;
-        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(over), nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, static_cast<int>(over), nullptr);
     }
 }
 
@@ -186,7 +239,7 @@ void FtpOverdracht::Afronden(CURLcode resultaat)
         else if (foutBuffer_[0] != '\0')
             detail = QString::fromUtf8(foutBuffer_);
         else
-            detail = QString::fromUtf8(curl_easy_strerror(resultaat));
+            detail = QString::fromUtf8(curl_->easy_strerror(resultaat));
         const QString omschrijving = Omschrijving(resultaat);
         responseInfo_ = omschrijving.isEmpty() ? detail : omschrijving + " (" + detail + ")";
     }
@@ -198,8 +251,8 @@ void FtpOverdracht::Afronden(CURLcode resultaat)
 void FtpOverdracht::Close()
 {
     if (easy_) {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        curl_->multi_remove_handle(multi_, easy_);
+        curl_->easy_cleanup(easy_);
         easy_ = nullptr;
     }
     bestand_.close();

@@ -8,6 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
+struct CurlBibliotheek;
+
 // A request that cannot be made or driven (bad address or folder, missing local file, a
 // failure of the FTP library itself). Tekst() is the Dutch description for the user.
 class FtpFout : public std::runtime_error {
@@ -75,6 +77,7 @@ private:
     static size_t Antwoord(char* buffer, size_t grootte, size_t aantal, void* zelf);
     void Afronden(CURLcode resultaat);
 
+    const CurlBibliotheek* curl_;  // nullptr without libcurl
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     QFile bestand_;

@@ -42,6 +42,10 @@ TEST_F(VergelijkenTest, VolgordeAlsHetVouwenVanDeHeleTekst)
         {"abc", "abcé"},         {"abcé", "ABCÉ"},        {"Rémy", "REMY"},         {"d'Ancona", "D'ANCONA"},
         {"Kelvin", "\u212Aelvin"}, {"\u017Fmit", "SMIT"}, {"straße", "STRASSE"},    {"Hüseyin", "HÜSEYİN"},
         {"ß", "s"},              {"Chloé", "Chloe"},      {"10", "9"},              {"a\u0301", "á"},
+        // Beyond the first eight bytes, which equal ASCII passes at once.
+        {"Achternaam1", "ACHTERNAAM1"}, {"Achternaam1", "Achternaam2"}, {"Achterna", "Achternaam"},
+        {"abcdefgh[", "ABCDEFGHa"},     {"Achternaamé", "ACHTERNAAMÉ"}, {"Achternaamë", "Achternaamf"},
+        {"ABCDEFGHIJKLMNOPz", "abcdefghijklmnopZ"}, {"van den Berg", "Van Den Bergh"},
     };
     for (const auto& [a, b] : paren) {
         SCOPED_TRACE((a + " | " + b).toStdString());

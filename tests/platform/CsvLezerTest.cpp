@@ -18,6 +18,7 @@ TEST(CsvLezer, VeldenEnRegels)
         {"\"twee\nregels\",b\nvolgende", {{"twee\nregels", "b"}, {"volgende"}}, {1, 3}},
         {"a\n\n  \nb\r\rc", {{"a"}, {"b"}, {"c"}}, {1, 4, 6}},
         {"ab\"c,\"d\"e", {{"ab\"c", "de"}}, {1}},
+        {"\"a\r\nb\rc\",d\r\ne", {{"a\r\nb\rc", "d"}, {"e"}}, {1, 4}},
     };
     for (const Geval& geval : gevallen) {
         const CsvLezer::Bestand bestand = CsvLezer::Lezen(QByteArray(geval.invoer));
