@@ -1,6 +1,8 @@
 // Loading one match of the last round of the latest season onto the two result grids, in a centre
 // database of ten seasons, beside its floor: the same rows (the league, both teams' names and game
-// rows, each player's name and round row) read through SQLite's C API in one transaction.
+// rows, each player's name and round row) read through SQLite's C API in one transaction. What is
+// timed is the load procedure itself (WedstrijdLaden) on the grids' models: no window is built, and
+// the grids on screen, which on the open form follow the models' changes, are not part of it.
 
 #include "Centrum.h"
 #include "Vloer.h"

@@ -163,11 +163,13 @@ QString TeamNaamBijNummer(int teamNummer)
 
 QString SpelerNaamBijNummer(int spelerNummer)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comSpelerNaamBijNummerZoeken",
-                                     "SELECT * FROM Spelers WHERE SpelerNummer = ?", {spelerNummer});
+    // Asked for every player a screen shows: the texts are made at compile time.
+    auto rs = DE1::OpdrachtUitvoeren(QStringLiteral("comSpelerNaamBijNummerZoeken"),
+                                     QStringLiteral("SELECT VoorNaam, Naam FROM Spelers WHERE SpelerNummer = ?"),
+                                     {spelerNummer});
     if (rs->AantalRijen() == 0)
         return QString();
-    return rs->Veld("VoorNaam").toString() + ' ' + rs->Veld("Naam").toString();
+    return rs->Veld(QStringLiteral("VoorNaam")).toString() + ' ' + rs->Veld(QStringLiteral("Naam")).toString();
 }
 
 QString GeslachtBijSpelerNummer(int spelerNummer)

@@ -67,9 +67,22 @@ QHash<QString, Commando>& Commandos()
     return commandos;
 }
 
+// Commands are asked for by the names as the program writes them: each spelling is lowered once.
+QString Sleutel(const QString& naam)
+{
+    static QHash<QString, QString> sleutels;
+    auto it = sleutels.constFind(naam);
+    if (it == sleutels.constEnd()) {
+        if (sleutels.size() >= 1024)
+            sleutels.clear();
+        it = sleutels.insert(naam, naam.toLower());
+    }
+    return *it;
+}
+
 Commando& Zoek(const QString& naam)
 {
-    auto it = Commandos().find(naam.toLower());
+    auto it = Commandos().find(Sleutel(naam));
     if (it == Commandos().end())
         throw DatabaseFout(QString("Onbekende opdracht '%1'.").arg(naam));
     return *it;

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 const QString RijIdKolom = QStringLiteral("__rijid");
@@ -58,11 +60,12 @@ Basis BasisTabel(const QString& sql)
     return *bekend.insert(sql, BasisTabelZoeken(sql));
 }
 
-// The digits from `vanaf` as a number; -1 when one of them is no digit.
-int Cijfers(QStringView tekst, int vanaf, int aantal)
+// The digits of tekst[van, van + aantal), or -1 when one of them is no digit.
+int Cijfers(QStringView tekst, int van, int aantal)
 {
     int getal = 0;
-    for (const QChar c : tekst.mid(vanaf, aantal)) {
+    for (int i = van; i < van + aantal; ++i) {
+        const QChar c = tekst.at(i);
         if (c < u'0' || c > u'9')
             return -1;
         getal = getal * 10 + (c.unicode() - u'0');
@@ -70,25 +73,21 @@ int Cijfers(QStringView tekst, int vanaf, int aantal)
     return getal;
 }
 
-// QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss"), which costs tens of microseconds a call: a
-// text of exactly that form is taken apart here, anything else (and a moment local time skips)
-// goes through Qt's parser.
-QDateTime DatumTijdLezen(const QString& tekst)
+// A date-time as the program stores it, "yyyy-MM-dd HH:mm:ss", read directly: Qt's parser of
+// formats takes far longer than the rest of a row. Any other text, and a local time that does not
+// exist as written (skipped by a clock change), takes the parser's way.
+QDateTime DatumTijd(const QString& tekst)
 {
-    if (tekst.size() == 19 && tekst[4] == u'-' && tekst[7] == u'-' && tekst[10] == u' ' && tekst[13] == u':'
-        && tekst[16] == u':') {
-        const int jaar = Cijfers(tekst, 0, 4);
-        const int maand = Cijfers(tekst, 5, 2);
-        const int dag = Cijfers(tekst, 8, 2);
-        const int uur = Cijfers(tekst, 11, 2);
-        const int minuut = Cijfers(tekst, 14, 2);
-        const int seconde = Cijfers(tekst, 17, 2);
-        const QDate datum(jaar, maand, dag);
-        const QTime tijd(uur, minuut, seconde);
-        if (jaar >= 0 && maand >= 0 && dag >= 0 && datum.isValid() && tijd.isValid()) {
-            const QDateTime moment(datum, tijd);
-            if (moment.isValid() && moment.date() == datum && moment.time() == tijd)
-                return moment;
+    if (tekst.size() == 19 && tekst.at(4) == u'-' && tekst.at(7) == u'-' && tekst.at(10) == u' '
+        && tekst.at(13) == u':' && tekst.at(16) == u':') {
+        const int delen[] = {Cijfers(tekst, 0, 4),  Cijfers(tekst, 5, 2),  Cijfers(tekst, 8, 2),
+                             Cijfers(tekst, 11, 2), Cijfers(tekst, 14, 2), Cijfers(tekst, 17, 2)};
+        const QDate datum(delen[0], delen[1], delen[2]);
+        const QTime tijd(delen[3], delen[4], delen[5]);
+        if (std::ranges::none_of(delen, [](int deel) { return deel < 0; }) && datum.isValid() && tijd.isValid()) {
+            const QDateTime gelezen(datum, tijd);
+            if (gelezen.isValid() && gelezen.date() == datum && gelezen.time() == tijd)
+                return gelezen;
         }
     }
     return QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss");
@@ -98,7 +97,7 @@ QVariant AlsWaarde(bool datumTijd, const QVariant& waarde)
 {
     if (!datumTijd || waarde.isNull())
         return waarde;
-    const QDateTime tijd = DatumTijdLezen(waarde.toString());
+    const QDateTime tijd = DatumTijd(waarde.toString());
     return tijd.isValid() ? QVariant(tijd) : waarde;
 }
 
@@ -156,27 +155,24 @@ void Recordset::OpnieuwUitvoeren()
 
 void Recordset::Inlezen(const QString& sql, bool metRijId)
 {
-    Verbinding::Opdracht opdracht(db_, sql, parameters_);
-    QSqlQuery& query = opdracht.Query();
-    if (!query.isSelect())
+    Verbinding::Lezing lezing(db_, sql, parameters_);
+    if (!lezing.HeeftKolommen())
         return;
 
     const int eerste = metRijId ? 1 : 0;
-    kolommen_ = opdracht.KolommenVanaf(eerste);
+    kolommen_ = lezing.KolommenVanaf(eerste);
     const int aantal = kolommen_->Aantal();
-    while (query.next()) {
+    while (lezing.Volgende()) {
         Rij rij;
         rij.waarden.reserve(aantal);
         for (int i = 0; i < aantal; ++i)
-            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), query.value(i + eerste)));
+            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), lezing.Waarde(i + eerste)));
         if (metRijId)
-            rij.rijId = query.value(0).toLongLong();
+            rij.rijId = lezing.Waarde(0).toLongLong();
         rij.origineel = rij.waarden;
         rij.gewijzigd.fill(false, aantal);
         rijen_.append(std::move(rij));
     }
-    if (query.lastError().isValid())
-        throw DatabaseFout(query.lastError().text());
     open_ = true;
 }
 
@@ -345,15 +341,15 @@ void Recordset::Schrijven(Rij& rij)
                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(basisTabel_, velden.join(", "),
                                            QStringList(velden.size(), "?").join(", "));
-        rij.rijId = Verbinding::Opdracht(db_, sql, waarden).Query().lastInsertId().toLongLong();
+        rij.rijId = Verbinding::Lezing(db_, sql, waarden).LaatsteRijId();
         TerugLezen(rij);
     } else {
         QStringList toewijzingen;
         for (const QString& v : velden)
             toewijzingen.append(v + " = ?");
         waarden.append(rij.rijId);
-        Verbinding::Uitvoeren(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
-                              waarden);
+        Verbinding::Lezing(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
+                           waarden);
     }
     rij.origineel = rij.waarden;
     rij.gewijzigd.fill(false);

@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include <QHash>
+
 namespace Schema {
 
 namespace {
@@ -169,15 +171,33 @@ QStringList Indexen()
 
 const Veld* ZoekVeld(const QString& tabel, const QString& veld)
 {
-    for (const Tabel& t : HoofdTabellen()) {
-        if (t.naam.compare(tabel, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const Veld& v : t.velden) {
-            if (v.naam.compare(veld, Qt::CaseInsensitive) == 0)
-                return &v;
+    // Every number read from the database asks for its field's type. The names are found as
+    // written at once, another spelling through their folded form (the first of two alike).
+    using Velden = QHash<QString, const Veld*>;
+    static const QHash<QString, Velden> tabellen = [] {
+        QHash<QString, Velden> alle;
+        for (const Tabel& t : HoofdTabellen()) {
+            Velden velden;
+            for (const Veld& v : t.velden) {
+                if (!velden.contains(v.naam.toCaseFolded()))
+                    velden.insert(v.naam.toCaseFolded(), &v);
+                velden.insert(v.naam, velden.value(v.naam.toCaseFolded()));
+            }
+            for (const QString& naam : {t.naam, t.naam.toCaseFolded()}) {
+                if (!alle.contains(naam))
+                    alle.insert(naam, velden);
+            }
         }
-    }
-    return nullptr;
+        return alle;
+    }();
+    auto t = tabellen.constFind(tabel);
+    if (t == tabellen.constEnd())
+        t = tabellen.constFind(tabel.toCaseFolded());
+    if (t == tabellen.constEnd())
+        return nullptr;
+    if (const auto v = t->constFind(veld); v != t->constEnd())
+        return *v;
+    return t->value(veld.toCaseFolded(), nullptr);
 }
 
 bool IsDatumTijdVeld(const QString& veld)

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "data/Wijzigingen.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
 
@@ -194,10 +196,24 @@ struct BewaardeTabel {
     std::shared_ptr<const Verbinding::TabelDefinitie> definitie;
 };
 
+struct StatementWeg {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementWeg>;
+
+struct BewaardeLezing {
+    Statement stmt;
+    std::shared_ptr<const Verbinding::Kolommen> kolommen;
+    int herbereid = 0;
+    quint64 gebruikt = 0;
+};
+
 struct BewaardeOpdrachten {
     QPointer<QSqlDriver> driver;
     std::unordered_map<QString, Bewaard> opdrachten;
+    std::unordered_map<QString, BewaardeLezing> lezingen;
     std::unordered_map<QString, BewaardeTabel> tabellen;
+    Statement schemaVersie;  // asked before every run of a "*" statement
     quint64 teller = 0;
 };
 
@@ -215,18 +231,25 @@ BewaardeOpdrachten* BewaardVoor(const QString& verbinding, const QSqlDriver* dri
     return &it->second;
 }
 
+// Room for one more kept statement: the one used longest ago goes when all places are taken.
+template <typename Opdrachten>
+void RuimteMaken(Opdrachten& opdrachten)
+{
+    if (opdrachten.size() < Verbinding::MaxBewaardeOpdrachten)
+        return;
+    auto oudste = std::min_element(opdrachten.begin(), opdrachten.end(), [](const auto& a, const auto& b) {
+        return a.second.gebruikt < b.second.gebruikt;
+    });
+    opdrachten.erase(oudste);
+}
+
 void Bewaren(BewaardeOpdrachten& bewaard, const QString& sql, std::unique_ptr<QSqlQuery> query,
              std::shared_ptr<const Verbinding::Kolommen> kolommen, int schema)
 {
     auto& opdrachten = bewaard.opdrachten;
     if (opdrachten.contains(sql))
         return;
-    if (opdrachten.size() >= Verbinding::MaxBewaardeOpdrachten) {
-        auto oudste = std::min_element(opdrachten.begin(), opdrachten.end(), [](const auto& a, const auto& b) {
-            return a.second.gebruikt < b.second.gebruikt;
-        });
-        opdrachten.erase(oudste);
-    }
+    RuimteMaken(opdrachten);
     opdrachten.emplace(sql, Bewaard{std::move(query), std::move(kolommen), ++bewaard.teller, schema});
 }
 
@@ -247,18 +270,24 @@ std::unique_ptr<QSqlQuery> Nemen(BewaardeOpdrachten& bewaard, const QString& sql
     return bruikbaar ? std::move(query) : nullptr;
 }
 
-// The number SQLite raises with every change to the tables' definitions; -1 when unknown.
-int SchemaVersie(const QSqlDriver* driver)
+// The number SQLite raises with every change to the tables' definitions; -1 when unknown. The
+// statement that asks it is kept with the connection's statements when there are any.
+int SchemaVersie(const QSqlDriver* driver, BewaardeOpdrachten* bewaard)
 {
     sqlite3* handle = Handle(driver);
     if (!handle)
         return -1;
-    sqlite3_stmt* stmt = nullptr;
-    int versie = -1;
-    if (sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW)
-        versie = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
+    Statement eigen;
+    Statement& statement = bewaard ? bewaard->schemaVersie : eigen;
+    if (!statement) {
+        sqlite3_stmt* stmt = nullptr;
+        const int gelukt = sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &stmt, nullptr);
+        statement.reset(stmt);
+        if (gelukt != SQLITE_OK)
+            return -1;
+    }
+    const int versie = sqlite3_step(statement.get()) == SQLITE_ROW ? sqlite3_column_int(statement.get(), 0) : -1;
+    sqlite3_reset(statement.get());
     return versie;
 }
 
@@ -289,7 +318,7 @@ int Kolommen::Index(const QString& naam) const
 std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QString& tabel)
 {
     BewaardeOpdrachten* bewaard = BewaardVoor(db.connectionName(), db.driver());
-    const int schema = SchemaVersie(db.driver());
+    const int schema = SchemaVersie(db.driver(), bewaard);
     if (bewaard) {
         const auto it = bewaard->tabellen.find(tabel);
         if (it != bewaard->tabellen.end() && it->second.schema == schema && schema >= 0)
@@ -391,7 +420,7 @@ Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantLis
         // the driver cannot take in a statement it prepared before: after any change to the
         // tables' definitions such a statement is prepared anew.
         if (sql.contains('*'))
-            schema_ = SchemaVersie(driver_);
+            schema_ = SchemaVersie(driver_, bewaard);
         query_ = Nemen(*bewaard, sql, parameters.size(), schema_, kolommen_);
     }
     if (!query_) {
@@ -427,10 +456,179 @@ std::shared_ptr<const Kolommen> Opdracht::KolommenVanaf(int vanaf)
     return kolommen_;
 }
 
+}  // namespace Verbinding
+
+namespace {
+
+// A value bound as Qt's SQLite driver binds it (after AlsParameter).
+bool IsNullWaarde(const QVariant& waarde)
+{
+    if (waarde.isNull())
+        return true;
+    switch (waarde.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(waarde.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(waarde.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime*>(waarde.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate*>(waarde.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime*>(waarde.constData())->isNull();
+    default: return false;
+    }
+}
+
+int Binden(sqlite3_stmt* stmt, int plaats, const QVariant& waarde)
+{
+    if (IsNullWaarde(waarde))
+        return sqlite3_bind_null(stmt, plaats);
+    QString tekst;
+    switch (waarde.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto* bytes = static_cast<const QByteArray*>(waarde.constData());
+        return sqlite3_bind_blob(stmt, plaats, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(stmt, plaats, waarde.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, plaats, waarde.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, plaats, waarde.toLongLong());
+    case QMetaType::QDateTime: tekst = waarde.toDateTime().toString(Qt::ISODateWithMs); break;
+    case QMetaType::QTime: tekst = waarde.toTime().toString(u"hh:mm:ss.zzz"); break;
+    default: tekst = waarde.toString(); break;
+    }
+    return sqlite3_bind_text16(stmt, plaats, tekst.utf16(), int(tekst.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+QString Utf16(const void* tekst)
+{
+    return tekst ? QString(static_cast<const QChar*>(tekst)) : QString();
+}
+
+}  // namespace
+
+namespace Verbinding {
+
+Lezing::Lezing(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
+    : verbinding_(db.connectionName()), driver_(db.driver()), sql_(sql), handle_(Handle(driver_))
+{
+    if (!handle_)
+        throw DatabaseFout("Geen SQLite-verbinding.");
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
+        if (auto it = bewaard->lezingen.find(sql); it != bewaard->lezingen.end()) {
+            stmt_ = it->second.stmt.release();
+            kolommen_ = std::move(it->second.kolommen);
+            herbereid_ = it->second.herbereid;
+            bewaard->lezingen.erase(it);
+        }
+    }
+    if (!stmt_) {
+        const void* rest = nullptr;
+        if (sqlite3_prepare16_v2(handle_, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &stmt_, &rest)
+            != SQLITE_OK)
+            Fout("Unable to execute statement");
+        if (!Utf16(rest).trimmed().isEmpty())
+            Fout("Unable to execute multiple statements at a time");
+        if (!stmt_) {
+            throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query") + u' '
+                               + QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"));
+        }
+    }
+    if (sqlite3_bind_parameter_count(stmt_) != parameters.size()) {
+        sqlite3_finalize(std::exchange(stmt_, nullptr));
+        throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"));
+    }
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (Binden(stmt_, i + 1, AlsParameter(parameters.at(i))) != SQLITE_OK)
+            Fout("Unable to bind parameters");
+    }
+    Stap();
+    eerste_ = true;
+}
+
+Lezing::~Lezing()
+{
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    Statement stmt(stmt_);
+    BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_);
+    if (!bewaard || bewaard->lezingen.contains(sql_))
+        return;
+    RuimteMaken(bewaard->lezingen);
+    bewaard->lezingen.emplace(sql_, BewaardeLezing{std::move(stmt), std::move(kolommen_), herbereid_, ++bewaard->teller});
+}
+
+void Lezing::Fout(const char* omschrijving)
+{
+    const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_)) + u' '
+                          + QCoreApplication::translate("QSQLiteResult", omschrijving);
+    sqlite3_finalize(std::exchange(stmt_, nullptr));
+    throw DatabaseFout(tekst);
+}
+
+bool Lezing::HeeftKolommen() const
+{
+    return sqlite3_column_count(stmt_) > 0;
+}
+
+std::shared_ptr<const Kolommen> Lezing::KolommenVanaf(int vanaf)
+{
+    // SQLite prepares a statement anew after a change to the tables' definitions: a "*" may then
+    // stand for other columns.
+    const int herbereid = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!kolommen_ || herbereid != herbereid_) {
+        QStringList namen;
+        for (int i = vanaf; i < sqlite3_column_count(stmt_); ++i)
+            namen.append(Utf16(sqlite3_column_name16(stmt_, i)).remove(u'"'));
+        kolommen_ = std::make_shared<const Kolommen>(std::move(namen));
+        herbereid_ = herbereid;
+    }
+    return kolommen_;
+}
+
+bool Lezing::Stap()
+{
+    switch (sqlite3_step(stmt_)) {
+    case SQLITE_ROW: return rij_ = true;
+    case SQLITE_DONE: return rij_ = false;
+    default: Fout("Unable to fetch row");
+    }
+}
+
+bool Lezing::Volgende()
+{
+    if (std::exchange(eerste_, false))
+        return rij_;
+    return rij_ && Stap();
+}
+
+QVariant Lezing::Waarde(int kolom) const
+{
+    switch (sqlite3_column_type(stmt_, kolom)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, kolom));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, kolom);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, kolom)), sqlite3_column_bytes(stmt_, kolom));
+    default: break;
+    }
+    // Plain ASCII, nearly every text, is taken over as it is; any other through SQLite's UTF-16.
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, kolom));
+    const int bytes = sqlite3_column_bytes(stmt_, kolom);
+    if (std::all_of(tekst, tekst + bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(tekst ? tekst : "", bytes);
+    return QString(static_cast<const QChar*>(sqlite3_column_text16(stmt_, kolom)),
+                   sqlite3_column_bytes16(stmt_, kolom) / qsizetype(sizeof(QChar)));
+}
+
+qint64 Lezing::LaatsteRijId() const
+{
+    return sqlite3_last_insert_rowid(handle_);
+}
+
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);
-    return it == Bewaarplaats().end() ? 0 : static_cast<int>(it->second.opdrachten.size());
+    return it == Bewaarplaats().end() ? 0
+                                      : static_cast<int>(it->second.opdrachten.size() + it->second.lezingen.size());
 }
 
 qint64 AantalWijzigingen(const QSqlDatabase& db)
@@ -585,14 +783,26 @@ void Transactie::Bevestigen()
     klaar_ = true;
 }
 
+// Straight on SQLite: the driver's way prepares the BEGIN and COMMIT anew every time.
 LeesTransactie::LeesTransactie(QSqlDatabase db) : db_(std::move(db))
 {
     // Without a transaction the statements simply run each on their own.
-    open_ = db_.isOpen() && !InTransactie(db_) && db_.transaction();
+    if (!db_.isOpen() || InTransactie(db_))
+        return;
+    try {
+        Direct(db_, "BEGIN");
+        open_ = true;
+    } catch (const DatabaseFout&) {
+    }
 }
 
 LeesTransactie::~LeesTransactie()
 {
-    if (open_ && InTransactie(db_) && !db_.commit())
+    if (!open_ || !InTransactie(db_))
+        return;
+    try {
+        Direct(db_, "COMMIT");
+    } catch (const DatabaseFout&) {
         db_.rollback();
+    }
 }

@@ -98,6 +98,45 @@ private:
     std::shared_ptr<const Kolommen> kolommen_;
 };
 
+// One run of a statement of the result sets (their reads and their writes), straight on SQLite:
+// without the work Qt's driver does for every run (a record of the columns with their declared
+// types, its bookkeeping of bound values) and every row. The values are
+// the ones the driver hands over: a whole number as qlonglong, a real as double, a text as
+// QString, a blob as QByteArray, Null as a null text; parameters are bound as the driver binds
+// them, and a failure reads as the driver's. The statement is kept by its text like an Opdracht's.
+class Lezing {
+public:
+    // Prepares (or takes the kept statement), binds and runs it up to its first row: a statement
+    // without columns has run to its end. Throws DatabaseFout.
+    Lezing(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters);
+    ~Lezing();
+    Lezing(const Lezing&) = delete;
+    Lezing& operator=(const Lezing&) = delete;
+
+    bool HeeftKolommen() const;
+    // The columns of the statement's rows from column `vanaf` on, kept with the statement.
+    std::shared_ptr<const Kolommen> KolommenVanaf(int vanaf);
+    // Makes the next row current; false after the last one. Throws DatabaseFout.
+    bool Volgende();
+    QVariant Waarde(int kolom) const;
+    // The row number of the row the connection inserted last.
+    qint64 LaatsteRijId() const;
+
+private:
+    bool Stap();
+    [[noreturn]] void Fout(const char* omschrijving);
+
+    QString verbinding_;
+    QPointer<QSqlDriver> driver_;
+    QString sql_;
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<const Kolommen> kolommen_;
+    int herbereid_ = 0;  // how often SQLite prepared the statement anew when kolommen_ was made
+    bool rij_ = false;     // on a row
+    bool eerste_ = false;  // the first row is not handed out yet
+};
+
 // One statement run over and over in a loop of thousands of rows (an import): prepared once on
 // the connection's SQLite handle and bound there directly, without the bookkeeping per value and
 // per run of Qt's query layer. It takes part in the connection's transaction as any statement.

@@ -1,17 +1,31 @@
 #include "platform/Getallen.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Getallen {
 
 namespace {
 
+// The user's locale without group separators. Setting the options makes a copy of the locale's
+// data; that copy is made once for each locale the user's is set to.
 QLocale Taal()
 {
-    QLocale taal;
-    taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    thread_local QLocale basis;
+    thread_local QLocale taal = [] {
+        QLocale zonder;
+        zonder.setNumberOptions(QLocale::OmitGroupSeparator);
+        return zonder;
+    }();
+    if (const QLocale huidig; huidig != basis) {
+        basis = huidig;
+        taal = huidig;
+        taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
     return taal;
 }
 
@@ -35,39 +49,72 @@ QChar Decimaalteken()
     return teken.isEmpty() ? QChar('.') : teken.at(0);
 }
 
-bool IsGetal(const QString& tekst)
+namespace {
+
+bool IsAsciiCijfer(QChar c)
 {
-    const QString t = tekst.trimmed();
-    const QChar scheiding = Decimaalteken();
+    return c >= u'0' && c <= u'9';
+}
+
+// The form of a number: an optional sign, digits and at most one decimal separator. The locale
+// is asked for its separator only when the text holds something else than a sign and digits,
+// which most number texts (scores, handicaps, member numbers) don't.
+bool IsGetalVorm(QStringView t)
+{
+    std::optional<QChar> scheiding;
     int cijfers = 0;
     bool scheidingGezien = false;
-    for (int i = 0; i < t.size(); ++i) {
+    for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
+        if (IsAsciiCijfer(c)) {
             ++cijfers;
-        } else if (c == scheiding && !scheidingGezien) {
-            scheidingGezien = true;
-        } else if ((c == '-' || c == '+') && i == 0) {
             continue;
-        } else {
-            return false;
         }
+        if ((c == u'-' || c == u'+') && i == 0)
+            continue;
+        if (!scheiding)
+            scheiding = Decimaalteken();
+        if (c != *scheiding || scheidingGezien)
+            return false;
+        scheidingGezien = true;
     }
     return cijfers > 0;
 }
 
+}  // namespace
+
+bool IsGetal(const QString& tekst)
+{
+    return IsGetalVorm(QStringView(tekst).trimmed());
+}
+
 double TekstNaarGetal(const QString& tekst)
 {
-    if (!IsGetal(tekst))
+    QStringView getal = QStringView(tekst).trimmed();
+    if (!IsGetalVorm(getal))
         return 0.0;
-    QString t = tekst.trimmed();
-    if (t.startsWith('+'))
-        t.remove(0, 1);
-    t.replace(Decimaalteken(), QChar('.'));
-    if (t.startsWith('.') || t.startsWith("-."))
-        t.insert(t.indexOf('.'), '0');
+    if (getal.startsWith(u'+'))
+        getal = getal.sliced(1);
     bool ok = false;
-    const double waarde = QLocale::c().toDouble(t, &ok);
+    double waarde = 0.0;
+    const bool geheel = std::all_of(getal.begin(), getal.end(), [](QChar c) { return IsAsciiCijfer(c) || c == u'-'; });
+    if (geheel && getal.size() <= 16) {
+        // At most 15 digits: exact in a double, added up directly.
+        const bool negatief = getal.startsWith(u'-');
+        qint64 som = 0;
+        for (const QChar c : negatief ? getal.sliced(1) : getal)
+            som = som * 10 + (c.unicode() - u'0');
+        return negatief ? -double(som) : double(som);
+    }
+    if (geheel) {
+        waarde = QLocale::c().toDouble(getal, &ok);
+    } else {
+        QString t = getal.toString();
+        t.replace(Decimaalteken(), QChar('.'));
+        if (t.startsWith('.') || t.startsWith("-."))
+            t.insert(t.indexOf('.'), '0');
+        waarde = QLocale::c().toDouble(t, &ok);
+    }
     return ok ? waarde : 0.0;
 }
 

@@ -171,7 +171,7 @@ void GridModel::AddItem(const QString& regel, int index)
         return;
     Rij rij;
     rij.cellen.resize(m_kolommen);
-    const QStringList teksten = regel.split(u'\t');
+    const QStringList teksten = regel.isEmpty() ? QStringList() : regel.split(u'\t');
     for (int k = 0; k < std::min(int(teksten.size()), m_kolommen); ++k)
         rij.cellen[k].tekst = teksten[k];
     m_rijen.insert(index, rij);

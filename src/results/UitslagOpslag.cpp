@@ -275,13 +275,19 @@ void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentag
     const int laatste = grid.LaatsteSpelerRij();
 
     // Both the player the row was loaded with and the one in it now lose their round row: a
-    // replaced player or a row marked for removal keeps none.
+    // replaced player or a row marked for removal keeps none. Each player's row is deleted once.
+    QList<int> verwijderen;
     for (int rij = eerste; rij <= laatste; ++rij) {
         if (grid.IsGetal(rij, UitslagenGrid::NummerKolom))
-            RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde,
-                                Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer"));
+            verwijderen << Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer");
         if (const auto nummer = SpelerNummer(grid, rij))
-            RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, *nummer);
+            verwijderen << *nummer;
+    }
+    QSet<int> verwijderd;
+    for (int nummer : verwijderen) {
+        if (!verwijderd.contains(nummer))
+            RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
+        verwijderd.insert(nummer);
     }
 
     QSet<int> geschreven;  // a player in two rows: the second one updates the row of the first

@@ -38,29 +38,30 @@ void UitslagenGrid::Opbouwen(int aantalGames, int aantalSpelers)
     m_model.SetColAlignment(SpelerKolom, LinksBoven);
 
     for (int kolom = 0; kolom <= HcpKolom; ++kolom)
-        Kop(GameKopRij, kolom, " ");
-    SetTekst(KolomKopRij, SpelerKolom, "Speler");
-    SetTekst(KolomKopRij, HcpKolom, "Hcp");
+        Kop(GameKopRij, kolom, QStringLiteral(" "));
+    SetTekst(KolomKopRij, SpelerKolom, QStringLiteral("Speler"));
+    SetTekst(KolomKopRij, HcpKolom, QStringLiteral("Hcp"));
 
     for (int game = 1; game <= aantalGames; ++game) {
+        const QString kop = QStringLiteral("Game %1").arg(game);
         for (int kolom = ScratchKolom(game); kolom <= PntKolom(game); ++kolom)
-            Kop(GameKopRij, kolom, "Game " + QString::number(game));
+            Kop(GameKopRij, kolom, kop);
         m_model.SetCellAlignment(GameKopRij, ScratchKolom(game), Gecentreerd);
         // Scores right-aligned, a blind score ("B150") as well; the heading as any other.
         m_model.SetColAlignment(ScratchKolom(game), RechtsMidden);
         m_model.SetCellAlignment(KolomKopRij, ScratchKolom(game), LinksMidden);
-        SetTekst(KolomKopRij, ScratchKolom(game), "Scratch");
-        SetTekst(KolomKopRij, PlusHcpKolom(game), "+Hcp");
-        SetTekst(KolomKopRij, TegenKolom(game), "Tegen");
-        SetTekst(KolomKopRij, PntKolom(game), "Pnt");
+        SetTekst(KolomKopRij, ScratchKolom(game), QStringLiteral("Scratch"));
+        SetTekst(KolomKopRij, PlusHcpKolom(game), QStringLiteral("+Hcp"));
+        SetTekst(KolomKopRij, TegenKolom(game), QStringLiteral("Tegen"));
+        SetTekst(KolomKopRij, PntKolom(game), QStringLiteral("Pnt"));
     }
 
     for (int kolom = ScratchTotaalKolom(); kolom <= PntTotaalKolom(); ++kolom)
-        Kop(GameKopRij, kolom, "Totaal");
+        Kop(GameKopRij, kolom, QStringLiteral("Totaal"));
     m_model.SetCellAlignment(GameKopRij, ScratchTotaalKolom(), Gecentreerd);
-    SetTekst(KolomKopRij, ScratchTotaalKolom(), "Scratch");
-    SetTekst(KolomKopRij, PlusHcpTotaalKolom(), "+Hcp");
-    SetTekst(KolomKopRij, PntTotaalKolom(), "Pnt");
+    SetTekst(KolomKopRij, ScratchTotaalKolom(), QStringLiteral("Scratch"));
+    SetTekst(KolomKopRij, PlusHcpTotaalKolom(), QStringLiteral("+Hcp"));
+    SetTekst(KolomKopRij, PntTotaalKolom(), QStringLiteral("Pnt"));
 }
 
 // The three points rows show their label over columns 0 to Cols-2, so the merged span ends
@@ -75,7 +76,7 @@ void UitslagenGrid::TotaalRijToevoegen(const QString& label)
         m_model.SetCellAlignment(rij, kolom, RechtsBoven);
         SetVet(rij, kolom, true);
     }
-    SetTekst(rij, PntTotaalKolom(), "0");
+    SetTekst(rij, PntTotaalKolom(), QStringLiteral("0"));
     SetVet(rij, PntTotaalKolom(), true);
 }
 

@@ -10,6 +10,8 @@
 #include "results/Wedstrijdkeuze.h"
 
 #include <QHash>
+
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -53,6 +55,25 @@ QString Veldnaam(const char* naam, int i)
     return QString::fromLatin1(naam) + QString::number(i);
 }
 
+const QString Uitslagen = QStringLiteral("Uitslagen");
+
+// The fields of one player's place in a game row, named once.
+struct SlotVelden {
+    QString nummer, game, hcp, tegenstander, punten;
+};
+
+const SlotVelden& Slot(int i)
+{
+    static const std::array<SlotVelden, SlotsPerGame + 1> velden = [] {
+        std::array<SlotVelden, SlotsPerGame + 1> alle;
+        for (int j = 1; j <= SlotsPerGame; ++j)
+            alle[j] = {Veldnaam("SpelerNummer", j), Veldnaam("SpelerGame", j), Veldnaam("SpelerHcp", j),
+                       Veldnaam("Tegenstander", j), Veldnaam("SpelerPunten", j)};
+        return alle;
+    }();
+    return velden.at(i);
+}
+
 }  // namespace
 
 bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel)
@@ -61,7 +82,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     m_captionRechts = "Team Rechts";
     m_links.Leegmaken();
     m_rechts.Leegmaken();
-    m_spelerNamen.clear();
+    m_spelers.clear();
     LeesTransactie lezen(DE1::Hoofd());
     if (!LeagueLezen())
         return false;
@@ -75,7 +96,9 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
 
 bool WedstrijdLaden::LeagueLezen()
 {
-    auto rs = DE1::OpdrachtUitvoeren("comLeagues", "SELECT * FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+    auto rs = DE1::OpdrachtUitvoeren("comLeagues",
+                                     "SELECT AantalGames, AantalSpelers, HcpMax FROM Leagues "
+                                     "WHERE LeagueNummer = ? AND Seizoen = ?",
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     if (rs->AantalRijen() == 0)
         return false;
@@ -134,20 +157,21 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
             continue;
         if (rij > grid.LaatsteSpelerRij())
             grid.SpelerRijToevoegen();
-        grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                      UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
-        grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+        grid.SetTekst(rij, UitslagenGrid::SpelerKolom, Speler(speler).cel);
+        grid.SetTekst(rij, UitslagenGrid::NummerKolom, Speler(speler).nummer);
         const QString hcp = BerekendeHandicap(speler, ronde);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
         ++rij;
     }
 }
 
-QString WedstrijdLaden::SpelerNaam(int speler)
+const WedstrijdLaden::SpelerTeksten& WedstrijdLaden::Speler(int speler)
 {
-    auto it = m_spelerNamen.constFind(speler);
-    if (it == m_spelerNamen.constEnd())
-        it = m_spelerNamen.insert(speler, Mod1::SpelerNaamBijNummer(speler));
+    auto it = m_spelers.constFind(speler);
+    if (it == m_spelers.constEnd()) {
+        it = m_spelers.insert(speler, {UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)),
+                                       QString::number(speler), Getallen::MetNullen(speler, 5)});
+    }
     return *it;
 }
 
@@ -159,22 +183,23 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
         if (!NaarGame(uitslagen, game))
             continue;
         for (int i = 1; i <= plaatsen; ++i) {
-            const int speler = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerNummer", i));
+            const SlotVelden& slot = Slot(i);
+            const int speler = Geheel(uitslagen, Uitslagen, slot.nummer);
             if (speler <= 0)
                 continue;
-            const int rij = RijVanSpeler(grid, speler);
-            grid.SetTekst(rij, UitslagenGrid::SpelerKolom,
-                          UitslagenGrid::SpelerTekst(speler, SpelerNaam(speler)));
-            grid.SetTekst(rij, UitslagenGrid::NummerKolom, QString::number(speler));
+            const SpelerTeksten& teksten = Speler(speler);
+            const int rij = RijVanSpeler(grid, teksten.begin);
+            grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
+            grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
             if (!handicaps.contains(speler))
                 handicaps.insert(speler, Handicap(speler, ronde));
             grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
-            const QString score = Score(uitslagen, Veldnaam("SpelerGame", i));
+            const QString score = Score(uitslagen, slot.game);
             if (!UitslagenGrid::IsScoreOfBlind(score))
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(uitslagen, "Uitslagen", Veldnaam("SpelerHcp", i));
+            const int spelerHcp = Geheel(uitslagen, Uitslagen, slot.hcp);
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -185,10 +210,10 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
 
             if (metTegenstanders) {
                 if (const std::optional<int> tegen =
-                        Veldwaarde::Geheel(uitslagen.Veld(Veldnaam("Tegenstander", i)), "Uitslagen", Veldnaam("Tegenstander", i)))
+                        Veldwaarde::Geheel(uitslagen.Veld(slot.tegenstander), Uitslagen, slot.tegenstander))
                     grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : QString::number(*tegen));
             }
-            const std::optional<double> punten = Getal(uitslagen, "Uitslagen", Veldnaam("SpelerPunten", i));
+            const std::optional<double> punten = Getal(uitslagen, Uitslagen, slot.punten);
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -197,9 +222,8 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
 
 // A player keeps one row over all games; one who first plays in a later game takes the first
 // empty row, and a new one when there is none.
-int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
+int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin)
 {
-    const QString begin = Getallen::MetNullen(speler, 5);
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
         if (grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
             return rij;
@@ -215,13 +239,14 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, int speler)
 // computed after his latest earlier round; empty when there is neither.
 QString WedstrijdLaden::Handicap(int speler, int ronde)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde = ? AND SpelerNummer = ? ORDER BY Speelronde",
+    auto rs = DE1::OpdrachtUitvoeren(QStringLiteral("comQuery2"),
+                                     QStringLiteral("SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
+                                                    "Seizoen = ? AND Speelronde = ? AND SpelerNummer = ? "
+                                                    "ORDER BY Speelronde"),
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
         rs->NaarEerste();
-        const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "Handicap");
+        const std::optional<double> hcp = Getal(*rs, QStringLiteral("SpelerTotalen"), QStringLiteral("Handicap"));
         return hcp ? QString::number(*hcp) : QString("");
     }
     const QString berekend = BerekendeHandicap(speler, ronde);
@@ -231,8 +256,8 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
 QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
 {
     auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT * FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                     "Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
+                                     "SELECT BerekendeHandicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
+                                     "Seizoen = ? AND Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() == 0)
         return QString();

@@ -38,9 +38,15 @@ private:
     void UitRoosterVullen(UitslagenGrid& grid, int team, int ronde);
     void UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders);
     void TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen);
-    // A player's name, looked up once per load.
-    QString SpelerNaam(int speler);
-    int RijVanSpeler(UitslagenGrid& grid, int speler);
+    // What the grid shows of a player, made once per load: the player cell (number and name),
+    // the hidden number, and the five digits his player cell begins with.
+    struct SpelerTeksten {
+        QString cel;
+        QString nummer;
+        QString begin;
+    };
+    const SpelerTeksten& Speler(int speler);
+    int RijVanSpeler(UitslagenGrid& grid, const QString& begin);
     QString Handicap(int speler, int ronde);
     static void SpelerTotalenVullen(UitslagenGrid& grid);
     static void TeamSommenVullen(UitslagenGrid& grid);
@@ -52,5 +58,5 @@ private:
     int m_hcpMax = 0;
     QString m_captionLinks;
     QString m_captionRechts;
-    QHash<int, QString> m_spelerNamen;
+    QHash<int, SpelerTeksten> m_spelers;
 };

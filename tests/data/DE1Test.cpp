@@ -2,6 +2,10 @@
 
 #include "data/BaanDatum.h"
 
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
 class DE1Test : public TestOmgeving {};
 
 TEST_F(DE1Test, SelectZonderRijenHeeftGeenRijenEnStaatOpEOF)
@@ -243,7 +247,9 @@ TEST_F(DE1Test, OpgeslagenDatumTijdZoalsQtHetLeest)
                                  "2012-09-04 24:00:00", "2012-09-04 19:60:00", "2012-09-04 19:30:60",
                                  "0000-01-01 00:00:00", "2012-9-4 7:05:00",    "2012-09-04T19:30:00",
                                  "2012-09-04 19:30",    "2012-09-04",          "+012-09-04 19:30:00",
-                                 "2012-09-04 19:30:00 ", "２０１２-09-04 19:30:00", ""};
+                                 "2012-09-04 19:30:00 ", "２０１２-09-04 19:30:00", "",
+                                 "2012-13-01 10:00:00", "2012-03-25 02:30:00", "-012-09-04 19:30:01",
+                                 "2012-09-04 19:30:0x"};
     for (int i = 0; i < opgeslagen.size(); ++i)
         Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum) VALUES (2012, 1, ?, ?)",
             {i + 1, opgeslagen[i]});
@@ -326,4 +332,47 @@ TEST_F(DE1Test, TransactieBinnenEenLeesTransactie)
     DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Spelers").toInt(), 1);
     EXPECT_EQ(Waarde("SELECT Naam FROM Spelers WHERE SpelerNummer = 2").toString(), "Pietersen");
+}
+
+// Result sets read and write straight on SQLite, the rest of the program through Qt's driver:
+// every kind of value is stored the same way by both and read back with the same type and value.
+TEST_F(DE1Test, ElkeSoortWaardeAlsDoorDeDriver)
+{
+    Sql("CREATE TABLE Soorten (Waarde)");
+    const QVariant waarden[] = {
+        QVariant(), QVariant(QString()), QString(""), QString("Jansen"), QString::fromUtf8("Élodie ☃ 日本"),
+        QString(QChar(0xD800)), 7, qlonglong(1) << 40, 2.5, 1.5f, true, 4000000000u,
+        qulonglong(18000000000000000000ull), QByteArray("a\0b", 3), QByteArray(""), QDate(2012, 9, 4),
+        QDateTime(QDate(2012, 9, 4), QTime(19, 30, 1)), QTime(19, 30),
+    };
+    for (const QVariant& waarde : waarden) {
+        Sql("DELETE FROM Soorten");
+        QSqlQuery driver(DE1::Hoofd());
+        ASSERT_TRUE(driver.prepare("INSERT INTO Soorten (Waarde) VALUES (?)"));
+        driver.addBindValue(Verbinding::AlsParameter(waarde));
+        ASSERT_TRUE(driver.exec()) << driver.lastError().text().toStdString();
+        auto nieuw = DE1::PrivaatOpenen("SELECT * FROM Soorten WHERE 0");
+        nieuw->Toevoegen();
+        nieuw->ZetVeld("Waarde", waarde);
+        nieuw->Bijwerken();
+
+        QSqlQuery opgeslagen("SELECT typeof(Waarde), hex(Waarde), Waarde FROM Soorten ORDER BY rowid", DE1::Hoofd());
+        QStringList soorten;
+        QVariantList doorDeDriver;
+        while (opgeslagen.next()) {
+            soorten << opgeslagen.value(0).toString() + " " + opgeslagen.value(1).toString();
+            doorDeDriver << opgeslagen.value(2);
+        }
+        ASSERT_EQ(soorten.size(), 2) << waarde.typeName();
+        EXPECT_EQ(soorten[0], soorten[1]) << waarde.typeName();
+
+        auto gelezen = DE1::PrivaatOpenen("SELECT Waarde FROM Soorten ORDER BY rowid");
+        for (const QVariant& verwacht : doorDeDriver) {
+            const QVariant veld = gelezen->Veld(0);
+            EXPECT_EQ(veld.typeId(), verwacht.typeId()) << waarde.typeName();
+            EXPECT_EQ(veld.isNull(), verwacht.isNull()) << waarde.typeName();
+            EXPECT_EQ(veld, verwacht) << waarde.typeName();
+            gelezen->NaarVolgende();
+        }
+    }
 }

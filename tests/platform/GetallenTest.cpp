@@ -2,8 +2,11 @@
 #include "platform/TekstBestand.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <limits>
 
 TEST(Getallen, IsGetal)
@@ -18,6 +21,36 @@ TEST(Getallen, IsGetal)
     EXPECT_DOUBLE_EQ(Getallen::TekstNaarGetal("2,5"), 2.5);
     EXPECT_DOUBLE_EQ(Getallen::TekstNaarGetal("-,5"), -0.5);
     EXPECT_DOUBLE_EQ(Getallen::TekstNaarGetal("abc"), 0.0);
+}
+
+// Whole numbers are read without the locale, numbers with a separator through it.
+TEST(Getallen, TekstNaarGetal)
+{
+    const std::pair<const char*, double> gevallen[] = {
+        {"187", 187},          {" -12 ", -12},        {"+7", 7},         {"\t300\n", 300},  {"007", 7},
+        {"2,5", 2.5},          {"+,5", 0.5},          {" -2,25 ", -2.25}, {"2,", 2},           {"1234567890123", 1234567890123.0},
+        {"9007199254740993", 9007199254740992.0},    {"99999999999999999999", 1e20},        {"+-1", 0},
+        {"1-", 0},             {"2.5", 0},            {"", 0},            {"B150", 0},
+    };
+    for (const auto& [tekst, verwacht] : gevallen)
+        EXPECT_DOUBLE_EQ(Getallen::TekstNaarGetal(tekst), verwacht) << tekst;
+    EXPECT_TRUE(std::signbit(Getallen::TekstNaarGetal("-0")));
+    EXPECT_FALSE(std::signbit(Getallen::TekstNaarGetal("0")));
+}
+
+// The texts follow the user's locale also when it changes while the program runs.
+TEST(Getallen, TekstenVolgenDeTaal)
+{
+    const QLocale nederlands;
+    EXPECT_EQ(Getallen::SingleTekst(1234.5f), "1234,5");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Getallen::SingleTekst(1234.5f), "1234.5");
+    EXPECT_EQ(Getallen::TweeDecimalen(2.5), "2.50");
+    EXPECT_TRUE(Getallen::IsGetal("2.5"));
+    EXPECT_DOUBLE_EQ(Getallen::TekstNaarGetal("2.5"), 2.5);
+    QLocale::setDefault(nederlands);
+    EXPECT_EQ(Getallen::SingleTekst(1234.5f), "1234,5");
+    EXPECT_FALSE(Getallen::IsGetal("2.5"));
 }
 
 TEST(Getallen, AfrondenEnDelen)
