@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,21 +13,32 @@ namespace Getallen {
 namespace {
 
 // The user's locale without group separators. Setting the options makes a copy of the locale's
-// data; that copy is made once for each locale the user's is set to.
-QLocale Taal()
+// data; that copy is made once for each locale the user's is set to, and so is the check whether
+// the locale writes whole numbers as QString::number does (ASCII digits and minus).
+struct Taalgegevens {
+    QLocale basis;
+    QLocale taal;
+    bool asciiGetallen = false;
+};
+
+void Instellen(Taalgegevens& gegevens, const QLocale& huidig)
 {
-    thread_local QLocale basis;
-    thread_local QLocale taal = [] {
-        QLocale zonder;
-        zonder.setNumberOptions(QLocale::OmitGroupSeparator);
-        return zonder;
+    gegevens.basis = huidig;
+    gegevens.taal = huidig;
+    gegevens.taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    gegevens.asciiGetallen = huidig.zeroDigit() == u"0" && huidig.negativeSign() == u"-";
+}
+
+const Taalgegevens& Taal()
+{
+    thread_local Taalgegevens gegevens = [] {
+        Taalgegevens eerste;
+        Instellen(eerste, QLocale());
+        return eerste;
     }();
-    if (const QLocale huidig; huidig != basis) {
-        basis = huidig;
-        taal = huidig;
-        taal.setNumberOptions(QLocale::OmitGroupSeparator);
-    }
-    return taal;
+    if (const QLocale huidig; huidig != gegevens.basis)
+        Instellen(gegevens, huidig);
+    return gegevens;
 }
 
 // A whole-numbered double as an int: beyond the int range the nearest end of it, NaN as 0.
@@ -139,14 +151,34 @@ int DelenZonderRest(int deeltal, int deler)
     return deeltal / deler;
 }
 
+QString Tekst(int getal)
+{
+    // The counts, scores and points of the result grids, made once and shared by every copy.
+    constexpr int Gedeeld = 1024;
+    static const std::array<QString, Gedeeld> gedeeld = [] {
+        std::array<QString, Gedeeld> teksten;
+        for (int i = 0; i < Gedeeld; ++i)
+            teksten[i] = QString::number(i);
+        return teksten;
+    }();
+    return getal >= 0 && getal < Gedeeld ? gedeeld[getal] : QString::number(getal);
+}
+
 QString SingleTekst(float waarde)
 {
-    return Taal().toString(static_cast<double>(waarde), 'g', 7);
+    const Taalgegevens& taal = Taal();
+    // A whole number of at most 7 digits is written in full by 'g' with 7 significant digits:
+    // no exponent, no separator, only the locale's digits and minus. Negative zero keeps its sign
+    // through the locale's own way.
+    if (taal.asciiGetallen && std::abs(waarde) < 1e7f && waarde == std::trunc(waarde)
+        && !(waarde == 0 && std::signbit(waarde)))
+        return Tekst(static_cast<int>(waarde));
+    return taal.taal.toString(static_cast<double>(waarde), 'g', 7);
 }
 
 QString TweeDecimalen(double waarde)
 {
-    return Taal().toString(waarde, 'f', 2);
+    return Taal().taal.toString(waarde, 'f', 2);
 }
 
 QString MetNullen(int getal, int breedte)

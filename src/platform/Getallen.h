@@ -23,6 +23,9 @@ int Floor(double waarde);
 // Whole-number division that drops the fraction (towards zero); 0 when deler is 0.
 int DelenZonderRest(int deeltal, int deler);
 
+// QString::number(getal); the texts of small numbers are made once and shared.
+QString Tekst(int getal);
+
 // A single-precision value with at most 7 significant digits: 2.5f -> "2,5", 2.1f -> "2,1".
 QString SingleTekst(float waarde);
 

@@ -98,6 +98,30 @@ TEST(Getallen, Teksten)
     EXPECT_EQ(Getallen::MetNullen(54321, 5), "54321");
 }
 
+// Whole numbers take a way of their own: their texts must stay the locale's, also where the
+// locale writes other digits or another minus.
+TEST(Getallen, SingleTekstAlsDeTaal)
+{
+    const QLocale nederlands;
+    const float waarden[] = {0.0f, -0.0f, 1.0f, -1.0f, 7.0f, 150.0f, 1023.0f, 1024.0f, -1024.0f, 9999999.0f,
+                             -9999999.0f, 1e7f, -1e7f, 12345678.0f, 3e9f, -3e9f, 1e30f, 0.5f, -0.5f, 2.25f,
+                             1234.5f, 1e-8f, std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (const QLocale& taal : {QLocale(QLocale::Dutch, QLocale::Netherlands), QLocale::c(),
+                                QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(taal);
+        QLocale zonderGroepen = taal;
+        zonderGroepen.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (const float waarde : waarden)
+            EXPECT_EQ(Getallen::SingleTekst(waarde), zonderGroepen.toString(double(waarde), 'g', 7))
+                << taal.name().toStdString() << " " << waarde;
+    }
+    QLocale::setDefault(nederlands);
+    EXPECT_EQ(Getallen::SingleTekst(-0.0f), QLocale().toString(-0.0, 'g', 7));
+    EXPECT_EQ(Getallen::Tekst(1023), "1023");
+    EXPECT_EQ(Getallen::Tekst(-5), "-5");
+}
+
 TEST(TekstBestand, Windows1252HeenEnTerug)
 {
     const QString tekst = QString::fromUtf8("Café € „x” – Œ ÿ");
