@@ -203,15 +203,15 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
-                              QString::number(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) + spelerHcp));
+                              Getallen::Tekst(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) + spelerHcp));
             else if (blind > 0)
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
-                              QString::number(Getallen::AfrondenNaarInt(blind) + spelerHcp));
+                              Getallen::Tekst(Getallen::AfrondenNaarInt(blind) + spelerHcp));
 
             if (metTegenstanders) {
                 if (const std::optional<int> tegen =
                         Veldwaarde::Geheel(uitslagen.Veld(slot.tegenstander), Uitslagen, slot.tegenstander))
-                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : QString::number(*tegen));
+                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
             }
             const std::optional<double> punten = Getal(uitslagen, Uitslagen, slot.punten);
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
@@ -279,8 +279,8 @@ void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)
             if (grid.IsGetal(rij, UitslagenGrid::PntKolom(game)))
                 punten = float(punten + grid.Getal(rij, UitslagenGrid::PntKolom(game)));
         }
-        grid.SetTekst(rij, grid.ScratchTotaalKolom(), scratch > 0 ? QString::number(scratch) : QString());
-        grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), metHcp > 0 ? QString::number(metHcp) : QString());
+        grid.SetTekst(rij, grid.ScratchTotaalKolom(), scratch > 0 ? Getallen::Tekst(scratch) : QString());
+        grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), metHcp > 0 ? Getallen::Tekst(metHcp) : QString());
         if (!grid.IsLegeRij(rij) && metHcp > 0)
             grid.SetTekst(rij, grid.PntTotaalKolom(), Getallen::SingleTekst(punten));
     }
@@ -299,9 +299,9 @@ void WedstrijdLaden::TeamSommenVullen(UitslagenGrid& grid)
                 metHcp += Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::PlusHcpKolom(game)));
         }
         if (scratch > 0)
-            grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), QString::number(scratch));
+            grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), Getallen::Tekst(scratch));
         if (metHcp > 0)
-            grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), QString::number(metHcp));
+            grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(metHcp));
     }
 }
 
@@ -311,10 +311,10 @@ void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen)
     for (int game = 1; game <= m_aantalGames; ++game) {
         if (!NaarGame(uitslagen, game))
             continue;
-        const std::optional<double> gamePunten = Getal(uitslagen, "Uitslagen", "TeamGamePunten");
+        const std::optional<double> gamePunten = Getal(uitslagen, Uitslagen, QStringLiteral("TeamGamePunten"));
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten = Getal(uitslagen, "Uitslagen", "TeamSeriePunten");
+        const std::optional<double> seriePunten = Getal(uitslagen, Uitslagen, QStringLiteral("TeamSeriePunten"));
         if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
             grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
     }
