@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
@@ -600,6 +601,31 @@ bool Lezing::Volgende()
     return rij_ && Stap();
 }
 
+namespace {
+
+// The shared text of a small number written as "0" to "999" (a score stored as text): the rows of
+// a match hold dozens of them, each a text of its own otherwise. Null for any other text.
+const QString* KleinGetal(const char* tekst, int bytes)
+{
+    if (!tekst || bytes < 1 || bytes > 3 || (bytes > 1 && tekst[0] == '0'))
+        return nullptr;
+    int getal = 0;
+    for (int i = 0; i < bytes; ++i) {
+        if (tekst[i] < '0' || tekst[i] > '9')
+            return nullptr;
+        getal = getal * 10 + (tekst[i] - '0');
+    }
+    static const std::array<QString, 1000> teksten = [] {
+        std::array<QString, 1000> alle;
+        for (int i = 0; i < 1000; ++i)
+            alle[i] = QString::number(i);
+        return alle;
+    }();
+    return &teksten[getal];
+}
+
+}  // namespace
+
 QVariant Lezing::Waarde(int kolom) const
 {
     switch (sqlite3_column_type(stmt_, kolom)) {
@@ -613,6 +639,8 @@ QVariant Lezing::Waarde(int kolom) const
     // Plain ASCII, nearly every text, is taken over as it is; any other through SQLite's UTF-16.
     const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, kolom));
     const int bytes = sqlite3_column_bytes(stmt_, kolom);
+    if (const QString* getal = KleinGetal(tekst, bytes))
+        return *getal;
     if (std::all_of(tekst, tekst + bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return QString::fromLatin1(tekst ? tekst : "", bytes);
     return QString(static_cast<const QChar*>(sqlite3_column_text16(stmt_, kolom)),
