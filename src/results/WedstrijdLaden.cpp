@@ -246,8 +246,10 @@ QString WedstrijdLaden::Handicap(int speler, int ronde)
                                      {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
     if (rs->AantalRijen() > 0) {
         rs->NaarEerste();
-        const std::optional<double> hcp = Getal(*rs, QStringLiteral("SpelerTotalen"), QStringLiteral("Handicap"));
-        return hcp ? QString::number(*hcp) : QString("");
+        // A 16-bit whole number: its text is the one QString::number gives the double.
+        const std::optional<int> hcp =
+            Veldwaarde::Geheel(rs->Veld(QStringLiteral("Handicap")), QStringLiteral("SpelerTotalen"), QStringLiteral("Handicap"));
+        return hcp ? Getallen::Tekst(*hcp) : QString("");
     }
     const QString berekend = BerekendeHandicap(speler, ronde);
     return berekend.isNull() ? QString("") : berekend;
