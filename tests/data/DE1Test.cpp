@@ -341,7 +341,8 @@ TEST_F(DE1Test, ElkeSoortWaardeAlsDoorDeDriver)
     Sql("CREATE TABLE Soorten (Waarde)");
     const QVariant waarden[] = {
         QVariant(), QVariant(QString()), QString(""), QString("Jansen"), QString::fromUtf8("Élodie ☃ 日本"),
-        QString(QChar(0xD800)), 7, qlonglong(1) << 40, 2.5, 1.5f, true, 4000000000u,
+        QString(QChar(0xD800)), QString("0"), QString("150"), QString("999"), QString("007"), QString("1000"),
+        QString("-5"), QString("15a"), QString("B99"), 7, qlonglong(1) << 40, 2.5, 1.5f, true, 4000000000u,
         qulonglong(18000000000000000000ull), QByteArray("a\0b", 3), QByteArray(""), QDate(2012, 9, 4),
         QDateTime(QDate(2012, 9, 4), QTime(19, 30, 1)), QTime(19, 30),
     };
