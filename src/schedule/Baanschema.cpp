@@ -10,8 +10,6 @@
 #include "platform/GridModel.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -59,19 +57,16 @@ QHash<int, QString> TeamNamen()
 {
     // Of two rows with one number the lookup by number finds the first one written.
     // Read straight from the statement: the rows are only looked at once, here.
-    Verbinding::Opdracht teams(DE1::Hoofd(),
-                               "SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
-                               "ORDER BY TeamNummer, rowid",
-                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    QSqlQuery& rij = teams.Query();
+    Verbinding::Lezing teams(DE1::Hoofd(),
+                             "SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
+                             "ORDER BY TeamNummer, rowid",
+                             {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     QHash<int, QString> namen;
-    while (rij.next()) {
-        const std::optional<int> nummer = Geheel(rij.value(0));
+    while (teams.Volgende()) {
+        const std::optional<int> nummer = Geheel(teams.Waarde(0));
         if (nummer && !namen.contains(*nummer))
-            namen.insert(*nummer, rij.value(1).toString());
+            namen.insert(*nummer, teams.Waarde(1).toString());
     }
-    if (rij.lastError().isValid())
-        throw DatabaseFout(rij.lastError().text());
     return namen;
 }
 
@@ -189,20 +184,17 @@ const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
 
 Uitslagenmarken::Rondes Uitslagenmarken::Lezen(const QString& tabel)
 {
-    Verbinding::Opdracht marken(
+    Verbinding::Lezing marken(
         DE1::Hoofd(),
         QString("SELECT DISTINCT Speelronde, TeamNummer FROM %1 WHERE LeagueNummer = ? AND Seizoen = ?").arg(tabel),
         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    QSqlQuery& rij = marken.Query();
     Rondes rondes;
-    while (rij.next()) {
-        const auto ronde = Geheel(rij.value(0));
-        const auto team = Geheel(rij.value(1));
+    while (marken.Volgende()) {
+        const auto ronde = Geheel(marken.Waarde(0));
+        const auto team = Geheel(marken.Waarde(1));
         if (ronde && team)
             rondes.insert({*ronde, *team});
     }
-    if (rij.lastError().isValid())
-        throw DatabaseFout(rij.lastError().text());
     return rondes;
 }
 
