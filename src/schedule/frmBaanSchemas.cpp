@@ -338,8 +338,10 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
     frameStatus->move(Grid1->width() / 2 - frameStatus->width() / 2, Grid1->height() / 2 - frameStatus->height() / 2);
     lblAantalRegels->setText(QString::number(aantal));
     lblActie->setText(actie);
+    lblRegel->setText("1");
+    // The first row of the work draws the count.
     gewacht_.invalidate();
-    RegelTonen(1);
+    regelGetoond_.invalidate();
     frameStatus->raise();
     frameStatus->show();
 }
@@ -348,7 +350,7 @@ void frmBaanSchemas::RegelTonen(int regel)
 {
     // Drawing the count on every row would cost the load more than its reading; the first row and
     // then one every 50 ms show that it runs.
-    if (regel > 1 && regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
+    if (regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
         return;
     regelGetoond_.start();
     lblRegel->setText(QString::number(regel));
