@@ -104,12 +104,57 @@ std::optional<QString> TijdNormaliseren(const QString& tekst)
     return QTime(uren, minuten).toString("HH:mm");
 }
 
+namespace {
+
+// The digits of a number from 0 on with leading zeros, as the formats "dd", "MM", "yyyy", "HH" and
+// "mm" write them.
+void CijfersSchrijven(QChar*& uit, int getal, int aantal)
+{
+    for (int i = aantal - 1; i >= 0; --i) {
+        uit[i] = QChar(u'0' + getal % 10);
+        getal /= 10;
+    }
+    uit += aantal;
+}
+
+// "dd-MM-yyyy" and "HH:mm" written directly: Qt's formatter goes through the locale's machinery
+// for every cell of a schedule.
+QString DatumTekst(const QDate& datum)
+{
+    int jaar = 0;
+    int maand = 0;
+    int dag = 0;
+    datum.getDate(&jaar, &maand, &dag);
+    if (jaar < 1 || jaar > 9999)
+        return datum.toString("dd-MM-yyyy");
+    QString tekst(10, Qt::Uninitialized);
+    QChar* uit = tekst.data();
+    CijfersSchrijven(uit, dag, 2);
+    *uit++ = u'-';
+    CijfersSchrijven(uit, maand, 2);
+    *uit++ = u'-';
+    CijfersSchrijven(uit, jaar, 4);
+    return tekst;
+}
+
+QString TijdTekst(const QTime& tijd)
+{
+    QString tekst(5, Qt::Uninitialized);
+    QChar* uit = tekst.data();
+    CijfersSchrijven(uit, tijd.hour(), 2);
+    *uit++ = u':';
+    CijfersSchrijven(uit, tijd.minute(), 2);
+    return tekst;
+}
+
+}  // namespace
+
 DatumCellen DatumTonen(const QVariant& datum)
 {
     const BaanDatum::Ronde ronde = BaanDatum::Lezen(datum);
     if (!ronde.datum.isValid())
         return {};
-    return {ronde.datum.toString("dd-MM-yyyy"), ronde.tijd ? ronde.tijd->toString("HH:mm") : QString()};
+    return {DatumTekst(ronde.datum), ronde.tijd ? TijdTekst(*ronde.tijd) : QString()};
 }
 
 QVariant DatumCoderen(const QString& datumCel, const QString& tijdCel)
