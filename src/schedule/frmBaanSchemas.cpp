@@ -325,8 +325,8 @@ void frmBaanSchemas::Laden()
 void frmBaanSchemas::Wachten()
 {
     // Timers run meanwhile (the result-file poller may mark a round), the user's input waits.
-    // At the first row and then every 50 ms, like the count: a pass of the event loop on every row
-    // would also lay the grid out again for every row added.
+    // Every 50 ms, like the count: a pass of the event loop on every row would also lay the grid
+    // out again for every row added.
     if (gewacht_.isValid() && gewacht_.elapsed() < 50)
         return;
     gewacht_.start();
@@ -339,17 +339,18 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
     lblAantalRegels->setText(QString::number(aantal));
     lblActie->setText(actie);
     lblRegel->setText("1");
-    // The first row of the work draws the count.
-    gewacht_.invalidate();
-    regelGetoond_.invalidate();
+    // Work that is done within 50 ms shows no count and does not yield: the frame would only
+    // flash, and drawing it would cost such a load more than its reading.
+    gewacht_.start();
+    regelGetoond_.start();
     frameStatus->raise();
     frameStatus->show();
 }
 
 void frmBaanSchemas::RegelTonen(int regel)
 {
-    // Drawing the count on every row would cost the load more than its reading; the first row and
-    // then one every 50 ms show that it runs.
+    // Drawing the count on every row would cost the load more than its reading; one every 50 ms
+    // shows that it runs.
     if (regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
         return;
     regelGetoond_.start();
