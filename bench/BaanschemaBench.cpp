@@ -13,6 +13,7 @@
 #include "Vloer.h"
 
 #include "core/KindFormulier.h"
+#include "platform/Tijdzone.h"
 #include "schedule/BaanschemaPagina.h"
 #include "schedule/frmBaanSchemas.h"
 #include "shell/mdiMain.h"
@@ -163,6 +164,7 @@ BENCHMARK(BaanschemaOpenenVloer)->Name("BaanschemaVensterOpenenVloer")->Unit(ben
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

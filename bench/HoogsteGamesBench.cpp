@@ -2,7 +2,6 @@
 // 36 rounds, three games): the build of HGames up to round 18 and over the whole season, with
 // the two blocks read in list order, beside their floors: the same lists computed by one SQL
 // statement and read back through SQLite's C API, in one transaction.
-
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
@@ -11,6 +10,7 @@
 #include "highgames/HoogsteGamesTabel.h"
 #include "highgames/HoogsteGamesVerslag.h"
 #include "platform/Dialogen.h"
+#include "platform/Tijdzone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -233,6 +233,7 @@ BENCHMARK(HoogsteGamesSeizoenVloer)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

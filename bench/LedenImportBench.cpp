@@ -9,6 +9,7 @@
 #include "admin/LedenImport.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
+#include "platform/Tijdzone.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -241,6 +242,7 @@ BENCHMARK(LedenImportBijwerkenVloer)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
     const int uitkomst = BenchmarksDraaien(argc, argv);
     DE1::Sluiten();

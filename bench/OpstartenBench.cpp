@@ -12,10 +12,10 @@
 //                 program file that ends as soon as its main begins, minus one of the floor's
 //                 program that does the same (loading Qt and the other libraries);
 //   Programma_ms  the rest of Rest_ms: Qt's setup and the program's own start-up.
-
 #include "Centrum.h"
 #include "Hoofdprogramma.h"
 
+#include "platform/Tijdzone.h"
 #include "shell/Programma.h"
 #include "shell/mdiMain.h"
 
@@ -58,6 +58,7 @@ double Seconden(std::chrono::steady_clock::time_point begin)
 int ProgrammaStarten(int argc, char** argv, const QString& programmaMap)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Programma::Inrichten();
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
     const int uitkomst = BenchmarksDraaien(argc, argv);
     gedeeld.reset();

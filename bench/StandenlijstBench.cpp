@@ -2,13 +2,13 @@
 // in a generated centre database of several seasons and leagues: the scratch tables filled and
 // the five lists read with their names. Beside it the floor: the same lists computed by SQL
 // through SQLite's C API over the same rows, in one transaction.
-
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
+#include "platform/Tijdzone.h"
 #include "standings/Standen.h"
 
 #include <QCoreApplication>
@@ -247,6 +247,7 @@ BENCHMARK(StandenlijstOpbouwenVloer)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

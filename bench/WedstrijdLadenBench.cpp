@@ -8,6 +8,7 @@
 #include "Vloer.h"
 
 #include "platform/GridModel.h"
+#include "platform/Tijdzone.h"
 #include "results/UitslagenGrid.h"
 #include "results/WedstrijdLaden.h"
 
@@ -110,6 +111,7 @@ void LadenVloer(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

@@ -1,7 +1,6 @@
 // Loading one match on the results form (two teams of four, a league of 3, 30 or 99 games) into
 // the two result grids on screen, beside the floor: the same rows read through SQLite's C API
 // with statements prepared once, in one transaction. The time per game should stay about flat.
-
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/BaanDatum.h"
@@ -9,6 +8,7 @@
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
+#include "platform/Tijdzone.h"
 #include "results/Tegenstanders.h"
 #include "results/UitslagenGrid.h"
 #include "results/WedstrijdLaden.h"
@@ -247,6 +247,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

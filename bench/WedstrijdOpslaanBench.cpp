@@ -8,6 +8,7 @@
 
 #include "data/Verbinding.h"
 #include "platform/GridModel.h"
+#include "platform/Tijdzone.h"
 #include "results/Berekening.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
@@ -241,6 +242,7 @@ BENCHMARK(WedstrijdOpslaanVloer)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Mod1::Reset();

@@ -1,11 +1,13 @@
 #include "core/Mod1.h"
 #include "shell/Programma.h"
+#include "platform/Tijdzone.h"
 #include "shell/mdiMain.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
     Programma::Inrichten();
     Mod1::ProgrammaMap = QCoreApplication::applicationDirPath();

@@ -1,3 +1,5 @@
+#include "platform/Tijdzone.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("TORL_BRON"))
         qputenv("TORL_BRON", TORL_BRON_MAP);
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    Tijdzone::EenmaalLezen();  // as the program does
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

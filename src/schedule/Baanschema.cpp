@@ -10,8 +10,6 @@
 #include "platform/GridModel.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -59,19 +57,16 @@ QHash<int, QString> TeamNamen()
 {
     // Of two rows with one number the lookup by number finds the first one written.
     // Read straight from the statement: the rows are only looked at once, here.
-    Verbinding::Opdracht teams(DE1::Hoofd(),
-                               "SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
-                               "ORDER BY TeamNummer, rowid",
-                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    QSqlQuery& rij = teams.Query();
+    Verbinding::Lezing teams(DE1::Hoofd(),
+                             "SELECT TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
+                             "ORDER BY TeamNummer, rowid",
+                             {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     QHash<int, QString> namen;
-    while (rij.next()) {
-        const std::optional<int> nummer = Geheel(rij.value(0));
+    while (teams.Volgende()) {
+        const std::optional<int> nummer = Geheel(teams.Waarde(0));
         if (nummer && !namen.contains(*nummer))
-            namen.insert(*nummer, rij.value(1).toString());
+            namen.insert(*nummer, teams.Waarde(1).toString());
     }
-    if (rij.lastError().isValid())
-        throw DatabaseFout(rij.lastError().text());
     return namen;
 }
 
@@ -109,12 +104,57 @@ std::optional<QString> TijdNormaliseren(const QString& tekst)
     return QTime(uren, minuten).toString("HH:mm");
 }
 
+namespace {
+
+// The digits of a number from 0 on with leading zeros, as the formats "dd", "MM", "yyyy", "HH" and
+// "mm" write them.
+void CijfersSchrijven(QChar*& uit, int getal, int aantal)
+{
+    for (int i = aantal - 1; i >= 0; --i) {
+        uit[i] = QChar(u'0' + getal % 10);
+        getal /= 10;
+    }
+    uit += aantal;
+}
+
+// "dd-MM-yyyy" and "HH:mm" written directly: Qt's formatter goes through the locale's machinery
+// for every cell of a schedule.
+QString DatumTekst(const QDate& datum)
+{
+    int jaar = 0;
+    int maand = 0;
+    int dag = 0;
+    datum.getDate(&jaar, &maand, &dag);
+    if (jaar < 1 || jaar > 9999)
+        return datum.toString("dd-MM-yyyy");
+    QString tekst(10, Qt::Uninitialized);
+    QChar* uit = tekst.data();
+    CijfersSchrijven(uit, dag, 2);
+    *uit++ = u'-';
+    CijfersSchrijven(uit, maand, 2);
+    *uit++ = u'-';
+    CijfersSchrijven(uit, jaar, 4);
+    return tekst;
+}
+
+QString TijdTekst(const QTime& tijd)
+{
+    QString tekst(5, Qt::Uninitialized);
+    QChar* uit = tekst.data();
+    CijfersSchrijven(uit, tijd.hour(), 2);
+    *uit++ = u':';
+    CijfersSchrijven(uit, tijd.minute(), 2);
+    return tekst;
+}
+
+}  // namespace
+
 DatumCellen DatumTonen(const QVariant& datum)
 {
     const BaanDatum::Ronde ronde = BaanDatum::Lezen(datum);
     if (!ronde.datum.isValid())
         return {};
-    return {ronde.datum.toString("dd-MM-yyyy"), ronde.tijd ? ronde.tijd->toString("HH:mm") : QString()};
+    return {DatumTekst(ronde.datum), ronde.tijd ? TijdTekst(*ronde.tijd) : QString()};
 }
 
 QVariant DatumCoderen(const QString& datumCel, const QString& tijdCel)
@@ -189,20 +229,17 @@ const Uitslagenmarken::Rondes& Uitslagenmarken::Actueel(const Rondes& rondes)
 
 Uitslagenmarken::Rondes Uitslagenmarken::Lezen(const QString& tabel)
 {
-    Verbinding::Opdracht marken(
+    Verbinding::Lezing marken(
         DE1::Hoofd(),
         QString("SELECT DISTINCT Speelronde, TeamNummer FROM %1 WHERE LeagueNummer = ? AND Seizoen = ?").arg(tabel),
         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    QSqlQuery& rij = marken.Query();
     Rondes rondes;
-    while (rij.next()) {
-        const auto ronde = Geheel(rij.value(0));
-        const auto team = Geheel(rij.value(1));
+    while (marken.Volgende()) {
+        const auto ronde = Geheel(marken.Waarde(0));
+        const auto team = Geheel(marken.Waarde(1));
         if (ronde && team)
             rondes.insert({*ronde, *team});
     }
-    if (rij.lastError().isValid())
-        throw DatabaseFout(rij.lastError().text());
     return rondes;
 }
 

@@ -1,7 +1,6 @@
 #include "schedule/BaanschemaPagina.h"
 
 #include "core/Mod1.h"
-#include "data/BaanDatum.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
@@ -34,10 +33,11 @@ void CelToevoegen(QString& html, const QString& breedte, const QString& tekst)
     html += u"</font></td>";
 }
 
-QString Rondecel(int ronde)
+void RondecelToevoegen(QString& html, int ronde)
 {
-    return QString("<td nowrap width=\"1%\"><div align=\"right\"><font size = \"-1\" face=\"Tahoma\">%1</font></div></td>")
-        .arg(ronde);
+    html += u"<td nowrap width=\"1%\"><div align=\"right\"><font size = \"-1\" face=\"Tahoma\">";
+    html += QString::number(ronde);
+    html += u"</font></div></td>";
 }
 
 // The cell of a lane: the team's four digits and name, or a blank cell when the lane holds no
@@ -69,11 +69,11 @@ private:
 
 void RijToevoegen(QString& pagina, const Recordset& ronde, const QStringList& baanVelden, Baancellen& baancellen)
 {
-    const BaanDatum::Ronde datum = BaanDatum::Lezen(ronde.Veld("Datum"));
+    const Baanschema::DatumCellen datum = Baanschema::DatumTonen(ronde.Veld("Datum"));
     pagina += u"<tr bgcolor=\"#FFFF99\">";
-    pagina += Rondecel(Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
-    CelToevoegen(pagina, Smal, datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : Leeg);
-    CelToevoegen(pagina, Smal, datum.tijd ? datum.tijd->toString("HH:mm") : Leeg);
+    RondecelToevoegen(pagina, Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
+    CelToevoegen(pagina, Smal, datum.datum.isEmpty() ? Leeg : datum.datum);
+    CelToevoegen(pagina, Smal, datum.tijd.isEmpty() ? Leeg : datum.tijd);
     for (const QString& veld : baanVelden)
         pagina += baancellen.Cel(ronde.Veld(veld));
     pagina += u"</tr>";

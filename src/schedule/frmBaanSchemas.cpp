@@ -325,8 +325,8 @@ void frmBaanSchemas::Laden()
 void frmBaanSchemas::Wachten()
 {
     // Timers run meanwhile (the result-file poller may mark a round), the user's input waits.
-    // At the first row and then every 50 ms, like the count: a pass of the event loop on every row
-    // would also lay the grid out again for every row added.
+    // Every 50 ms, like the count: a pass of the event loop on every row would also lay the grid
+    // out again for every row added.
     if (gewacht_.isValid() && gewacht_.elapsed() < 50)
         return;
     gewacht_.start();
@@ -338,17 +338,20 @@ void frmBaanSchemas::StatusTonen(const QString& actie, int aantal)
     frameStatus->move(Grid1->width() / 2 - frameStatus->width() / 2, Grid1->height() / 2 - frameStatus->height() / 2);
     lblAantalRegels->setText(QString::number(aantal));
     lblActie->setText(actie);
-    gewacht_.invalidate();
-    RegelTonen(1);
+    lblRegel->setText("1");
+    // Work that is done within 50 ms shows no count and does not yield: the frame would only
+    // flash, and drawing it would cost such a load more than its reading.
+    gewacht_.start();
+    regelGetoond_.start();
     frameStatus->raise();
     frameStatus->show();
 }
 
 void frmBaanSchemas::RegelTonen(int regel)
 {
-    // Drawing the count on every row would cost the load more than its reading; the first row and
-    // then one every 50 ms show that it runs.
-    if (regel > 1 && regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
+    // Drawing the count on every row would cost the load more than its reading; one every 50 ms
+    // shows that it runs.
+    if (regelGetoond_.isValid() && regelGetoond_.elapsed() < 50)
         return;
     regelGetoond_.start();
     lblRegel->setText(QString::number(regel));
