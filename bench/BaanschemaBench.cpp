@@ -10,6 +10,7 @@
 // BaanschemaPagina makes the lane schedule's web page.
 
 #include "Centrum.h"
+#include "Hoofdprogramma.h"
 #include "Vloer.h"
 
 #include "core/KindFormulier.h"
@@ -166,16 +167,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
     // Named apart: the page's own functions live in the namespace BaanschemaPagina.
     benchmark::RegisterBenchmark("BaanschemaPagina", Pagina)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BaanschemaPaginaVloer", PaginaVloer)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }

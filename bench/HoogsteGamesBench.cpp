@@ -2,6 +2,8 @@
 // 36 rounds, three games): the build of HGames up to round 18 and over the whole season, with
 // the two blocks read in list order, beside their floors: the same lists computed by one SQL
 // statement and read back through SQLite's C API, in one transaction.
+#include "Hoofdprogramma.h"
+
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
@@ -235,14 +237,8 @@ int main(int argc, char** argv)
 {
     Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     Dialogen::Installeer(nullptr);
     DE1::Sluiten();
-    return 0;
+    return uitkomst;
 }

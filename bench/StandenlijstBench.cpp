@@ -2,6 +2,8 @@
 // in a generated centre database of several seasons and leagues: the scratch tables filled and
 // the five lists read with their names. Beside it the floor: the same lists computed by SQL
 // through SQLite's C API over the same rows, in one transaction.
+#include "Hoofdprogramma.h"
+
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
@@ -249,14 +251,8 @@ int main(int argc, char** argv)
 {
     Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     Dialogen::Installeer(nullptr);
     DE1::Sluiten();
-    return 0;
+    return uitkomst;
 }

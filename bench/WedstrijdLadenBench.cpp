@@ -5,6 +5,7 @@
 // the grids on screen, which on the open form follow the models' changes, are not part of it.
 
 #include "Centrum.h"
+#include "Hoofdprogramma.h"
 #include "Vloer.h"
 
 #include "platform/GridModel.h"
@@ -113,16 +114,10 @@ int main(int argc, char** argv)
 {
     Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
     // Named apart: the class of the load itself is WedstrijdLaden.
     benchmark::RegisterBenchmark("WedstrijdLaden", Laden)->Unit(benchmark::kMicrosecond)->UseRealTime();
     benchmark::RegisterBenchmark("WedstrijdLadenVloer", LadenVloer)->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }

@@ -1,6 +1,8 @@
 // Loading one match on the results form (two teams of four, a league of 3, 30 or 99 games) into
 // the two result grids on screen, beside the floor: the same rows read through SQLite's C API
 // with statements prepared once, in one transaction. The time per game should stay about flat.
+#include "Hoofdprogramma.h"
+
 #include "core/Mod1.h"
 #include "data/Aanmaken.h"
 #include "data/BaanDatum.h"
@@ -249,15 +251,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Tijdzone::EenmaalLezen();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
     GescripteDialogen dialogen;
     Dialogen::Installeer(&dialogen);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     Dialogen::Installeer(nullptr);
-    return 0;
+    return uitkomst;
 }

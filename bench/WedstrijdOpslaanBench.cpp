@@ -4,6 +4,7 @@
 // through SQLite's C API in one transaction.
 
 #include "Centrum.h"
+#include "Hoofdprogramma.h"
 #include "Vloer.h"
 
 #include "data/Verbinding.h"
@@ -244,13 +245,7 @@ int main(int argc, char** argv)
 {
     Tijdzone::EenmaalLezen();
     QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    Mod1::Reset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int uitkomst = BenchmarksDraaien(argc, argv);
     gedeeld.reset();
-    return 0;
+    return uitkomst;
 }
