@@ -1,7 +1,7 @@
 #include "SchemaOmgeving.h"
 #include "UrlVanger.h"
 
-#include "shell/FtpServer.h"
+#include "shell/UploadAfwachten.h"
 #include "data/DE1.h"
 #include "platform/Twips.h"
 #include "schedule/BaanschemaPagina.h"
@@ -316,8 +316,7 @@ protected:
 
     QList<QPair<QString, QString>> SetupRijen() const override
     {
-        return {{"AantalBanen", "3"},   {"WWWmap", "http://www.example.nl"}, {"FTPurl", server.Adres()},
-                {"FTPmap", "web"},      {"FTPgebruikersnaam", "torl"},      {"FTPwachtwoord", "geheim"}};
+        return FtpSetupRijen(server, "3");
     }
 
     FtpServer server{"torl", "geheim"};
@@ -332,24 +331,16 @@ TEST_F(BaanschemaUploadTest, UploadVerstuurtDeZojuistGeschrevenPagina)
         ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
         oud.write("eerder");
     }
-    QString naam;
-    QString log;
-    dialogen.BijDialoog([&](QDialog& d) {
-        auto& upload = static_cast<frmUploadHTML&>(d);
-        naam = upload.BestandsNaam;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !upload.Timer1->isActive() && !upload.tmrWachten->isActive(); },
-                                    20000));
-        log = upload.Text1->toPlainText();
-        return int(QDialog::Accepted);
-    });
+    Upload upload;
+    UploadAfwachten(dialogen, upload);
 
     auto dlg = Openen();
     Kiezen(*dlg, "002", "");
     QTest::mouseClick(dlg->cmdUpload, Qt::LeftButton);
 
     EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmUploadHTML"});
-    EXPECT_EQ(naam, "torlbaanschema004.html");
-    EXPECT_TRUE(log.contains("OK")) << log.toStdString();
+    EXPECT_EQ(upload.naam, "torlbaanschema004.html");
+    EXPECT_TRUE(upload.log.contains("OK")) << upload.log.toStdString();
     const QByteArray verstuurd = Lezen(server.Pad("web/torlbaanschema004.html"));
     EXPECT_EQ(verstuurd, Lezen(Pad()));
     EXPECT_EQ(Rondes(verstuurd), QList<int>{2});

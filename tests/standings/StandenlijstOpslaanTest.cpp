@@ -1,6 +1,6 @@
 #include "PaginaOmgeving.h"
 
-#include "shell/FtpServer.h"
+#include "shell/UploadAfwachten.h"
 #include "shell/frmUploadHTML.h"
 #include "standings/StandenlijstOpslaan.h"
 #include "standings/StandenlijstPagina.h"
@@ -195,25 +195,16 @@ protected:
         ASSERT_TRUE(server.Draait()) << server.Fout().toStdString();
         QDir().mkpath(server.Pad("web"));
         StandenlijstOpslaanTest::SetUp();
-        dialogen.BijDialoog([this](QDialog& d) {
-            auto& upload = static_cast<frmUploadHTML&>(d);
-            naam = upload.BestandsNaam;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return !upload.Timer1->isActive() && !upload.tmrWachten->isActive(); }, 20000));
-            log = upload.Text1->toPlainText();
-            return int(QDialog::Accepted);
-        });
+        UploadAfwachten(dialogen, upload);
     }
 
     QList<QPair<QString, QString>> SetupRijen() const override
     {
-        return {{"AantalBanen", "3"},   {"WWWmap", "http://www.example.nl"}, {"FTPurl", server.Adres()},
-                {"FTPmap", "web"},      {"FTPgebruikersnaam", "torl"},      {"FTPwachtwoord", "geheim"}};
+        return FtpSetupRijen(server, "3");
     }
 
     FtpServer server{"torl", "geheim"};
-    QString naam;
-    QString log;
+    Upload upload;
 };
 
 TEST_F(StandenlijstUploadTest, DePaginaKomtOngewijzigdOpDeServer)
@@ -225,8 +216,8 @@ TEST_F(StandenlijstUploadTest, DePaginaKomtOngewijzigdOpDeServer)
     });
 
     EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmUploadHTML"});
-    EXPECT_EQ(naam, "torlstandenlijst004.html");
-    EXPECT_TRUE(log.contains("OK")) << log.toStdString();
+    EXPECT_EQ(upload.naam, "torlstandenlijst004.html");
+    EXPECT_TRUE(upload.log.contains("OK")) << upload.log.toStdString();
     const QByteArray verstuurd = Lezen(server.Pad("web/torlstandenlijst004.html"));
     EXPECT_TRUE(verstuurd.startsWith("<!DOCTYPE HTML PUBLIC"));
     EXPECT_TRUE(verstuurd.contains("Jan Jansen"));
@@ -238,6 +229,6 @@ TEST_F(StandenlijstUploadTest, HetTekstbestandUitDeDataMap)
 {
     StandenlijstOpslaan::Uploaden(Soort::Tekst, Tekstbestand(), [] { return false; });
     EXPECT_EQ(tekstPaden, QStringList{Mod1::DataPad("torlstandenlijst004.txt")});
-    EXPECT_EQ(naam, "torlstandenlijst004.txt");
+    EXPECT_EQ(upload.naam, "torlstandenlijst004.txt");
     EXPECT_EQ(Lezen(server.Pad("web/torlstandenlijst004.txt")), "tekst");
 }

@@ -1,7 +1,7 @@
 #include "StandenOmgeving.h"
 
 #include "core/LijstOpbouw.h"
-#include "shell/FtpServer.h"
+#include "shell/UploadAfwachten.h"
 #include "shell/frmUploadHTML.h"
 #include "standings/frmStandenlijst.h"
 
@@ -227,25 +227,16 @@ protected:
         ASSERT_TRUE(server.Draait()) << server.Fout().toStdString();
         QDir().mkpath(server.Pad("web"));
         StandenlijstPaginaFormulierTest::SetUp();
-        dialogen.BijDialoog([this](QDialog& d) {
-            auto& upload = static_cast<frmUploadHTML&>(d);
-            naam = upload.BestandsNaam;
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return !upload.Timer1->isActive() && !upload.tmrWachten->isActive(); }, 20000));
-            log = upload.Text1->toPlainText();
-            return int(QDialog::Accepted);
-        });
+        UploadAfwachten(dialogen, upload);
     }
 
     QList<QPair<QString, QString>> SetupRijen() const override
     {
-        return {{"AantalBanen", "4"},   {"WWWmap", "http://www.example.nl"}, {"FTPurl", server.Adres()},
-                {"FTPmap", "web"},      {"FTPgebruikersnaam", "torl"},      {"FTPwachtwoord", "geheim"}};
+        return FtpSetupRijen(server, "4");
     }
 
     FtpServer server{"torl", "geheim"};
-    QString naam;
-    QString log;
+    Upload upload;
 };
 
 TEST_F(StandenlijstPaginaUploadTest, DeZojuistGebouwdePaginaKomtOngewijzigdOpDeServer)
@@ -258,9 +249,9 @@ TEST_F(StandenlijstPaginaUploadTest, DeZojuistGebouwdePaginaKomtOngewijzigdOpDeS
     QTest::mouseClick(f->cmdUpload, Qt::LeftButton);
 
     EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmUploadHTML"});
-    EXPECT_EQ(naam, "torlstandenlijst004.html");
+    EXPECT_EQ(upload.naam, "torlstandenlijst004.html");
     EXPECT_FALSE(Mod1::FtpGeannuleerd);
-    EXPECT_TRUE(log.contains("OK")) << log.toStdString();
+    EXPECT_TRUE(upload.log.contains("OK")) << upload.log.toStdString();
     const QByteArray verstuurd = Lezen(server.Pad("web/torlstandenlijst004.html"));
     EXPECT_EQ(verstuurd, Lezen(Pagina()));
     EXPECT_EQ(Nummers(verstuurd).toStdString(), "101 103 201 2 1 4");
@@ -282,7 +273,7 @@ TEST_F(StandenlijstPaginaUploadTest, InDeTekstviewHetTekstbestand)
 
     QTest::mouseClick(f->cmdUpload, Qt::LeftButton);
 
-    EXPECT_EQ(naam, "torlstandenlijst004.txt");
+    EXPECT_EQ(upload.naam, "torlstandenlijst004.txt");
     const QByteArray tekst = Lezen(Mod1::DataPad("torlstandenlijst004.txt"));
     EXPECT_TRUE(tekst.startsWith("Bowling. Seizoen 2012/2013. League 4 Woensdag\r\n"));
     EXPECT_EQ(Lezen(server.Pad("web/torlstandenlijst004.txt")), tekst);
