@@ -255,8 +255,6 @@ bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde)
     return rijen->AantalRijen() > 0;
 }
 
-namespace {
-
 bool IsLegeRonde(const GridModel& grid, int rij)
 {
     for (int kolom = DatumKolom; kolom < grid.Cols(); ++kolom) {
@@ -265,8 +263,6 @@ bool IsLegeRonde(const GridModel& grid, int rij)
     }
     return true;
 }
-
-}  // namespace
 
 void Opslaan(const GridModel& grid, int aantalBanen, const QList<NietGetoond>& nietGetoond,
              const std::function<void(int ronde)>& voortgang)

@@ -87,6 +87,9 @@ struct NietGetoond {
     bool ontbrak = false;
 };
 
+// Whether a round row holds no date, time or team.
+bool IsLegeRonde(const GridModel& grid, int rij);
+
 // Whether Uitslagen (game rows), or TeamTotalen (round totals), holds a row of the team in the
 // first 4 characters of the lane cell text for that round of the working league and season.
 // False without a query when the text holds no team.

@@ -279,6 +279,9 @@ void frmBaanSchemas::Laden()
     QStringList baanVelden;
     for (int baan = 1; baan <= Mod1::AantalBanen; ++baan)
         baanVelden << "B" + QString::number(baan);
+    QStringList verborgenVelden;  // the lanes the grid does not show
+    for (int baan = std::max(Mod1::AantalBanen, 0) + 1; baan <= MaxBanen; ++baan)
+        verborgenVelden << "B" + QString::number(baan);
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
     RijToevoegen();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
@@ -306,8 +309,8 @@ void frmBaanSchemas::Laden()
             RijToevoegen(QString::number(rij), -1, {{}, true});
         }
         NietGetoond rest;
-        for (int baan = std::max(Mod1::AantalBanen, 0) + 1; baan <= MaxBanen; ++baan)
-            rest.banen << schema->Veld("B" + QString::number(baan));
+        for (const QString& veld : verborgenVelden)
+            rest.banen << schema->Veld(veld);
         ++rij;
         RijToevoegen(QString::number(rij), -1, rest);
         const DatumCellen datum = DatumTonen(schema->Veld("Datum"));
@@ -772,13 +775,26 @@ void frmBaanSchemas::TeamInvullen(int TeamNummer)
     MetFoutmelding([&] { Grid1->SetText(BaanCel(TeamNummer)); });
 }
 
+namespace {
+
+// The digit of a digit key of the main keys (Shift held or not) or of the keypad.
+std::optional<QChar> Cijfer(int KeyCode)
+{
+    if (KeyCode >= 48 && KeyCode <= 57)
+        return QChar('0' + KeyCode - 48);
+    if (KeyCode >= 96 && KeyCode <= 105)
+        return QChar('0' + KeyCode - 96);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int Shift)
 {
-    // A number typed on a lane looks the team up: the search opens with the digit typed so far.
-    if (IsRonde(Grid1->Row()) && Grid1->Col() >= EersteBaanKolom && Shift == 0) {
-        const int cijfer = KeyCode >= 96 && KeyCode <= 105 ? KeyCode - 96 : KeyCode >= 48 && KeyCode <= 57 ? KeyCode - 48 : -1;
-        if (cijfer >= 0)
-            MetFoutmelding([&] { TeamKiezen(QString::number(cijfer)); });
+    // A number typed on a lane looks its team up: the search opens with the digit typed.
+    if (IsRonde(Grid1->Row()) && Grid1->Col() >= EersteBaanKolom) {
+        if (const auto cijfer = Cijfer(KeyCode); cijfer && Shift == 0)
+            MetFoutmelding([&] { TeamKiezen(QString(*cijfer)); });
         return;
     }
     if (!OpTijdCel())
@@ -786,10 +802,8 @@ void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int Shift)
     const QString tekst = Grid1->Text();
     if (KeyCode == 8 || KeyCode == 46)
         Grid1->SetText(QString());
-    else if (KeyCode >= 48 && KeyCode <= 57)
-        Grid1->SetText(tekst + QChar('0' + KeyCode - 48));
-    else if (KeyCode >= 96 && KeyCode <= 105)  // the keypad's digits
-        Grid1->SetText(tekst + QChar('0' + KeyCode - 96));
+    else if (const auto cijfer = Cijfer(KeyCode))
+        Grid1->SetText(tekst + *cijfer);
     else if (KeyCode == 186 && !tekst.contains(':'))
         Grid1->SetText(tekst + ':');
 }
@@ -1097,7 +1111,11 @@ bool frmBaanSchemas::Opslaan()
     }
     frameStatus->hide();
     // A failed save keeps the edits on screen and marked as unsaved.
-    if (opgeslagen)
+    if (opgeslagen) {
+        // A missing round that was filled in is a stored round now.
+        for (int rij = 1; rij < nietGetoond_.size(); ++rij)
+            nietGetoond_[rij].ontbrak = nietGetoond_[rij].ontbrak && IsLegeRonde(Grid1->Model(), rij);
         SetDataGewijzigd(false);
+    }
     return opgeslagen;
 }

@@ -799,6 +799,16 @@ TEST_F(BaanSchemaSchermTest, EenOntbrekendeRondeVerschuiftGeenAndereRonde)
                           "7 NULL '' ''",
                       }));
         EXPECT_EQ(Waarde("SELECT Speelronde FROM Uitslagen WHERE TeamNummer = 21").toInt(), 6);
+
+        // Filled in, the missing round is stored as round 5.
+        NaarCel(s, 5, 1);
+        s->Grid1->setFocus();
+        QTest::keyClick(s->Grid1, Qt::Key_Return);
+        s->MonthView1->setSelectedDate(QDate(2012, 10, 5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
+        EXPECT_EQ(Dump(velden).at(4), "5 '2012-10-05 19:30:00' '' ''");
+        EXPECT_EQ(Dump(velden).size(), 7u);
         ASSERT_TRUE(Sluiten(s));
         Sql("DELETE FROM Uitslagen");
     }
