@@ -22,7 +22,8 @@ std::shared_ptr<Recordset> frmTeamZoeken::Zoekvraag(const QString& patroon)
     return DE1::OpdrachtUitvoeren("comTeamZoeken",
                                   "SELECT Id, TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
                                   "AND (CASE typeof(TeamNummer) WHEN 'integer' THEN printf('%04d', TeamNummer) "
-                                  "ELSE CAST(TeamNummer AS TEXT) END LIKE ? ESCAPE '\\' OR TeamNaam LIKE ? ESCAPE '\\') "
+                                  "ELSE CAST(TeamNummer AS TEXT) END LIKE ? ESCAPE '\\' "
+                                  "OR TeamNaam LIKE ? ESCAPE '\\') "
                                   "ORDER BY TeamNummer",
                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, patroon, patroon});
 }

@@ -688,7 +688,8 @@ Teksten Dump(const QStringList& velden)
     for (const QString& veld : velden)
         gequoot << "quote(" + veld + ")";
     auto rs = DE1::PrivaatOpenen("SELECT quote(Speelronde), " + gequoot.join(", ") +
-                                 " FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012 ORDER BY Speelronde, rowid");
+                                 " FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012 "
+                                 "ORDER BY Speelronde, rowid");
     Teksten rijen;
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
         QStringList waarden;
