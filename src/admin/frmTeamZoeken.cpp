@@ -18,9 +18,12 @@ frmTeamZoeken::frmTeamZoeken(const QString& targetFormulier, QWidget* parent)
 
 std::shared_ptr<Recordset> frmTeamZoeken::Zoekvraag(const QString& patroon)
 {
+    // The number as the lane schedule shows it, in 4 digits: "0201" finds team 201, as "201" does.
     return DE1::OpdrachtUitvoeren("comTeamZoeken",
                                   "SELECT Id, TeamNummer, TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? "
-                                  "AND (CAST(TeamNummer AS TEXT) LIKE ? ESCAPE '\\' OR TeamNaam LIKE ? ESCAPE '\\') "
+                                  "AND (CASE typeof(TeamNummer) WHEN 'integer' THEN printf('%04d', TeamNummer) "
+                                  "ELSE CAST(TeamNummer AS TEXT) END LIKE ? ESCAPE '\\' "
+                                  "OR TeamNaam LIKE ? ESCAPE '\\') "
                                   "ORDER BY TeamNummer",
                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, patroon, patroon});
 }

@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace Baanschema {
@@ -168,9 +170,9 @@ QVariant DatumCoderen(const QString& datumCel, const QString& tijdCel)
     return BaanDatum::Coderen(datum, tijd);
 }
 
-QVariant BaanWaarde(const QString& cel, int baan, int aantalBanen)
+QVariant BaanWaarde(const QString& cel)
 {
-    const std::optional<int> team = baan <= aantalBanen ? TeamVanCel(cel) : std::nullopt;
+    const std::optional<int> team = TeamVanCel(cel);
     return team ? QVariant(*team) : QVariant(QString(""));
 }
 
@@ -253,9 +255,20 @@ bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde)
     return rijen->AantalRijen() > 0;
 }
 
-void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(int ronde)>& voortgang)
+bool IsLegeRonde(const GridModel& grid, int rij)
+{
+    for (int kolom = DatumKolom; kolom < grid.Cols(); ++kolom) {
+        if (!grid.TextMatrix(rij, kolom).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void Opslaan(const GridModel& grid, int aantalBanen, const QList<NietGetoond>& nietGetoond,
+             const std::function<void(int ronde)>& voortgang)
 {
     const int rondes = std::max(grid.Rows() - 1, 0);
+    const int getoond = std::clamp(aantalBanen, 0, MaxBanen);
     QStringList velden{"Seizoen", "LeagueNummer", "Speelronde", "Datum"};
     for (int baan = 1; baan <= MaxBanen; ++baan)
         velden << QString("B%1").arg(baan);
@@ -270,10 +283,15 @@ void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(in
     for (int ronde = 1; ronde <= rondes; ++ronde) {
         if (voortgang)
             voortgang(ronde);
+        const NietGetoond rest = nietGetoond.value(ronde);
+        if (rest.ontbrak && IsLegeRonde(grid, ronde))
+            continue;
         QVariantList waarden{Mod1::WerkSeizoen, Mod1::WerkLeagueNummer, ronde,
                              DatumCoderen(grid.TextMatrix(ronde, DatumKolom), grid.TextMatrix(ronde, TijdKolom))};
-        for (int baan = 1; baan <= MaxBanen; ++baan)
-            waarden << BaanWaarde(grid.TextMatrix(ronde, EersteBaanKolom + baan - 1), baan, aantalBanen);
+        for (int baan = 1; baan <= getoond; ++baan)
+            waarden << BaanWaarde(grid.TextMatrix(ronde, EersteBaanKolom + baan - 1));
+        for (int baan = getoond + 1; baan <= MaxBanen; ++baan)
+            waarden << rest.banen.value(baan - getoond - 1, QString(""));
         DE1::OpdrachtUitvoeren("comQuery", invoegen, waarden);
     }
     transactie.Bevestigen();

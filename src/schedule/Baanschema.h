@@ -73,9 +73,22 @@ struct DatumCellen {
 DatumCellen DatumTonen(const QVariant& datum);
 QVariant DatumCoderen(const QString& datumCel, const QString& tijdCel);
 
-// What the save writes into B<baan>: the team number, or an empty text for a lane without a
-// team and for every lane above the centre's number of lanes.
-QVariant BaanWaarde(const QString& cel, int baan, int aantalBanen);
+// What the save writes into the field of a lane the grid shows: the team number, or an empty
+// text for a lane without a team.
+QVariant BaanWaarde(const QString& cel);
+
+// What a round row of the grid stands for besides its cells. The lanes above the centre's number
+// of lanes are not shown (every lane, when that number is 0): their stored values, B<aantalBanen + 1>
+// on, go back unchanged at the save; a new round has none and stores empty texts there. A round
+// missing between the stored ones shows as an empty row in its place, so no round moves, and is
+// stored only once something is filled in.
+struct NietGetoond {
+    QVariantList banen;
+    bool ontbrak = false;
+};
+
+// Whether a round row holds no date, time or team.
+bool IsLegeRonde(const GridModel& grid, int rij);
 
 // Whether Uitslagen (game rows), or TeamTotalen (round totals), holds a row of the team in the
 // first 4 characters of the lane cell text for that round of the working league and season.
@@ -107,9 +120,12 @@ private:
 bool ScoresOpgeslagen(int ronde, bool vanafDezeRonde);
 
 // Stores the grid's rounds 1 to n as the working league and season's rounds, all or nothing:
-// afterwards the league and season hold exactly those rows, whatever they held before. voortgang is told each round before it is written.
+// afterwards the league and season hold exactly those rows (an empty round that was missing
+// stays missing), whatever they held before. nietGetoond holds what row r stands for at index r
+// (nothing: a new round). voortgang is told each round before it is written.
 // Throws DatabaseFout; the stored schedule is then as it was.
-void Opslaan(const GridModel& grid, int aantalBanen, const std::function<void(int ronde)>& voortgang = {});
+void Opslaan(const GridModel& grid, int aantalBanen, const QList<NietGetoond>& nietGetoond = {},
+             const std::function<void(int ronde)>& voortgang = {});
 
 // What the load takes of a stored row. A round is a whole number from 1 to MaxRonde; a lane
 // holds a team number from 0 to MaxTeamNummer (what its cell shows in 4 digits), or is empty.

@@ -19,6 +19,7 @@
 #include "schedule/Invullijsten.h"
 #include "schedule/frmUploadBaanschema.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -72,6 +73,7 @@ void frmBaanSchemas::Opbouwen()
     Grid1 = Plaats(new Grid(this), "Grid1", 120, 120, 14580, 6500);
     MonthView1 = Plaats(new QCalendarWidget(this), "MonthView1", 2040, 1200, 2460, 2310);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthView1->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     MonthView1->hide();
     if (auto* dagen = MonthView1->findChild<QTableView*>())
         dagen->installEventFilter(this);
@@ -190,6 +192,14 @@ void frmBaanSchemas::showEvent(QShowEvent* event)
 
 void frmBaanSchemas::Form_Load()
 {
+    if (Mod1::AantalBanen < 1) {
+        Dialogen::Huidig().Melding("Het aantal banen van het centrum is niet bekend: de instelling AantalBanen "
+                                   "ontbreekt in Setup.mdb. Zonder banen kan het baanschema niet worden getoond.",
+                                   Dialogen::Icoon::Waarschuwing, "Baanschema");
+        // Closed once the window that is opening it has it in place.
+        QTimer::singleShot(0, this, [this] { parentWidget() ? parentWidget()->close() : close(); });
+        return;
+    }
     BezigPointer bezigFormulier(this);
     BezigPointer bezigGrid(Grid1);
     repaint();
@@ -247,7 +257,7 @@ void frmBaanSchemas::SchermBijwerken()
         TekenenUit uit(Grid1);
         Grid1->SetCols(Mod1::AantalBanen + 3);
         if (!MetFoutmelding([this] { Laden(); }))
-            Grid1->SetRows(0);
+            RijenLeegmaken();
     }
     SetDataGewijzigd(false);
     frameStatus->hide();
@@ -260,7 +270,7 @@ void frmBaanSchemas::Laden()
     const auto schema = DE1::PrivaatOpenen(
         "SELECT * FROM BaanSchemas WHERE Seizoen = ? AND LeagueNummer = ? ORDER BY Speelronde, rowid",
         {Mod1::WerkSeizoen, Mod1::WerkLeagueNummer});
-    Grid1->SetRows(0);
+    RijenLeegmaken();
     if (schema->AantalRijen() == 0)
         return;
 
@@ -269,8 +279,11 @@ void frmBaanSchemas::Laden()
     QStringList baanVelden;
     for (int baan = 1; baan <= Mod1::AantalBanen; ++baan)
         baanVelden << "B" + QString::number(baan);
+    QStringList verborgenVelden;  // the lanes the grid does not show
+    for (int baan = std::max(Mod1::AantalBanen, 0) + 1; baan <= MaxBanen; ++baan)
+        verborgenVelden << "B" + QString::number(baan);
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
-    Grid1->AddItem();
+    RijToevoegen();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
         Grid1->SetTextMatrix(0, kolom, koppen.at(kolom));
 
@@ -279,7 +292,9 @@ void frmBaanSchemas::Laden()
     QStringList weggelaten;
     QSet<int> getoond;
     int rij = 0;
+    int gelezen = 0;
     for (schema->NaarEerste(); !schema->IsEOF(); schema->NaarVolgende()) {
+        RegelTonen(++gelezen);
         const QVariant opgeslagen = schema->Veld("Speelronde");
         const std::optional<int> ronde = RondeNummer(opgeslagen);
         if (!ronde || getoond.contains(*ronde)) {
@@ -288,11 +303,16 @@ void frmBaanSchemas::Laden()
             continue;
         }
         getoond.insert(*ronde);
+        // Every round keeps its place: a round missing before it shows as an empty row.
+        while (rij + 1 < *ronde) {
+            ++rij;
+            RijToevoegen(QString::number(rij), -1, {{}, true});
+        }
+        NietGetoond rest;
+        for (const QString& veld : verborgenVelden)
+            rest.banen << schema->Veld(veld);
         ++rij;
-        RegelTonen(rij);
-        Grid1->AddItem();
-        // Rounds are numbered by their place: stored as 1, 2, 4 they show as 1, 2, 3.
-        Grid1->SetTextMatrix(rij, RondeKolom, QString::number(rij));
+        RijToevoegen(QString::number(rij), -1, rest);
         const DatumCellen datum = DatumTonen(schema->Veld("Datum"));
         Grid1->SetTextMatrix(rij, DatumKolom, datum.datum);
         Grid1->SetTextMatrix(rij, TijdKolom, datum.tijd);
@@ -311,7 +331,7 @@ void frmBaanSchemas::Laden()
     if (!weggelaten.isEmpty())
         Dialogen::Huidig().Melding(OngeldigeGegevensMelding(weggelaten), Dialogen::Icoon::Waarschuwing, "Baanschema");
     if (rij == 0) {
-        Grid1->SetRows(0);
+        RijenLeegmaken();
         return;
     }
     Grid1->SetFixedRows(1);
@@ -320,6 +340,25 @@ void frmBaanSchemas::Laden()
     Grid1->SetRow(Grid1->Rows() - 1);
     for (int kolom = EersteBaanKolom; kolom < Grid1->Cols(); ++kolom)
         Grid1->SetColAlignment(kolom, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmBaanSchemas::RijToevoegen(const QString& regel, int index, const NietGetoond& rest)
+{
+    Grid1->AddItem(regel, index);
+    nietGetoond_.insert(index < 0 ? nietGetoond_.size() : std::min<qsizetype>(index, nietGetoond_.size()), rest);
+}
+
+void frmBaanSchemas::RijVerwijderen(int index)
+{
+    Grid1->RemoveItem(index);
+    if (index >= 0 && index < nietGetoond_.size())
+        nietGetoond_.removeAt(index);
+}
+
+void frmBaanSchemas::RijenLeegmaken()
+{
+    Grid1->SetRows(0);
+    nietGetoond_.clear();
 }
 
 void frmBaanSchemas::Wachten()
@@ -361,6 +400,7 @@ void frmBaanSchemas::RegelTonen(int regel)
 void frmBaanSchemas::cmdAnnuleren_Click()
 {
     BezigPointer bezig(this);
+    MonthView1->hide();
     SchermBijwerken();
     mnuMarkeren_Click();
     SetDataGewijzigd(false);
@@ -422,6 +462,9 @@ void frmBaanSchemas::SetDataGewijzigd(bool vNewValue)
         cmdUitslagen->setEnabled(false);
     }
     dataGewijzigd_ = vNewValue;
+    // Without edits the buttons of the current cell are there at once, not only after a move.
+    if (!vNewValue && Grid1->Rows() >= 2)
+        KnoppenVolgenCel();
 }
 
 void frmBaanSchemas::Grid1_RowColChange()
@@ -675,9 +718,21 @@ void frmBaanSchemas::KalenderTonen()
     MonthView1->move(MonthView1->x(), std::min(Grid1->CellTop(), Grid1->height() - MonthView1->height()));
     MonthView1->raise();
     MonthView1->show();
+    // So that a date can be chosen by keyboard as well.
+    MonthView1->setFocus(Qt::OtherFocusReason);
 }
 
-void frmBaanSchemas::TeamKiezen()
+void frmBaanSchemas::KalenderSluiten()
+{
+    if (!MonthView1->isVisible())
+        return;
+    const bool hadFocus = MonthView1->hasFocus() || MonthView1->isAncestorOf(QApplication::focusWidget());
+    MonthView1->hide();
+    if (hadFocus)
+        Grid1->setFocus();
+}
+
+void frmBaanSchemas::TeamKiezen(const QString& zoekTekst)
 {
     if (ScoresOpBaan()) {
         Dialogen::Huidig().Melding("Kan team niet wijzigen. Er zijn al scores opgeslagen.",
@@ -686,7 +741,9 @@ void frmBaanSchemas::TeamKiezen()
         return;
     }
     frmTeamZoeken zoeken("frmBaanSchemas", this);
-    zoeken.txtZoekString->clear();
+    zoeken.txtZoekString->setText(zoekTekst);
+    if (!zoekTekst.isEmpty())
+        zoeken.cmdZoeken_Click();
     Dialogen::Huidig().ToonModaal(zoeken);
     // Also after the schedule refused the chosen team, typing goes on in the grid.
     Grid1->setFocus();
@@ -718,17 +775,35 @@ void frmBaanSchemas::TeamInvullen(int TeamNummer)
     MetFoutmelding([&] { Grid1->SetText(BaanCel(TeamNummer)); });
 }
 
-void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int)
+namespace {
+
+// The digit of a digit key of the main keys (Shift held or not) or of the keypad.
+std::optional<QChar> Cijfer(int KeyCode)
 {
+    if (KeyCode >= 48 && KeyCode <= 57)
+        return QChar('0' + KeyCode - 48);
+    if (KeyCode >= 96 && KeyCode <= 105)
+        return QChar('0' + KeyCode - 96);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int Shift)
+{
+    // A number typed on a lane looks its team up: the search opens with the digit typed.
+    if (IsRonde(Grid1->Row()) && Grid1->Col() >= EersteBaanKolom) {
+        if (const auto cijfer = Cijfer(KeyCode); cijfer && Shift == 0)
+            MetFoutmelding([&] { TeamKiezen(QString(*cijfer)); });
+        return;
+    }
     if (!OpTijdCel())
         return;
     const QString tekst = Grid1->Text();
     if (KeyCode == 8 || KeyCode == 46)
         Grid1->SetText(QString());
-    else if (KeyCode >= 48 && KeyCode <= 57)
-        Grid1->SetText(tekst + QChar('0' + KeyCode - 48));
-    else if (KeyCode >= 96 && KeyCode <= 105)  // the keypad's digits
-        Grid1->SetText(tekst + QChar('0' + KeyCode - 96));
+    else if (const auto cijfer = Cijfer(KeyCode))
+        Grid1->SetText(tekst + *cijfer);
     else if (KeyCode == 186 && !tekst.contains(':'))
         Grid1->SetText(tekst + ':');
 }
@@ -829,7 +904,7 @@ void frmBaanSchemas::MonthView1_DblClick()
 void frmBaanSchemas::MonthView1_KeyUp(int KeyCode)
 {
     if (KeyCode == 27)
-        MonthView1->hide();
+        KalenderSluiten();
 }
 
 void frmBaanSchemas::MonthView1_LostFocus()
@@ -839,11 +914,23 @@ void frmBaanSchemas::MonthView1_LostFocus()
 
 bool frmBaanSchemas::eventFilter(QObject* object, QEvent* event)
 {
-    // The calendar's days: only a double-click takes a date over, so Enter does nothing here.
+    // The calendar's days: Enter or Space takes the chosen date over, as a double-click does; Esc
+    // closes the calendar without a change.
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const int toets = static_cast<QKeyEvent*>(event)->key();
-        return toets == Qt::Key_Return || toets == Qt::Key_Enter;
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if (toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            break;
+        if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter || toets->key() == Qt::Key_Space) {
+            if (!toets->isAutoRepeat())
+                MonthView1_DblClick();
+            return true;
+        }
+        if (toets->key() == Qt::Key_Escape) {
+            KalenderSluiten();
+            return true;
+        }
+        break;
     }
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
@@ -882,10 +969,10 @@ bool frmBaanSchemas::ScoresWeigeren(int ronde, bool vanafDezeRonde, const QStrin
 void frmBaanSchemas::KopEnEersteRonde()
 {
     const QStringList koppen = Kopteksten(Mod1::AantalBanen);
-    Grid1->AddItem();
+    RijToevoegen();
     for (int kolom = 0; kolom < koppen.size(); ++kolom)
         Grid1->SetTextMatrix(0, kolom, koppen.at(kolom));
-    Grid1->AddItem("1");
+    RijToevoegen("1");
     Grid1->SetFixedRows(1);
     Grid1->SetRow(1);
     Grid1->SetCol(DatumKolom);
@@ -903,15 +990,17 @@ void frmBaanSchemas::cmdNieuweSpeelronde_Click()
     if (Grid1->Rows() == 0) {
         KopEnEersteRonde();
     } else {
-        Grid1->AddItem(QString::number(Grid1->Rows()));
+        RijToevoegen(QString::number(Grid1->Rows()));
         Grid1->SetFixedRows(1);
     }
-    if (!Grid1->RowIsVisible(Grid1->Row()))
-        Grid1->SetTopRow(Grid1->Rows() - 1);
+    // The new round is the one to fill in, so it comes into view whole: the grid scrolls as far
+    // down as it goes (not at all when every row is in view).
+    Grid1->SetTopRow(Grid1->Rows() - 1);
     MonthView1->hide();
     GridRegelsInkleuren();
     Grid1->SetRow(Grid1->Rows() - 1);
     Grid1->SetCol(DatumKolom);
+    Grid1->setFocus();
     SetDataGewijzigd(true);
 }
 
@@ -921,7 +1010,7 @@ void frmBaanSchemas::mnuSpeelrondeOnderaan_Click()
     if (Grid1->Rows() == 0)
         KopEnEersteRonde();
     else
-        Grid1->AddItem(QString::number(Grid1->Rows()));
+        RijToevoegen(QString::number(Grid1->Rows()));
     if (!Grid1->RowIsVisible(Grid1->Row()))
         Grid1->SetTopRow(Grid1->Rows() - 1);
     MonthView1->hide();
@@ -943,7 +1032,7 @@ void frmBaanSchemas::mnuBovenSpeelronde_Click()
         return;
     TekenenUit uit(Grid1);
     const int c = Grid1->Col();
-    Grid1->AddItem(QString(), s);
+    RijToevoegen(QString(), s);
     Grid1->SetRow(s);
     GridRegelsInkleuren();
     Hernummeren();
@@ -962,7 +1051,7 @@ void frmBaanSchemas::mnuOnderSpeelronde_Click()
     if (Grid1->Rows() == 0)
         KopEnEersteRonde();
     else
-        Grid1->AddItem(QString(), s + 1);
+        RijToevoegen(QString(), s + 1);
     const int rij = Grid1->Row();
     const int kolom = Grid1->Col();
     Hernummeren();
@@ -987,9 +1076,9 @@ void frmBaanSchemas::mnuSpeelrondeVerwijderen_Click()
     TekenenUit uit(Grid1);
     const int c = Grid1->Col();
     if (Grid1->Rows() > 1)
-        Grid1->RemoveItem(s);
+        RijVerwijderen(s);
     else
-        Grid1->SetRows(0);
+        RijenLeegmaken();
     if (Grid1->Rows() > 0) {
         Hernummeren();
         const int rij = std::min(s, Grid1->Rows() - 1);
@@ -1016,12 +1105,17 @@ bool frmBaanSchemas::Opslaan()
     {
         TekenenUit uit(Grid1);
         opgeslagen = MetFoutmelding([this] {
-            Baanschema::Opslaan(Grid1->Model(), Mod1::AantalBanen, [this](int ronde) { RegelTonen(ronde); });
+            Baanschema::Opslaan(Grid1->Model(), Mod1::AantalBanen, nietGetoond_,
+                                [this](int ronde) { RegelTonen(ronde); });
         });
     }
     frameStatus->hide();
     // A failed save keeps the edits on screen and marked as unsaved.
-    if (opgeslagen)
+    if (opgeslagen) {
+        // A missing round that was filled in is a stored round now.
+        for (int rij = 1; rij < nietGetoond_.size(); ++rij)
+            nietGetoond_[rij].ontbrak = nietGetoond_[rij].ontbrak && IsLegeRonde(Grid1->Model(), rij);
         SetDataGewijzigd(false);
+    }
     return opgeslagen;
 }

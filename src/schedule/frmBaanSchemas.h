@@ -129,9 +129,16 @@ private:
     bool OpTijdCel() const;
     bool TijdCelControleren();
     void KalenderTonen();
-    void TeamKiezen();
+    void KalenderSluiten();
+    void TeamKiezen(const QString& zoekTekst = QString());
     void TeamVerwijderen();
     void KnoppenVolgenCel();
+
+    // The grid's rows, one list in step with them: every row is added and removed through these.
+    void RijToevoegen(const QString& regel = QString(), int index = -1, const Baanschema::NietGetoond& rest = {});
+    void RijVerwijderen(int index);
+    void RijenLeegmaken();
+    QList<Baanschema::NietGetoond> nietGetoond_;
 
     bool dataGewijzigd_ = false;
     bool geladen_ = false;

@@ -276,3 +276,20 @@ TEST_F(ZoekDialoogTest, ZoekresultaatMetKoppenDieInDeLijstPassen)
         EXPECT_LE(zoeken.Grid1->fontMetrics().horizontalAdvance(koppen[kolom]) + 4, zoeken.Grid1->columnWidth(kolom))
             << koppen[kolom].toStdString();
 }
+
+// The team number as the lane schedule shows it, in 4 digits, finds the team as the number does.
+TEST_F(ZoekDialoogTest, TeamnummerZoalsHetBaanschemaHetToont)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    TeamToevoegen(201, "Tweehonderd");
+    TeamToevoegen(2010, "Twintig tien");
+    const std::pair<QString, QStringList> gevallen[] = {
+        {"0201", {"201"}}, {"201", {"201", "2010"}}, {"0007", {"7"}}, {"07", {"7"}}, {"2010", {"2010"}},
+    };
+    frmTeamZoeken zoeken("frmBaanSchemas", nullptr);
+    for (const auto& [tekst, teams] : gevallen) {
+        zoeken.txtZoekString->setText(tekst);
+        zoeken.cmdZoeken_Click();
+        EXPECT_EQ(Kolom(zoeken.Grid1, 1), teams) << tekst.toStdString();
+    }
+}

@@ -18,7 +18,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
+
+#include <iostream>
 
 using Baanschema::KleurTotalen;
 using Baanschema::KleurUitslagen;
@@ -115,7 +118,8 @@ TEST_F(BaanSchemaSchermTest, LadenToontDeRondesOpHunPlaatsMetDatumTijdEnTeams)
                                 "Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4",
                                 "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|0021 Strike Out",
                                 "2|22-09-2012|00:00|0007 De Pinnen|0012 De Ballen||",
-                                "3|29-09-2012||0099 |||",
+                                "3||||||",
+                                "4|29-09-2012||0099 |||",
                             }));
     for (int kolom = 0; kolom < 7; ++kolom) {
         EXPECT_EQ(s->Grid1->CellBackColor(1, kolom), RegelKleurOneven);
@@ -136,11 +140,13 @@ TEST_F(BaanSchemaSchermTest, LadenToontDeRondesOpHunPlaatsMetDatumTijdEnTeams)
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
-TEST_F(BaanSchemaSchermTest, OpslaanNummertDeRondesOpnieuwEnLaatAndereLeaguesStaan)
+// Every round keeps its number: the missing round 3 stays missing. Lane 5, which the centre of 4
+// lanes does not show, keeps what it held.
+TEST_F(BaanSchemaSchermTest, OpslaanHoudtElkeRondeOpZijnPlaatsEnLaatAndereLeaguesStaan)
 {
     frmBaanSchemas* s = Schema();
 
-    NaarCel(s, 3, 2);
+    NaarCel(s, 4, 2);
     QTest::keyClick(s->Grid1, Qt::Key_2);
     QTest::keyClick(s->Grid1, Qt::Key_0);
     QTest::keyClick(s->Grid1, Qt::Key_Colon);
@@ -154,9 +160,9 @@ TEST_F(BaanSchemaSchermTest, OpslaanNummertDeRondesOpnieuwEnLaatAndereLeaguesSta
     EXPECT_FALSE(s->DataGewijzigd());
     EXPECT_EQ(Opgeslagen(), (Teksten{
                                 "4 2011 9 NULL '7' NULL NULL NULL NULL NULL",
-                                "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '' ''",
-                                "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' '' ''",
-                                "4 2012 3 2012-09-29 20:15:00 '99' '' '' '' '' ''",
+                                "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '5' NULL",
+                                "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' NULL NULL",
+                                "4 2012 4 2012-09-29 20:15:00 '99' '' '' '' NULL NULL",
                                 "5 2012 4 2012-10-01 19:00:00 '7' NULL NULL NULL NULL NULL",
                             }));
 }
@@ -164,7 +170,7 @@ TEST_F(BaanSchemaSchermTest, OpslaanNummertDeRondesOpnieuwEnLaatAndereLeaguesSta
 TEST_F(BaanSchemaSchermTest, AlleRondesVerwijderdEnOpgeslagenVerwijdertDeOpgeslagenRondes)
 {
     frmBaanSchemas* s = Schema();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         NaarCel(s, 1, 1);
         s->mnuSpeelrondeVerwijderen_Click();
     }
@@ -213,15 +219,15 @@ TEST_F(BaanSchemaSchermTest, RondesMetScoresWordenNietVerschovenOfVerwijderd)
     NaarCel(s, 2, 4);
     s->mnuOnderSpeelronde_Click();
     EXPECT_TRUE(dialogen.berichten.isEmpty());
-    EXPECT_EQ(s->Grid1->Rows(), 5);
+    EXPECT_EQ(s->Grid1->Rows(), 6);
     EXPECT_EQ(Rij(s, 3), (QStringList{"3", "", "", "", "", "", ""}));
     EXPECT_EQ(Rij(s, 4)[0], "4");
     EXPECT_EQ(s->Grid1->Row(), 2);
     EXPECT_EQ(s->Grid1->Col(), 1);
-    NaarCel(s, 4, 1);
+    NaarCel(s, 5, 1);
     s->mnuSpeelrondeVerwijderen_Click();
-    EXPECT_EQ(s->Grid1->Rows(), 4);
-    EXPECT_EQ(s->Grid1->Row(), 3);
+    EXPECT_EQ(s->Grid1->Rows(), 5);
+    EXPECT_EQ(s->Grid1->Row(), 4);
     EXPECT_TRUE(s->DataGewijzigd());
 }
 
@@ -391,8 +397,8 @@ TEST_F(BaanSchemaSchermTest, MisluktOpslaanLaatHetSchemaEnDeWijzigingenStaan)
 {
     frmBaanSchemas* s = Schema();
     const Teksten voor = Opgeslagen();
-    Sql("CREATE TRIGGER weiger BEFORE INSERT ON BaanSchemas WHEN NEW.Speelronde = 3 "
-        "BEGIN SELECT RAISE(ABORT, 'ronde 3 geweigerd'); END");
+    Sql("CREATE TRIGGER weiger BEFORE INSERT ON BaanSchemas WHEN NEW.Speelronde = 4 "
+        "BEGIN SELECT RAISE(ABORT, 'ronde 4 geweigerd'); END");
     NaarCel(s, 1, 6);
     int delete_ = 46;
     s->Grid1_KeyUp(delete_, 0);
@@ -400,7 +406,7 @@ TEST_F(BaanSchemaSchermTest, MisluktOpslaanLaatHetSchemaEnDeWijzigingenStaan)
 
     s->cmdOpslaan_Click();
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("De volgende fout is opgetreden: ronde 3 geweigerd"));
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("De volgende fout is opgetreden: ronde 4 geweigerd"));
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_EQ(Opgeslagen(), voor);
     EXPECT_EQ(AlleRijen(s), scherm);
@@ -441,7 +447,7 @@ TEST_F(BaanSchemaSchermTest, KalenderOverDeDatumcelVultDatumEnDeTijdVanDeLeague)
 {
     frmBaanSchemas* s = Schema();
     s->cmdNieuweSpeelronde_Click();
-    EXPECT_EQ(s->Grid1->Row(), 4);
+    EXPECT_EQ(s->Grid1->Row(), 5);
     EXPECT_EQ(s->Grid1->Col(), 1);
     s->Grid1_DblClick();
     EXPECT_TRUE(s->MonthView1->isVisible());
@@ -449,7 +455,7 @@ TEST_F(BaanSchemaSchermTest, KalenderOverDeDatumcelVultDatumEnDeTijdVanDeLeague)
     s->MonthView1->setSelectedDate(QDate(2012, 10, 6));
     s->MonthView1_DblClick();
     EXPECT_FALSE(s->MonthView1->isVisible());
-    EXPECT_EQ(Rij(s, 4).mid(0, 3), (QStringList{"4", "06-10-2012", "19:30"}));
+    EXPECT_EQ(Rij(s, 5).mid(0, 3), (QStringList{"5", "06-10-2012", "19:30"}));
     EXPECT_EQ(s->Grid1->Col(), 2);
 
     // A time already in the cell stays.
@@ -555,8 +561,8 @@ TEST_F(BaanSchemaSchermTest, UploadHtmlEnAfdrukkenOpenenDeBaanschemaDialoog)
     EXPECT_EQ(gezien, (QStringList{"Upload baanschema | Upload | Voorbeeld", "Baanschema afdrukken | Afdrukken | -"}));
 }
 
-// Rounds stored as 1, 2 and 4 show as 1, 2 and 3: the third row's team has no match in the
-// stored round 3, and the results form comes up as it was.
+// Rounds stored as 1, 2 and 4 show in their places, round 3 empty between them: every row opens
+// the match of its own stored round.
 TEST_F(BaanSchemaSchermTest, UitslagenOpentDeWedstrijdVanDeOpgeslagenRonde)
 {
     frmBaanSchemas* s = Schema();
@@ -569,18 +575,23 @@ TEST_F(BaanSchemaSchermTest, UitslagenOpentDeWedstrijdVanDeOpgeslagenRonde)
 
     Sql("UPDATE BaanSchemas SET B1 = '12' WHERE LeagueNummer = 4 AND Speelronde = 4");
     s->cmdAnnuleren_Click();
+    NaarCel(s, 4, 3);
+    s->cmdUitslagen_Click();
+    EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "004 29-09-2012 00:00");
+    EXPECT_EQ(uitslagen->lblTeamLinks->text(), "0012 De Ballen");
+    EXPECT_EQ(hoofd->MdiArea()->activeSubWindow()->widget(), uitslagen);
+    EXPECT_EQ(Meldingen(), Teksten{});
+
+    // The missing round's row has no team to open.
     NaarCel(s, 3, 3);
     s->cmdUitslagen_Click();
-    EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 22-09-2012 00:00");
-    EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0012 De Ballen");
-    EXPECT_EQ(hoofd->MdiArea()->activeSubWindow()->widget(), uitslagen);
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    EXPECT_EQ(Meldingen(), Teksten{"Geen team op deze baan. | Geen uitslagen beschikbaar."});
 }
 
 // Rows no screen writes, as an older database or another tool may hold them: the schedule shows
-// rounds 1 to n without them, says once what it left out, and after two saves holds exactly
-// rounds 1 to n with the same dates and lanes; other leagues and seasons keep their rows.
-TEST_F(BaanSchemaSchermTest, VreemdeRondesWordenGemeldEnNaOpslaanZijnHetDeRondesEenTotN)
+// every round in its place without them, says once what it left out, and after two saves holds
+// the same rounds with the same dates and lanes; other leagues and seasons keep their rows.
+TEST_F(BaanSchemaSchermTest, VreemdeRondesWordenGemeldEnNaOpslaanHoudtElkeRondeZijnNummer)
 {
     const struct {
         QVariant ronde;
@@ -599,13 +610,14 @@ TEST_F(BaanSchemaSchermTest, VreemdeRondesWordenGemeldEnNaOpslaanZijnHetDeRondes
         "Speelronde|Datum|Tijd|Baan 1|Baan 2|Baan 3|Baan 4",
         "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|0021 Strike Out",
         "2|22-09-2012|00:00|0007 De Pinnen|0012 De Ballen||",
-        "3|29-09-2012||0099 |||",
+        "3||||||",
+        "4|29-09-2012||0099 |||",
     };
     const Teksten opgeslagen{
         "4 2011 9 NULL '7' NULL NULL NULL NULL NULL",
-        "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '' ''",
-        "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' '' ''",
-        "4 2012 3 2012-09-29 00:00:00 '99' '' '' '' '' ''",
+        "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '21' '5' NULL",
+        "4 2012 2 2012-09-22 00:00:01 '7' '12' '' '' NULL NULL",
+        "4 2012 4 2012-09-29 00:00:00 '99' '' '' '' NULL NULL",
         "5 2012 4 2012-10-01 19:00:00 '7' NULL NULL NULL NULL NULL",
     };
     const QString lane = "Speelronde 4, baan 2: \"x\" is geen teamnummer.";
@@ -662,7 +674,143 @@ TEST_F(BaanSchemaSchermTest, BaanwaardeDieGeenTeamnummerIsBlijftLeegEnWordtGenoe
                       "\" is geen teamnummer.\nBij het opslaan van het baanschema worden deze gegevens verwijderd.");
         EXPECT_EQ(Rij(s, 1).join('|'), "1|15-09-2012|19:30|0012 De Ballen||0007 De Pinnen|");
         s->cmdOpslaan_Click();
-        EXPECT_EQ(Opgeslagen()[1], "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '' '' ''");
+        EXPECT_EQ(Opgeslagen()[1], "4 2012 1 2012-09-15 19:30:00 '12' '' '7' '' NULL NULL");
         ASSERT_TRUE(Sluiten(s));
+    }
+}
+
+namespace {
+
+// The stored rows of league 4 in 2012, each as its round and the quoted fields, in their order.
+Teksten Dump(const QStringList& velden)
+{
+    QStringList gequoot;
+    for (const QString& veld : velden)
+        gequoot << "quote(" + veld + ")";
+    auto rs = DE1::PrivaatOpenen("SELECT quote(Speelronde), " + gequoot.join(", ") +
+                                 " FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012 "
+                                 "ORDER BY Speelronde, rowid");
+    Teksten rijen;
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        QStringList waarden;
+        for (int i = 0; i < rs->Kolommen().size(); ++i)
+            waarden << rs->Veld(i).toString();
+        rijen.push_back(waarden.join(' ').toStdString());
+    }
+    return rijen;
+}
+
+void Tonen(const char* wanneer, const Teksten& rijen)
+{
+    std::cout << wanneer << ":\n";
+    for (const auto& rij : rijen)
+        std::cout << "  " << rij << '\n';
+}
+
+}  // namespace
+
+// A centre of 12 lanes whose rounds also hold teams on lanes 13 to 16: a new round and "Opslaan"
+// write lanes 13 to 28 of every stored round back as they were; the new round has empty ones.
+TEST_F(BaanSchemaSchermTest, BanenDieHetSchermNietToontBlijvenBijOpslaanZoalsZeWaren)
+{
+    Mod1::AantalBanen = 12;
+    Sql("DELETE FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, Datum, B1, B12, B13, B14, B15, B16) "
+        "VALUES (4, 2012, 1, '2012-09-15 19:30:00', '12', '7', '21', 14, NULL, '3,6')");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, Datum, B1, B12, B13, B16, B28) "
+        "VALUES (4, 2012, 2, '2012-09-22 19:30:00', '7', '', '12', '', '99')");
+    const QStringList velden{"B1", "B12", "B13", "B14", "B15", "B16", "B17", "B28"};
+    const Teksten voor = Dump(velden);
+    Tonen("voor", voor);
+
+    frmBaanSchemas* s = Schema();
+    EXPECT_EQ(s->Grid1->Cols(), 15);
+    QTest::mouseClick(s->cmdNieuweSpeelronde, Qt::LeftButton);
+    QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
+    EXPECT_FALSE(s->DataGewijzigd());
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+
+    const Teksten na = Dump(velden);
+    Tonen("na", na);
+    EXPECT_EQ(na, (Teksten{
+                      "1 '12' '7' '21' '14' NULL '3,6' NULL NULL",
+                      "2 '7' '' '12' NULL NULL '' NULL '99'",
+                      "3 '' '' '' '' '' '' '' ''",
+                  }));
+    EXPECT_EQ(Teksten(na.begin(), na.begin() + 2), voor);
+}
+
+// Without a number of lanes from the setup the schedule says so and does not open; nothing is
+// stored or removed.
+TEST_F(BaanSchemaSchermTest, ZonderAantalBanenZegtHetSchemaDatEnOpentNiet)
+{
+    Mod1::AantalBanen = 0;
+    const Teksten voor = Opgeslagen();
+    QPointer<frmBaanSchemas> s = Schema();
+    EXPECT_EQ(Meldingen(), Teksten{"Het aantal banen van het centrum is niet bekend: de instelling AantalBanen "
+                                   "ontbreekt in Setup.mdb. Zonder banen kan het baanschema niet worden getoond. | "
+                                   "Baanschema"});
+    EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Waarschuwing);
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_FALSE(Mod1::BaanSchemasGeopend);
+    EXPECT_EQ(hoofd->MdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(Opgeslagen(), voor);
+}
+
+// A round that is missing (or stored without a usable number) between the stored ones: every
+// other round keeps its place and number on screen and at the save, and its results stay its own.
+TEST_F(BaanSchemaSchermTest, EenOntbrekendeRondeVerschuiftGeenAndereRonde)
+{
+    const struct {
+        const char* naam;
+        QString ronde5;  // what becomes of round 5's row
+    } gevallen[] = {{"ontbreekt", "DELETE FROM BaanSchemas WHERE Speelronde = 5"},
+                    {"Null", "UPDATE BaanSchemas SET Speelronde = NULL WHERE Speelronde = 5"},
+                    {"1005", "UPDATE BaanSchemas SET Speelronde = 1005 WHERE Speelronde = 5"}};
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        Sql("DELETE FROM BaanSchemas WHERE LeagueNummer = 4 AND Seizoen = 2012");
+        for (int ronde = 1; ronde <= 6; ++ronde)
+            Ronde(4, 2012, ronde, QString("2012-10-%1 19:30:00").arg(ronde, 2, 10, QChar('0')),
+                  {QString::number(ronde == 6 ? 21 : 7), "12"});
+        Sql(geval.ronde5 + " AND LeagueNummer = 4 AND Seizoen = 2012");
+        Uitslag(6, 21);
+        const QStringList velden{"Datum", "B1", "B2"};
+        Tonen("voor", Dump(velden));
+        dialogen.berichten.clear();
+
+        frmBaanSchemas* s = Schema();
+        ASSERT_EQ(s->Grid1->Rows(), 7);
+        EXPECT_EQ(Rij(s, 5).join('|'), "5||||||");
+        EXPECT_EQ(Rij(s, 6).join('|'), "6|06-10-2012|19:30|0021 Strike Out|0012 De Ballen||");
+        EXPECT_EQ(s->Grid1->CellBackColor(6, 3), KleurUitslagen);
+        QTest::mouseClick(s->cmdNieuweSpeelronde, Qt::LeftButton);
+        QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
+
+        const Teksten na = Dump(velden);
+        Tonen("na", na);
+        EXPECT_EQ(na, (Teksten{
+                          "1 '2012-10-01 19:30:00' '7' '12'",
+                          "2 '2012-10-02 19:30:00' '7' '12'",
+                          "3 '2012-10-03 19:30:00' '7' '12'",
+                          "4 '2012-10-04 19:30:00' '7' '12'",
+                          "6 '2012-10-06 19:30:00' '21' '12'",
+                          "7 NULL '' ''",
+                      }));
+        EXPECT_EQ(Waarde("SELECT Speelronde FROM Uitslagen WHERE TeamNummer = 21").toInt(), 6);
+
+        // Filled in, the missing round is stored as round 5.
+        NaarCel(s, 5, 1);
+        s->Grid1->setFocus();
+        QTest::keyClick(s->Grid1, Qt::Key_Return);
+        s->MonthView1->setSelectedDate(QDate(2012, 10, 5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
+        EXPECT_EQ(Dump(velden).at(4), "5 '2012-10-05 19:30:00' '' ''");
+        EXPECT_EQ(Dump(velden).size(), 7u);
+        ASSERT_TRUE(Sluiten(s));
+        Sql("DELETE FROM Uitslagen");
     }
 }

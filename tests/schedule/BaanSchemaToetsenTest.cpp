@@ -7,11 +7,14 @@
 #include "schedule/frmBaanSchemas.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 // The lane schedule of league 4 on 4 lanes: round 1 with team 12 on lane 1 and team 7 on lane 3,
 // round 2 empty.
@@ -224,4 +227,152 @@ TEST_F(BaanSchemaToetsenTest, TeamZoekenMetAlleenHetToetsenbord)
     QTest::keyClick(s->Grid1, Qt::Key_Return);
     EXPECT_EQ(Meldingen(), Teksten{"Team 0007 De Pinnen bestaat al in deze speelronde. | Fout"});
     EXPECT_EQ(hoofd->focusWidget(), s->Grid1);
+}
+
+// The calendar by keyboard: Enter on the date cell opens it with the focus in it, the arrow keys
+// move its date, Enter or Space takes that date over and Esc closes it without a change.
+TEST_F(BaanSchemaToetsenTest, KalenderMetHetToetsenbord)
+{
+    const struct {
+        Qt::Key toets;
+        Qt::KeyboardModifiers met;
+        QString datum;
+    } gevallen[] = {{Qt::Key_Return, {}, "23-09-2012"},
+                    {Qt::Key_Enter, Qt::KeypadModifier, "23-09-2012"},
+                    {Qt::Key_Space, {}, "23-09-2012"},
+                    {Qt::Key_Escape, {}, "22-09-2012"}};
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(testing::Message() << "key " << geval.toets);
+        s->Grid1->SetTextMatrix(2, 1, "22-09-2012");
+        Naar(2, 1);
+        QTest::keyClick(s->Grid1, Qt::Key_Return);
+        ASSERT_TRUE(s->MonthView1->isVisible());
+        QWidget* dagen = QApplication::focusWidget();
+        ASSERT_TRUE(s->MonthView1->isAncestorOf(dagen));
+        QTest::keyClick(dagen, Qt::Key_Right);
+        QTest::keyClick(dagen, geval.toets, geval.met);
+        EXPECT_FALSE(s->MonthView1->isVisible());
+        EXPECT_TRUE(s->Grid1->hasFocus());
+        EXPECT_EQ(s->Grid1->TextMatrix(2, 1), geval.datum);
+    }
+    // Its names of months and days are Dutch.
+    auto* maand = s->MonthView1->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(maand, nullptr);
+    EXPECT_EQ(maand->text(), "september");
+    auto* dagen = s->MonthView1->findChild<QTableView*>();
+    EXPECT_EQ(dagen->model()->index(0, 0).data().toString(), "ma");
+}
+
+TEST_F(BaanSchemaToetsenTest, AnnulerenLaatGeenKalenderOpenOverHetSchema)
+{
+    Naar(1, 2);
+    QTest::keyClick(s->Grid1, Qt::Key_Delete);
+    Naar(2, 1);
+    QTest::keyClick(s->Grid1, Qt::Key_Return);
+    ASSERT_TRUE(s->MonthView1->isVisible());
+    QTest::mouseClick(s->cmdAnnuleren, Qt::LeftButton);
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(s->Grid1->TextMatrix(1, 2), "19:30");
+}
+
+// A digit typed on a lane, of the main keys or the keypad, opens the team search with that digit;
+// "0201" as the lane shows team numbers finds team 201.
+TEST_F(BaanSchemaToetsenTest, CijfersOpEenBaanOpenenDeTeamzoekerMetDieCijfers)
+{
+    TeamToevoegen(201, "Tweehonderd");
+    const struct {
+        int rij;
+        int kolom;
+        Qt::KeyboardModifiers met;
+    } gevallen[] = {{2, 3, {}}, {1, 4, Qt::KeypadModifier}};
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(testing::Message() << "row " << geval.rij);
+        dialogen.BijDialoog([](QDialog& d) {
+            auto& zoeken = dynamic_cast<frmTeamZoeken&>(d);
+            zoeken.show();
+            QApplication::setActiveWindow(&zoeken);
+            zoeken.txtZoekString->setFocus();
+            EXPECT_EQ(zoeken.txtZoekString->text(), "0");
+            QTest::keyClicks(zoeken.txtZoekString, "201");
+            QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);
+            EXPECT_EQ(zoeken.Grid1->Rows(), 2);
+            EXPECT_EQ(zoeken.Grid1->TextMatrix(1, 1), "201");
+            QTest::keyClick(zoeken.txtZoekString, Qt::Key_Down);
+            QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
+            zoeken.hide();
+            return zoeken.result();
+        });
+        Naar(geval.rij, geval.kolom);
+        QTest::keyClick(s->Grid1, Qt::Key_0, geval.met);
+        EXPECT_EQ(s->Grid1->TextMatrix(geval.rij, geval.kolom), "0201 Tweehonderd");
+    }
+    EXPECT_EQ(dialogen.dialoogNamen, (QStringList{"frmTeamZoeken", "frmTeamZoeken"}));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// Each new round comes into view whole as the current row, however many rounds there are.
+TEST_F(BaanSchemaToetsenTest, NieuweSpeelrondeKomtInBeeldAlsHuidigeRij)
+{
+    for (int keer = 0; keer < 40; ++keer) {
+        QTest::mouseClick(s->cmdNieuweSpeelronde, Qt::LeftButton);
+        const int laatste = s->Grid1->Rows() - 1;
+        ASSERT_EQ(s->Grid1->Row(), laatste);
+        const QRect cel = s->Grid1->visualRect(s->Grid1->model()->index(laatste, 1));
+        ASSERT_TRUE(cel.top() >= 0 && cel.bottom() < s->Grid1->viewport()->height()) << "round " << laatste;
+    }
+    EXPECT_TRUE(s->Grid1->hasFocus());
+}
+
+// Tab and Shift+Tab go round the schedule's own controls: from the buttons back into the grid.
+TEST_F(BaanSchemaToetsenTest, TabEnShiftTabLeidenVanDeKnoppenTerugInHetRooster)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> toetsen[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                                 {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& [toets, met] : toetsen) {
+        Naar(1, 3);
+        QStringList bezocht;
+        for (int keer = 0; keer < 12; ++keer) {
+            QTest::keyClick(QApplication::focusWidget(), toets, met);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            bezocht << focus->objectName();
+            ASSERT_TRUE(s->isAncestorOf(focus)) << bezocht.join(' ').toStdString();
+            if (focus == s->Grid1)
+                break;
+        }
+        EXPECT_TRUE(s->Grid1->hasFocus()) << bezocht.join(' ').toStdString();
+        EXPECT_GT(bezocht.size(), 1) << bezocht.join(' ').toStdString();
+        EXPECT_FALSE(s->DataGewijzigd());
+    }
+}
+
+// The buttons that act on the current cell follow it from the first cell on, by the cursor keys
+// alone, and at once again after "Opslaan" and "Annuleren".
+TEST_F(BaanSchemaToetsenTest, KnoppenVanDeHuidigeCelZonderKlik)
+{
+    const auto knoppen = [this] {
+        return QString("%1 %2 %3 %4")
+            .arg(s->cmdInvulLijsten->isEnabled())
+            .arg(s->cmdUpload->isEnabled())
+            .arg(s->cmdUitslagen->isEnabled())
+            .arg(s->cmdInvulLijsten->text());
+    };
+    s->Grid1->setFocus();
+    ASSERT_EQ(s->Grid1->Col(), 1);
+    EXPECT_TRUE(knoppen().startsWith("0 0 0"));  // the date cell
+    QTest::keyClick(s->Grid1, Qt::Key_Right);
+    QTest::keyClick(s->Grid1, Qt::Key_Right);
+    EXPECT_EQ(knoppen(), "1 1 1 Invullijst afdrukken");
+
+    QTest::keyClick(s->Grid1, Qt::Key_Right);
+    QTest::keyClick(s->Grid1, Qt::Key_Delete);  // an empty lane: an edit all the same
+    EXPECT_EQ(knoppen(), "0 0 0 Invullijst afdrukken");
+    QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
+    EXPECT_EQ(knoppen(), "1 1 0 Invullijst afdrukken");
+
+    s->Grid1->setFocus();
+    QTest::keyClick(s->Grid1, Qt::Key_Delete);
+    QTest::mouseClick(s->cmdAnnuleren, Qt::LeftButton);
+    EXPECT_EQ(s->Grid1->Col(), 6);
+    EXPECT_EQ(knoppen(), "1 1 0 Invullijst afdrukken");
 }

@@ -54,9 +54,9 @@ TEST(Baanschema, TeamUitDeBaancelEnDeOpgeslagenBaanwaarde)
     EXPECT_EQ(TeamVanCel("12 D"), std::nullopt);
     EXPECT_EQ(TeamVanCel("-012 x"), std::nullopt);
 
-    EXPECT_EQ(BaanWaarde("0012 De Ballen", 3, 4), QVariant(12));
-    EXPECT_EQ(BaanWaarde("", 3, 4), QVariant(QString("")));
-    EXPECT_EQ(BaanWaarde("0012 De Ballen", 5, 4), QVariant(QString("")));
+    EXPECT_EQ(BaanWaarde("0012 De Ballen"), QVariant(12));
+    EXPECT_EQ(BaanWaarde(""), QVariant(QString("")));
+    EXPECT_EQ(BaanWaarde("12 De Ballen"), QVariant(QString("")));
 
     EXPECT_EQ(Cijfers("007"), 7);
     EXPECT_EQ(Cijfers("7 "), std::nullopt);
