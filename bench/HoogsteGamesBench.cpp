@@ -155,9 +155,9 @@ public:
         Stap(wissen_);
         for (const Game& game : beste_) {
             sqlite3_bind_int(geslacht_, 1, game.speler);
-            const bool man = sqlite3_step(geslacht_) == SQLITE_ROW &&
-                             sqlite3_column_type(geslacht_, 0) == SQLITE_TEXT &&
-                             sqlite3_strnicmp(reinterpret_cast<const char*>(sqlite3_column_text(geslacht_, 0)), "M", 2) == 0;
+            const bool man =
+                sqlite3_step(geslacht_) == SQLITE_ROW && sqlite3_column_type(geslacht_, 0) == SQLITE_TEXT &&
+                sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(geslacht_, 0)), "M") == 0;
             sqlite3_reset(geslacht_);
             sqlite3_bind_int(schrijven_, 1, game.speler);
             sqlite3_bind_text(schrijven_, 2, man ? "M" : "V", 1, SQLITE_STATIC);

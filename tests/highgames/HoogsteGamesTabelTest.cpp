@@ -188,7 +188,8 @@ TEST_F(HoogsteGamesTabelTest, SpeelrondeRegelsLatenOngeldigeRondesWegEnNoemenZe)
 
     const HoogsteGamesTabel::Speelrondes rondes = HoogsteGamesTabel::SpeelrondeRegels();
     EXPECT_EQ(rondes.regels, (QStringList{"003    19-09-2012 19:30", "005"}));
-    EXPECT_EQ(rondes.weggelaten, (QStringList{"(leeg)", "\"-3\"", "\"0\"", "\"1000\"", "\"1005\"", "\"4294967299\"", "\"abc\""}));
+    EXPECT_EQ(rondes.weggelaten.join(' ').toStdString(),
+              "(leeg) \"-3\" \"0\" \"1000\" \"1005\" \"4294967299\" \"abc\"");
 }
 
 TEST_F(HoogsteGamesTabelTest, RondeEnDatumVanEenRegel)
