@@ -1,7 +1,7 @@
 // The highest-games lists of one league of the generated centre database (14 teams of four,
 // 36 rounds, three games): the build of HGames up to round 18 and over the whole season, with
-// the two blocks read in list order, beside their floors: the same lists computed by one SQL
-// statement and read back through SQLite's C API, in one transaction.
+// the two blocks read in list order, beside their floors: the same pass written on SQLite's C
+// API.
 #include "Hoofdprogramma.h"
 
 #include "centrum/CentrumDatabase.h"
@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -104,35 +105,28 @@ std::size_t Bouwen(const Omgeving& omgeving, std::optional<int> ronde, Sorteervo
     return rijen;
 }
 
-// The floor: each member's best counted game by a window over the eight slots of the rows,
-// written into HGames by one statement, and the two blocks read in list order.
+// The floor: the program's one pass through SQLite's C API. The league's rows are read once in
+// the program's order, each member's best counted game is kept in memory, and HGames is emptied
+// and written row by row (with the member's sex looked up), all in one transaction; then the two
+// blocks are read in list order.
 class Vloer {
 public:
-    Vloer(sqlite3* db, Sorteervolgorde volgorde) : db_(db)
+    Vloer(sqlite3* db, Sorteervolgorde volgorde) : db_(db), volgorde_(volgorde)
     {
-        std::string plekken;
-        for (int i = 1; i <= 8; ++i) {
+        std::string velden = "Seizoen, LeagueNummer, Speelronde";
+        for (int i = 1; i <= Slots; ++i) {
             const std::string n = std::to_string(i);
-            if (i > 1)
-                plekken += " UNION ALL ";
-            plekken += "SELECT Seizoen, LeagueNummer, Speelronde, TeamNummer, Game AS G, " + n +
-                     " AS Slot, SpelerNummer" + n + " AS Nr, SpelerGame" + n + " AS Score, SpelerHcp" + n +
-                     " AS Hcp FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3";
+            velden += ", SpelerNummer" + n + ", SpelerGame" + n + ", SpelerHcp" + n;
         }
-        const std::string waarde = volgorde == Sorteervolgorde::Scratch ? "Sc" : "Sc + Hcp";
-        const std::string vullen =
-            "WITH Slots AS (" + plekken +
-            "), Geteld AS (SELECT *, CAST(Score AS INTEGER) AS Sc FROM Slots WHERE Nr > 0 AND Hcp IS NOT NULL "
-            "AND Score <> '' AND Score NOT GLOB '*[^0-9]*' AND CAST(Score AS INTEGER) BETWEEN 1 AND 300), "
-            "Beste AS (SELECT *, ROW_NUMBER() OVER (PARTITION BY Nr ORDER BY " + waarde +
-            " DESC, Speelronde, TeamNummer, G, Slot) AS Rang FROM Geteld) "
-            "INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
-            "SELECT Nr, CASE WHEN (SELECT MV FROM Spelers WHERE SpelerNummer = Nr LIMIT 1) = 'M' THEN 'M' ELSE 'V' "
-            "END, Seizoen, LeagueNummer, Speelronde, Sc, Hcp FROM Beste WHERE Rang = 1";
         const std::string orde = volgorde == Sorteervolgorde::Scratch ? "Game DESC, HCP ASC"
                                                                        : "(Game + HCP) DESC, Game DESC";
+        lezen_ = Voorbereiden("SELECT " + velden +
+                              " FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3 "
+                              "ORDER BY Speelronde, TeamNummer, Game");
         wissen_ = Voorbereiden("DELETE FROM HGames");
-        vullen_ = Voorbereiden(vullen);
+        geslacht_ = Voorbereiden("SELECT MV FROM Spelers WHERE SpelerNummer = ?1 LIMIT 1");
+        schrijven_ = Voorbereiden("INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         blok_ = Voorbereiden("SELECT SpelerNummer, LeagueNummer, Speelronde, Game, HCP FROM HGames WHERE MV = ?1 "
                              "ORDER BY " + orde + ", SpelerNummer, Speelronde");
         begin_ = Voorbereiden("BEGIN");
@@ -141,19 +135,41 @@ public:
 
     ~Vloer()
     {
-        for (sqlite3_stmt* s : {wissen_, vullen_, blok_, begin_, commit_})
+        for (sqlite3_stmt* s : {lezen_, wissen_, geslacht_, schrijven_, blok_, begin_, commit_})
             sqlite3_finalize(s);
     }
 
     std::size_t Bouwen(int league, int seizoen, int ronde)
     {
+        beste_.clear();
+        plek_.clear();
+        sqlite3_bind_int(lezen_, 1, league);
+        sqlite3_bind_int(lezen_, 2, seizoen);
+        sqlite3_bind_int(lezen_, 3, ronde);
+        while (sqlite3_step(lezen_) == SQLITE_ROW)
+            for (int slot = 0; slot < Slots; ++slot)
+                Tellen(slot);
+        sqlite3_reset(lezen_);
+
         Stap(begin_);
         Stap(wissen_);
-        sqlite3_bind_int(vullen_, 1, league);
-        sqlite3_bind_int(vullen_, 2, seizoen);
-        sqlite3_bind_int(vullen_, 3, ronde);
-        Stap(vullen_);
+        for (const Game& game : beste_) {
+            sqlite3_bind_int(geslacht_, 1, game.speler);
+            const bool man =
+                sqlite3_step(geslacht_) == SQLITE_ROW && sqlite3_column_type(geslacht_, 0) == SQLITE_TEXT &&
+                sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(geslacht_, 0)), "M") == 0;
+            sqlite3_reset(geslacht_);
+            sqlite3_bind_int(schrijven_, 1, game.speler);
+            sqlite3_bind_text(schrijven_, 2, man ? "M" : "V", 1, SQLITE_STATIC);
+            sqlite3_bind_int(schrijven_, 3, game.seizoen);
+            sqlite3_bind_int(schrijven_, 4, game.league);
+            sqlite3_bind_int(schrijven_, 5, game.ronde);
+            sqlite3_bind_int(schrijven_, 6, game.score);
+            sqlite3_bind_int(schrijven_, 7, game.hcp);
+            Stap(schrijven_);
+        }
         Stap(commit_);
+
         std::size_t rijen = 0;
         for (const char* mv : {"M", "V"}) {
             sqlite3_bind_text(blok_, 1, mv, -1, SQLITE_STATIC);
@@ -170,6 +186,56 @@ public:
     }
 
 private:
+    static constexpr int Slots = 8;
+
+    struct Game {
+        int speler, seizoen, league, ronde, score, hcp;
+    };
+
+    // A whole number stored as an integer or as a text of digits; -1 otherwise.
+    int Geheel(int kolom) const
+    {
+        switch (sqlite3_column_type(lezen_, kolom)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(lezen_, kolom);
+        case SQLITE_TEXT: {
+            const unsigned char* tekst = sqlite3_column_text(lezen_, kolom);
+            if (!*tekst)
+                return -1;
+            int getal = 0;
+            for (; *tekst; ++tekst) {
+                if (*tekst < '0' || *tekst > '9' || getal > 100000)
+                    return -1;
+                getal = getal * 10 + (*tekst - '0');
+            }
+            return getal;
+        }
+        default: return -1;
+        }
+    }
+
+    void Tellen(int slot)
+    {
+        const int kolom = 3 + 3 * slot;
+        const int speler = sqlite3_column_int(lezen_, kolom);
+        if (speler <= 0)
+            return;
+        const int score = Geheel(kolom + 1);
+        if (score < 1 || score > 300 || sqlite3_column_type(lezen_, kolom + 2) == SQLITE_NULL)
+            return;
+        const Game game{speler, sqlite3_column_int(lezen_, 0), sqlite3_column_int(lezen_, 1),
+                        sqlite3_column_int(lezen_, 2), score, sqlite3_column_int(lezen_, kolom + 2)};
+        const auto [gevonden, nieuw] = plek_.try_emplace(speler, beste_.size());
+        if (nieuw)
+            beste_.push_back(game);
+        else if (Waarde(game) > Waarde(beste_[gevonden->second]))
+            beste_[gevonden->second] = game;
+    }
+
+    int Waarde(const Game& game) const
+    {
+        return volgorde_ == Sorteervolgorde::Scratch ? game.score : game.score + game.hcp;
+    }
+
     sqlite3_stmt* Voorbereiden(const std::string& sql)
     {
         sqlite3_stmt* stmt = nullptr;
@@ -186,8 +252,13 @@ private:
     }
 
     sqlite3* db_;
+    Sorteervolgorde volgorde_;
+    std::vector<Game> beste_;
+    std::unordered_map<int, std::size_t> plek_;
+    sqlite3_stmt* lezen_ = nullptr;
     sqlite3_stmt* wissen_ = nullptr;
-    sqlite3_stmt* vullen_ = nullptr;
+    sqlite3_stmt* geslacht_ = nullptr;
+    sqlite3_stmt* schrijven_ = nullptr;
     sqlite3_stmt* blok_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -57,6 +57,7 @@ HoogsteGamesScherm::HoogsteGamesScherm(const QString& naam, const QString& titel
     Picture1->ZetHoogte(Twips::NaarPunten(6975));
     VScroll1 = Plaats(new QScrollBar(Qt::Vertical, Picture2), "VScroll1", 11160, 0, 375, 6015);
     VScroll1->setMaximum(0);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);  // the keyboard's way to page through the list
     VScroll1->raise();
     Lijstvenster::Koppel(*VScroll1, *Picture1);
 
@@ -105,7 +106,6 @@ bool HoogsteGamesScherm::LijstMaken(const HoogsteGamesKop& kop)
         HoogsteGamesVerslag::OpScherm(*Picture1, kop, Wachten);
     });
     ScrollbalkZetten();
-    VScroll1->setFocus();
     return gelukt;
 }
 
@@ -122,8 +122,15 @@ void HoogsteGamesScherm::LijstAfdrukken(const HoogsteGamesKop& kop)
         return;
     }
     BezigPointer bezig(this);
-    PrinterTekenvlak vlak(printer);
-    if (MetFoutmelding([&] { HoogsteGamesVerslag::Afdrukken(vlak, kop, Wachten); }) && !vlak.Gelukt())
+    // HGames holds the list that either form built last; the printout is of this form's own list.
+    bool gelukt = true;
+    MetFoutmelding([&] {
+        HoogsteGamesTabel::Vullen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, kop.ronde, kop.volgorde);
+        PrinterTekenvlak vlak(printer);
+        HoogsteGamesVerslag::Afdrukken(vlak, kop, Wachten);
+        gelukt = vlak.Gelukt();
+    });
+    if (!gelukt)
         Dialogen::Huidig().Melding("De lijst kon niet worden afgedrukt.", Dialogen::Icoon::Kritiek, "Fout");
 }
 

@@ -44,8 +44,10 @@ protected:
     // The sort mode of the marked option.
     void VolgordeVanOpties();
 
-    // Fills HGames for the list and draws it; false when the build was refused or failed.
+    // Fills HGames for the list and draws it; false when the build was refused or failed. The
+    // focus stays where it was.
     bool LijstMaken(const HoogsteGamesKop& kop);
+    // Fills HGames for the list and prints it; the list on screen stays as it is.
     void LijstAfdrukken(const HoogsteGamesKop& kop);
 
     void resizeEvent(QResizeEvent* event) override;

@@ -105,7 +105,7 @@ std::optional<Game> GeteldeGame(const QSqlQuery& rij, int slot)
     gelezen.spelerNummer = static_cast<int>(spelerNummer);
     gelezen.seizoen = rij.value(SeizoenKolom).toInt();
     gelezen.leagueNummer = rij.value(LeagueKolom).toInt();
-    gelezen.speelronde = rij.value(RondeKolom).toInt();
+    gelezen.speelronde = Veldwaarde::Geheel(rij.value(RondeKolom), "Uitslagen", "Speelronde").value_or(0);
     gelezen.game = game;
     gelezen.hcp = Getallen::AfrondenNaarInt(*hcp);
     return gelezen;
@@ -143,8 +143,10 @@ void Vullen(int leagueNummer, int seizoen, std::optional<int> totEnMetRonde, Sor
     Transactie transactie(DE1::Hoofd());
     DE1::OpdrachtUitvoeren("comQuery", "DELETE FROM HGames");
     for (const Game& game : beste) {
-        // A member whom Spelers does not know is listed among the women.
-        const QString mv = Mod1::GeslachtBijSpelerNummer(game.spelerNummer) == "M" ? "M" : "V";
+        // The sex compares without case, as every stored text; a member whom Spelers does not
+        // know is listed among the women.
+        const bool man = Mod1::GeslachtBijSpelerNummer(game.spelerNummer).compare(u"M", Qt::CaseInsensitive) == 0;
+        const QString mv = man ? "M" : "V";
         Verbinding::Uitvoeren(DE1::Hoofd(),
                               "INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -154,7 +156,25 @@ void Vullen(int leagueNummer, int seizoen, std::optional<int> totEnMetRonde, Sor
     transactie.Bevestigen();
 }
 
-QStringList SpeelrondeRegels()
+namespace {
+
+// The round of a stored row as the list can name it: a whole number from 1 to HoogsteRonde.
+std::optional<int> Ronde(const QVariant& veld, const QString& tabel)
+{
+    if (!Veldwaarde::IsGeheel(veld, tabel, "Speelronde"))
+        return std::nullopt;
+    const int ronde = *Veldwaarde::Geheel(veld, tabel, "Speelronde");
+    return ronde >= 1 && ronde <= HoogsteRonde ? std::optional(ronde) : std::nullopt;
+}
+
+QString Weergave(const QVariant& veld)
+{
+    return veld.isNull() ? QStringLiteral("(leeg)") : "\"" + veld.toString() + "\"";
+}
+
+}  // namespace
+
+Speelrondes SpeelrondeRegels()
 {
     QHash<int, QVariant> data;
     {
@@ -162,30 +182,40 @@ QStringList SpeelrondeRegels()
                                     "SELECT Speelronde, Datum FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ?",
                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
         while (schema.Query().next()) {
-            const int ronde = schema.Query().value(0).toInt();
-            if (!data.contains(ronde))
-                data.insert(ronde, schema.Query().value(1));
+            const std::optional<int> ronde = Ronde(schema.Query().value(0), "BaanSchemas");
+            if (ronde && !data.contains(*ronde))
+                data.insert(*ronde, schema.Query().value(1));
         }
     }
 
-    QStringList regels;
-    Verbinding::Opdracht rondes(DE1::Hoofd(),
-                                "SELECT DISTINCT Speelronde FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? "
-                                "ORDER BY Speelronde",
-                                {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    while (rondes.Query().next()) {
-        const int ronde = rondes.Query().value(0).toInt();
-        // The last three digits, as the list has room for.
-        QString regel = Getallen::MetNullen(ronde, 3).right(3);
-        if (data.contains(ronde)) {
+    Speelrondes rondes;
+    Verbinding::Opdracht uitslagen(DE1::Hoofd(),
+                                   "SELECT DISTINCT Speelronde FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? "
+                                   "ORDER BY Speelronde",
+                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    while (uitslagen.Query().next()) {
+        const QVariant veld = uitslagen.Query().value(0);
+        const std::optional<int> ronde = Ronde(veld, "Uitslagen");
+        if (!ronde) {
+            rondes.weggelaten << Weergave(veld);
+            continue;
+        }
+        QString regel = Getallen::MetNullen(*ronde, 3);
+        if (data.contains(*ronde)) {
             regel += "    ";
-            const BaanDatum::Ronde gepland = BaanDatum::Lezen(data.value(ronde));
+            const BaanDatum::Ronde gepland = BaanDatum::Lezen(data.value(*ronde));
             if (gepland.datum.isValid())
                 regel += QDateTime(gepland.datum, gepland.tijd.value_or(QTime(0, 0))).toString("dd-MM-yyyy HH:mm");
         }
-        regels << regel;
+        rondes.regels << regel;
     }
-    return regels;
+    return rondes;
+}
+
+QString WeggelatenMelding(const QStringList& weggelaten)
+{
+    return "De uitslagen bevatten speelrondes die geen speelronde van 1 t/m " + QString::number(HoogsteRonde) +
+           " zijn. Deze staan niet in de lijst:\n" + weggelaten.join("\n");
 }
 
 std::optional<int> Speelronde(const QString& speelrondeRegel)

@@ -23,10 +23,22 @@ constexpr int HoogsteScore = 300;
 // Throws DatabaseFout.
 void Vullen(int leagueNummer, int seizoen, std::optional<int> totEnMetRonde, Sorteervolgorde volgorde);
 
+// The highest round the round list can name in its three digits.
+constexpr int HoogsteRonde = 999;
+
+struct Speelrondes {
+    QStringList regels;
+    // The stored rounds that are no round from 1 to HoogsteRonde, as the message names them.
+    QStringList weggelaten;
+};
+
 // The items of the round list: every round of the working league and season with stored
 // results, ascending, as three digits, and when the lane schedule has the round, four blanks
-// and its date and start time ("007    14-10-2012 19:30"). Throws DatabaseFout.
-QStringList SpeelrondeRegels();
+// and its date and start time ("007    14-10-2012 19:30"). A stored round that is no round
+// from 1 to 999 is left out of the list and named. Throws DatabaseFout.
+Speelrondes SpeelrondeRegels();
+// What the user is told of the rounds left out.
+QString WeggelatenMelding(const QStringList& weggelaten);
 
 // The round of an item (its first three characters); nothing when they are not all digits.
 std::optional<int> Speelronde(const QString& speelrondeRegel);

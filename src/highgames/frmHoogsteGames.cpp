@@ -5,6 +5,7 @@
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Plaatsen.h"
+#include "platform/TabVolgorde.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,7 @@ frmHoogsteGames::frmHoogsteGames(Hoofdvenster& hoofd)
 
     connect(cmbSpeelrondes, &QComboBox::activated, this, &frmHoogsteGames::cmbSpeelrondes_Click);
     connect(cmdVernieuwen, &QPushButton::clicked, this, &frmHoogsteGames::cmdVernieuwen_Click);
+    TabVolgordeNaarPlaats(this);
 
     Form_Load();
 }
@@ -31,10 +33,15 @@ void frmHoogsteGames::Form_Load()
 {
     BezigPointer bezig(this);
     VolgordeVanLeague();
-    MetFoutmelding([this] { cmbSpeelrondes->addItems(HoogsteGamesTabel::SpeelrondeRegels()); });
+    HoogsteGamesTabel::Speelrondes rondes;
+    MetFoutmelding([&rondes] { rondes = HoogsteGamesTabel::SpeelrondeRegels(); });
+    cmbSpeelrondes->addItems(rondes.regels);
     cmbSpeelrondes->setCurrentIndex(-1);
     cmdVernieuwen->setEnabled(false);
     cmdAfdrukken->setEnabled(false);
+    if (!rondes.weggelaten.isEmpty())
+        Dialogen::Huidig().Melding(HoogsteGamesTabel::WeggelatenMelding(rondes.weggelaten),
+                                   Dialogen::Icoon::Waarschuwing, windowTitle());
 }
 
 std::optional<HoogsteGamesKop> frmHoogsteGames::Kop() const

@@ -7,7 +7,7 @@ class QLabel;
 
 // "Hoogste games": each member's best game of the working league and season up to the
 // chosen playing round, men and women apart. Choosing a round, "Maak lijst" and the sort
-// options build the list; "Afdrukken" prints the last one built.
+// options build the list; "Afdrukken" prints the list of the chosen round.
 class frmHoogsteGames : public HoogsteGamesScherm {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "highgames/frmHoogsteStijger.h"
 
 #include "platform/Plaatsen.h"
+#include "platform/TabVolgorde.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -12,6 +13,7 @@ frmHoogsteStijger::frmHoogsteStijger(Hoofdvenster& hoofd)
     Command1->setAutoDefault(false);
     Plaats(cmdAfdrukken, "cmdAfdrukken", 2280, 960, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmHoogsteStijger::Command1_Click);
+    TabVolgordeNaarPlaats(this);
 
     Form_Load();
 }

@@ -4,7 +4,8 @@
 
 // "Hoogste stijger": each member's best game of the working league over the whole season,
 // men and women apart. "Vernieuwen" builds the list; a sort option only sets the mode that the
-// next "Vernieuwen" or "Afdrukken" uses. Despite its name it ranks single games.
+// next "Vernieuwen" or "Afdrukken" uses, and "Afdrukken" prints the season-wide list in that
+// mode whatever the other form built last. Despite its name it ranks single games.
 class frmHoogsteStijger : public HoogsteGamesScherm {
     Q_OBJECT
 public:

@@ -28,17 +28,24 @@ std::vector<QWidget*> Plaatsen(QWidget* container)
         if (std::any_of(binnen.begin(), binnen.end(), [](QWidget* w) { return !w->isHidden() && NeemtTab(w); }))
             plaatsen.push_back(kind);
     }
-    // By line, then from the left. A place belongs to the line of the place above it while its
-    // middle lies within that place's height.
-    std::sort(plaatsen.begin(), plaatsen.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    // By line, then from the left. A place belongs to the line while its middle lies within the
+    // height of every place on it, so that beside a tall frame the controls stacked one above
+    // the other make lines of their own. Of places above each other the upper comes first.
+    std::stable_sort(plaatsen.begin(), plaatsen.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     std::vector<QWidget*> geordend;
     for (size_t begin = 0; begin < plaatsen.size();) {
-        const QRect eerste = plaatsen[begin]->geometry();
+        // The places come by their tops: a middle lies within every height on the line when it
+        // lies above the highest of their bottom edges.
+        int onder = plaatsen[begin]->geometry().bottom();
         size_t eind = begin + 1;
-        while (eind < plaatsen.size() && plaatsen[eind]->geometry().center().y() <= eerste.bottom())
-            ++eind;
-        std::sort(plaatsen.begin() + long(begin), plaatsen.begin() + long(eind),
-                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        for (; eind < plaatsen.size(); ++eind) {
+            const QRect plaats = plaatsen[eind]->geometry();
+            if (plaats.center().y() > onder)
+                break;
+            onder = std::min(onder, plaats.bottom());
+        }
+        std::stable_sort(plaatsen.begin() + long(begin), plaatsen.begin() + long(eind),
+                         [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
         geordend.insert(geordend.end(), plaatsen.begin() + long(begin), plaatsen.begin() + long(eind));
         begin = eind;
     }

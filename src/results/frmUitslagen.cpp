@@ -12,6 +12,7 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "platform/TabVolgorde.h"
 #include "results/Berekening.h"
 #include "results/PuntenTotalen.h"
 #include "results/Tegenstanders.h"
@@ -166,6 +167,7 @@ void frmUitslagen::Opbouwen()
     connect(Grid1, &Grid::DblClick, this, &frmUitslagen::Grid1_DblClick);
     connect(Grid2, &Grid::DblClick, this, &frmUitslagen::Grid2_DblClick);
     MenuOpbouwen();
+    TabVolgordeNaarPlaats(this);
 }
 
 void frmUitslagen::MenuOpbouwen()

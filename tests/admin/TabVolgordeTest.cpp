@@ -4,29 +4,9 @@
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
 
-#include <QApplication>
+#include "TabRonde.h"
+
 #include <QLineEdit>
-#include <QTest>
-
-namespace {
-
-// The controls that Tab visits from the first one, by name, once round.
-QStringList TabRonde(QWidget* eerste)
-{
-    QStringList namen;
-    eerste->setFocus(Qt::TabFocusReason);
-    QWidget* huidig = eerste;
-    for (int stap = 0; stap < 80; ++stap) {
-        namen << huidig->objectName();
-        QTest::keyClick(huidig, Qt::Key_Tab);
-        huidig = QApplication::focusWidget();
-        if (!huidig || huidig == eerste)
-            break;
-    }
-    return namen;
-}
-
-}  // namespace
 
 class TabVolgordeTest : public AdminOmgeving {
 protected:

@@ -1,5 +1,7 @@
 #include "HoogsteGamesOmgeving.h"
 
+#include "TabRonde.h"
+
 #include "core/Hoofdmenu.h"
 #include "core/LijstOpbouw.h"
 #include "highgames/frmHoogsteGames.h"
@@ -264,4 +266,76 @@ TEST_F(HoogsteGamesSchermTest, MenukopieenEnHetQubicaItem)
 
     Item(games->Menu(), "mnuHoogsteStijger")->trigger();
     EXPECT_EQ(hoofd->MdiArea()->activeSubWindow()->widget(), stijger);
+}
+
+// Each form prints its own list, whatever the other form left in HGames, and in the sort mode
+// marked at the time of printing.
+TEST_F(HoogsteGamesSchermTest, AfdrukkenDruktDeEigenLijstAf)
+{
+    const QString pdf = map.filePath("hoogste.pdf");
+    frmHoogsteGames* games = Games();
+    RondeKiezen(games, 1);
+    const Teksten rondeEen{"11 M 4/2012 r1 180 40", "12 V 4/2012 r1 170 10"};
+    ASSERT_EQ(HGames(), rondeEen);
+
+    auto* stijger = Openen<frmHoogsteStijger>("frmHoogsteStijger");
+    dialogen.PdfBestanden({pdf});
+    QTest::mouseClick(stijger->cmdAfdrukken, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(HGames(), (Teksten{"11 M 4/2012 r2 210 5", "12 V 4/2012 r1 170 10"}));
+    // The screen list is not drawn by a printout.
+    EXPECT_TRUE(stijger->Picture1->Handelingen().empty());
+
+    QTest::mouseClick(stijger->optSorteervolgorde[1], Qt::LeftButton);
+    dialogen.PdfBestanden({pdf});
+    QTest::mouseClick(stijger->cmdAfdrukken, Qt::LeftButton);
+    EXPECT_EQ(HGames(), (Teksten{"11 M 4/2012 r1 180 40", "12 V 4/2012 r1 170 10"}));
+
+    QTest::mouseClick(stijger->Command1, Qt::LeftButton);
+    games->window()->activateWindow();
+    dialogen.PdfBestanden({pdf});
+    QTest::mouseClick(games->cmdAfdrukken, Qt::LeftButton);
+    EXPECT_EQ(HGames(), rondeEen);
+    EXPECT_TRUE(dialogen.Meldingen().isEmpty());
+}
+
+TEST_F(HoogsteGamesSchermTest, OngeldigeRondesStaanNietInDeLijstEnWordenGenoemd)
+{
+    for (const QVariant& ronde : QVariantList{qlonglong(4294967299), 1005, "abc"})
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1) VALUES (4, 2012, ?, 1, 1, 11, '300', 0)",
+            {ronde});
+    frmHoogsteGames* scherm = Games();
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "De uitslagen bevatten speelrondes die geen speelronde van 1 t/m 999 "
+                                             "zijn. Deze staan niet in de lijst:\n\"1005\"\n\"4294967299\"\n\"abc\"");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+    ASSERT_EQ(scherm->cmbSpeelrondes->count(), 2);
+    EXPECT_EQ(scherm->cmbSpeelrondes->itemText(0), "001    05-09-2012 19:30");
+    EXPECT_EQ(scherm->cmbSpeelrondes->itemText(1), "002");
+}
+
+// Tab follows the window from top to bottom: the sort options in their frame at the top left,
+// then beside it the round list above the buttons, then the list's scroll bar. A build leaves
+// the focus where it was.
+TEST_F(HoogsteGamesSchermTest, TabVolgordeEnDeFocusNaEenOpbouw)
+{
+    frmHoogsteGames* games = Games();
+    games->cmbSpeelrondes->setFocus(Qt::TabFocusReason);
+    RondeKiezen(games, 1);
+    EXPECT_EQ(QApplication::focusWidget(), games->cmbSpeelrondes);
+    EXPECT_EQ(TabRonde(games->optSorteervolgorde[0]).join(' ').toStdString(),
+              "optSorteervolgorde_0 cmbSpeelrondes cmdVernieuwen cmdAfdrukken VScroll1");
+    games->cmdVernieuwen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(games->cmdVernieuwen, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), games->cmdVernieuwen);
+
+    auto* stijger = Openen<frmHoogsteStijger>("frmHoogsteStijger");
+    stijger->window()->activateWindow();
+    EXPECT_EQ(TabRonde(stijger->optSorteervolgorde[0]).join(' ').toStdString(),
+              "optSorteervolgorde_0 Command1 cmdAfdrukken VScroll1");
+    stijger->Command1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stijger->Command1, Qt::Key_Space);
+    EXPECT_EQ(HGames().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), stijger->Command1);
 }

@@ -88,6 +88,39 @@ TEST_F(HoogsteGamesTabelTest, GeslachtUitSpelersEnOnbekendeLedenBijDeDames)
     EXPECT_EQ(HGames(), (Teksten{"1 M 4/2012 r1 150 0", "2 V 4/2012 r1 160 0", "3 V 4/2012 r1 170 0"}));
 }
 
+// The sex compares without case, as every stored text does.
+TEST_F(HoogsteGamesTabelTest, GeslachtZonderOnderscheidVanHoofdletters)
+{
+    const struct {
+        QVariant mv;
+        const char* blok;
+    } gevallen[] = {{"M", "M"}, {"m", "M"}, {"V", "V"}, {"v", "V"}, {"", "V"}, {QVariant(), "V"}, {"Man", "V"}};
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.mv.toString().toStdString());
+        Sql("DELETE FROM Spelers");
+        Sql("DELETE FROM Uitslagen");
+        Sql("INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam, MV) VALUES (1, 'Adam', 'A', ?)", {geval.mv});
+        Uitslag(1, 1, 1, {{1, "150", 0}});
+        Vullen(4, 2012, 1, Scratch);
+        EXPECT_EQ(HGames(), Teksten{std::string("1 ") + geval.blok + " 4/2012 r1 150 0"});
+    }
+}
+
+TEST_F(HoogsteGamesTabelTest, EenOngeldigeSpeelrondeStoptDeSeizoensbredeOpbouw)
+{
+    HGame(77, "M", 9, 280, 0);
+    Uitslag(1, 1, 1, {{1, "150", 0}});
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+        "SpelerHcp1) VALUES (4, 2012, 4294967299, 1, 1, 1, '170', 0)");
+    try {
+        Vullen(4, 2012, std::nullopt, Scratch);
+        FAIL() << "geen fout";
+    } catch (const DatabaseFout& fout) {
+        EXPECT_EQ(fout.Tekst(), "De waarde 4294967299 in het veld Speelronde van tabel Uitslagen is ongeldig.");
+    }
+    EXPECT_EQ(HGames(), Teksten{"77 M 4/2012 r9 280 0"});
+}
+
 TEST_F(HoogsteGamesTabelTest, AlleenDeRondesTotEnMetDeGekozenEnAlleenDeWerkleague)
 {
     SpelerToevoegen(1, "Adam", "A");
@@ -136,8 +169,27 @@ TEST_F(HoogsteGamesTabelTest, SpeelrondeRegelsMetDatumUitHetBaanschema)
     for (int ronde : {7, 1, 2, 12, 1})
         Uitslag(ronde, 1, 1, {{1, "150", 0}});
 
-    EXPECT_EQ(HoogsteGamesTabel::SpeelrondeRegels(),
-              (QStringList{"001    05-09-2012 19:30", "002    12-09-2012 00:00", "007    ", "012"}));
+    const HoogsteGamesTabel::Speelrondes rondes = HoogsteGamesTabel::SpeelrondeRegels();
+    EXPECT_EQ(rondes.regels, (QStringList{"001    05-09-2012 19:30", "002    12-09-2012 00:00", "007    ", "012"}));
+    EXPECT_TRUE(rondes.weggelaten.isEmpty());
+}
+
+// A stored round is read through the checked conversion: one that is no round from 1 to 999 is
+// never shown as the last three digits of another, but left out and named.
+TEST_F(HoogsteGamesTabelTest, SpeelrondeRegelsLatenOngeldigeRondesWegEnNoemenZe)
+{
+    Schema(3, BaanDatum::Coderen(QDate(2012, 9, 19), QTime(19, 30)));
+    Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum) VALUES (2012, 4, 4294967299, ?)",
+        {BaanDatum::Coderen(QDate(2013, 1, 1), QTime(10, 0))});
+    for (const QVariant& ronde : QVariantList{3, 5, qlonglong(4294967299), 1005, QVariant(), "abc", 1000, 0, -3})
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1) VALUES (4, 2012, ?, 1, 1, 1, '150', 0)",
+            {ronde});
+
+    const HoogsteGamesTabel::Speelrondes rondes = HoogsteGamesTabel::SpeelrondeRegels();
+    EXPECT_EQ(rondes.regels, (QStringList{"003    19-09-2012 19:30", "005"}));
+    EXPECT_EQ(rondes.weggelaten.join(' ').toStdString(),
+              "(leeg) \"-3\" \"0\" \"1000\" \"1005\" \"4294967299\" \"abc\"");
 }
 
 TEST_F(HoogsteGamesTabelTest, RondeEnDatumVanEenRegel)

@@ -1,5 +1,7 @@
 #include "results/UitslagenOmgeving.h"
 
+#include "TabRonde.h"
+
 #include "platform/Grid.h"
 #include "results/Tegenstanders.h"
 #include "results/Wedstrijdkeuze.h"
@@ -189,4 +191,18 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
         Sql(zetten, {oud});
         scherm->cmdAnnuleren_Click();
     }
+}
+
+// Tab follows the form from top to bottom: the round and the option beside it, the match, the
+// two grids, the buttons at the bottom.
+TEST_F(UitslagenSchermTest, TabVolgtHetFormulierVanBovenNaarBeneden)
+{
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    frmUitslagen* scherm = Openen();
+    scherm->window()->activateWindow();
+    scherm->cmbSpeelronde->setCurrentIndex(0);
+    scherm->cmbTeams->setCurrentIndex(0);
+    EXPECT_EQ(TabRonde(scherm->cmbSpeelronde).join(' ').toStdString(),
+              "cmbSpeelronde chkVasteTegenstander cmbTeams Grid1 Grid2 cmdOpslaan cmdAnnuleren cmdBerekenen");
 }
