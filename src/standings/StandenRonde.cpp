@@ -1,6 +1,7 @@
 #include "standings/Standen.h"
 
 #include "core/Mod1.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
@@ -67,13 +68,13 @@ void BanenLezen(QSqlDatabase& db, int league, int seizoen, int ronde, int aantal
     for (int baan = 1; baan <= aantalBanen; ++baan) {
         Baan b;
         const int kolom = velden.indexOf("B" + QString::number(baan));
-        const std::optional<double> getal = kolom < 0 ? std::nullopt : Getal(schema.Query().value(kolom));
-        if (getal && *getal > -32768.5 && *getal < 32767.5) {
-            const int team = Getallen::AfrondenNaarInt(*getal);
-            b.team = team;
-            b.naam = namen.value(team);
-            if (punten.contains(team))
-                b.punten = punten.value(team);
+        // A lane holds a team as the lane schedule reads it: a fraction is no team.
+        const std::optional<int> team = kolom < 0 ? std::nullopt : BaanTeam::Lezen(schema.Query().value(kolom));
+        if (team) {
+            b.team = *team;
+            b.naam = namen.value(*team);
+            if (punten.contains(*team))
+                b.punten = punten.value(*team);
         }
         r.banen.append(b);
     }
