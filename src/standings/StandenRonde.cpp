@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanTeam.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
@@ -105,9 +106,12 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
                 const std::optional<double> hcp = Getal(o.Query().value(3 * i + 2));
                 if (!game || !hcp)
                     continue;
-                const int speler = o.Query().value(3 * i).toInt();
-                kandidaten.append({speler, *game + *hcp});
-                nummers << QString::number(speler);
+                const std::optional<int> speler =
+                    Veldwaarde::Geheel(o.Query().value(3 * i), "Uitslagen", QString("SpelerNummer%1").arg(i + 1));
+                if (!speler)
+                    continue;
+                kandidaten.append({*speler, *game + *hcp});
+                nummers << QString::number(*speler);
             }
         }
     }

@@ -87,6 +87,18 @@ TEST_F(StandenlijstTekstTest, EenBaanZonderGeheelTeamnummerIsLeeg)
     }
 }
 
+TEST_F(StandenlijstTekstTest, EenLidnummerBuitenZijnVeldStoptDeLijst)
+{
+    // 2^32 + 5151 is never read as member 5151.
+    SpelerToevoegen(5151, "Ander", "Lid");
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+        "SpelerHcp1) VALUES (4, 2012, 2, 2, 1, 4294972447, '300', 0)");
+    ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+    EXPECT_FALSE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Meldingen(), Teksten{"De waarde 4294972447 in het veld SpelerNummer1 van tabel Uitslagen is ongeldig. | Fout"});
+    EXPECT_EQ(Lezen(pad), "oud");
+}
+
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
 {
     // Never built in this window, then another build of round 1: the file is of round 2 all the same.

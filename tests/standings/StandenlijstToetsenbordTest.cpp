@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,7 +86,7 @@ TEST_F(StandenlijstToetsenbordTest, EenViewKiezenMetPijlOfSpatieBouwtHem)
         {f->optType[1], Qt::Key_Space, true},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.op->text().toStdString() + " " + QTest::toString(g.toets));
+        SCOPED_TRACE((g.op->text() + ' ' + QKeySequence(g.toets).toString()).toStdString());
         if (g.toets == Qt::Key_Space)
             g.op->setChecked(true);
         f->Picture1->Wissen();
