@@ -1,7 +1,7 @@
 // The standings build of one league of 14 teams of 4 players after the last of its 36 rounds,
 // in a generated centre database of several seasons and leagues: the scratch tables filled and
-// the five lists read with their names. Beside it the floor: the same lists computed by SQL
-// through SQLite's C API over the same rows, in one transaction.
+// the five lists read with their names. Beside it the floor: the same lists computed through
+// SQLite's C API over the same rows, in one transaction, with the one pass the program makes.
 #include "Hoofdprogramma.h"
 
 #include "centrum/CentrumDatabase.h"
@@ -22,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -100,9 +101,14 @@ public:
                            "AantalGamesTotaal, PinfallTotaal, PuntenTotaal, Gemiddeld, BerekendeHandicap "
                            "FROM SpelerTotalen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3 "
                            "AND PinfallTotaal > 0 GROUP BY SpelerNummer";
-        const std::string spelers = std::string("SELECT k.* FROM (") + kies
-                                    + ") k WHERE (SELECT MV FROM Spelers s WHERE s.SpelerNummer = k.SpelerNummer "
-                                      "ORDER BY s.rowid LIMIT 1) = ?4 COLLATE BINARY";
+        // The season's player totals grouped once, each row with the member's sex, as the program
+        // reads them; each row then goes into the table of its sex.
+        const std::string spelers = std::string("SELECT k.*, (SELECT MV FROM Spelers s WHERE s.SpelerNummer = "
+                                                "k.SpelerNummer ORDER BY s.rowid LIMIT 1) FROM (")
+                                    + kies + ") k";
+        const std::string invoegen = " (SpelerNummer, Speelronde, AantalGames, Pinfall, Punten, AantalGamesTotaal, "
+                                     "PinfallTotaal, PuntenTotaal, Gemiddeld, Handicap) "
+                                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
         const std::string lijst = "SELECT SpelerNummer, Speelronde, AantalGames, Pinfall, Punten, AantalGamesTotaal, "
                                   "PinfallTotaal, PuntenTotaal, Gemiddeld, Handicap, (SELECT IFNULL(s.VoorNaam, '') || "
                                   "' ' || IFNULL(s.Naam, '') FROM Spelers s WHERE s.SpelerNummer = h.SpelerNummer "
@@ -114,8 +120,9 @@ public:
                         "AND Speelronde <= ?3 AND PinfallTotaal > 0");
         for (const char* tabel : {"StandenLijstHeren", "StandenLijstDames", "StandenLijstTeams"})
             wissen_.push_back(Maak(std::string("DELETE FROM ") + tabel));
-        heren_ = Maak("INSERT INTO StandenLijstHeren " + spelers);
-        dames_ = Maak("INSERT INTO StandenLijstDames " + spelers);
+        spelers_ = Maak(spelers);
+        heren_ = Maak("INSERT INTO StandenLijstHeren" + invoegen);
+        dames_ = Maak("INSERT INTO StandenLijstDames" + invoegen);
         teams_ = Maak("INSERT INTO StandenLijstTeams SELECT k.* FROM (SELECT TeamNummer, MAX(Speelronde), "
                       "AantalGames, Pinfall, Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM TeamTotalen "
                       "WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3 AND PinfallTotaal > 0 "
@@ -152,12 +159,17 @@ public:
         sqlite3_reset(hoogste_);
         for (sqlite3_stmt* s : wissen_)
             Uitvoeren(s);
-        Binden(heren_);
-        sqlite3_bind_text(heren_, 4, "M", -1, SQLITE_STATIC);
-        Uitvoeren(heren_);
-        Binden(dames_);
-        sqlite3_bind_text(dames_, 4, "V", -1, SQLITE_STATIC);
-        Uitvoeren(dames_);
+        Binden(spelers_);
+        while (sqlite3_step(spelers_) == SQLITE_ROW) {
+            const auto* mv = reinterpret_cast<const char*>(sqlite3_column_text(spelers_, 10));
+            sqlite3_stmt* tabel = !mv ? nullptr : std::strcmp(mv, "M") == 0 ? heren_ : std::strcmp(mv, "V") == 0 ? dames_ : nullptr;
+            if (!tabel)
+                continue;
+            for (int k = 0; k < 10; ++k)
+                sqlite3_bind_value(tabel, k + 1, sqlite3_column_value(spelers_, k));
+            Uitvoeren(tabel);
+        }
+        sqlite3_reset(spelers_);
         Binden(teams_);
         Uitvoeren(teams_);
 
@@ -216,7 +228,7 @@ private:
     const Omgeving& o_;
     sqlite3* db_ = nullptr;
     std::vector<sqlite3_stmt*> alle_;
-    sqlite3_stmt *regels_, *hoogste_, *heren_, *dames_, *teams_, *teamLijst_;
+    sqlite3_stmt *regels_, *hoogste_, *spelers_, *heren_, *dames_, *teams_, *teamLijst_;
     std::vector<sqlite3_stmt*> wissen_, lijsten_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
@@ -19,13 +20,7 @@ namespace Baanschema {
 
 std::optional<int> Cijfers(const QString& tekst)
 {
-    if (tekst.isEmpty() || tekst.size() > 9)
-        return std::nullopt;
-    for (const QChar c : tekst) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
-    return tekst.toInt();
+    return ::BaanTeam::Cijfers(tekst);
 }
 
 std::optional<int> TeamVanCel(const QString& cel)
@@ -307,14 +302,7 @@ std::optional<int> RondeNummer(const QVariant& waarde)
 
 std::optional<int> BaanTeam(const QVariant& waarde)
 {
-    if (waarde.typeId() == QMetaType::QString) {
-        const std::optional<int> cijfers = Cijfers(waarde.toString());
-        return cijfers && *cijfers <= MaxTeamNummer ? cijfers : std::nullopt;
-    }
-    if (!Veldwaarde::IsGeheel(waarde, "Teams", "TeamNummer"))
-        return std::nullopt;
-    const int team = *Veldwaarde::Geheel(waarde, "Teams", "TeamNummer");
-    return team >= 0 && team <= MaxTeamNummer ? std::optional(team) : std::nullopt;
+    return ::BaanTeam::Lezen(waarde);
 }
 
 bool IsLegeBaan(const QVariant& waarde)

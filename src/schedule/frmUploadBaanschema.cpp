@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
+#include "core/Voorbeeld.h"
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
@@ -156,12 +157,8 @@ void frmUploadBaanschema::Uitvoeren(Actie actie)
         if (!HTMLbestandMaken())
             return;
         const QString naam = BaanschemaPagina::BestandsNaam(Mod1::WerkLeagueNummer);
-        if (actie == Actie::Voorbeeld) {
-            const QString pad = Mod1::DataPad(naam);
-            if (Mod1::BestandOpenen(pad) <= 32)
-                Dialogen::Huidig().Melding(QString("Het bestand %1 kan niet worden geopend.").arg(pad),
-                                           Dialogen::Icoon::Waarschuwing, "Voorbeeld");
-        }
+        if (actie == Actie::Voorbeeld)
+            VoorbeeldOpenen(Mod1::DataPad(naam));
         else if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->BestandUploaden(naam);
     });

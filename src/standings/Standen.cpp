@@ -53,6 +53,16 @@ double Reeel(const QSqlQuery& query, int kolom, const QString& tabel)
     return getal;
 }
 
+std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
+{
+    return query.value(kolom).isNull() ? std::nullopt : std::optional<int>(Geheel(query, kolom, tabel));
+}
+
+std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
+{
+    return query.value(kolom).isNull() ? std::nullopt : std::optional<double>(Reeel(query, kolom, tabel));
+}
+
 float Enkel(const QSqlQuery& query, int kolom, const QString& tabel)
 {
     const double getal = Reeel(query, kolom, tabel);
@@ -103,8 +113,8 @@ SpelerStand SpelerVan(const QSqlQuery& q, const QString& tabel)
     s.aantalGamesTotaal = Geheel(q, 5, tabel);
     s.pinfallTotaal = Geheel(q, 6, tabel);
     s.puntenTotaal = Enkel(q, 7, tabel);
-    s.gemiddeld = Reeel(q, 8, tabel);
-    s.handicap = Geheel(q, 9, tabel);
+    s.gemiddeld = ReeelOfLeeg(q, 8, tabel);
+    s.handicap = GeheelOfLeeg(q, 9, tabel);
     return s;
 }
 
@@ -258,13 +268,15 @@ int TabellenSchrijven(const QList<SpelerStand>& heren, const QList<SpelerStand>&
     Transactie transactie(db);
     for (const QString tabel : {"StandenLijstHeren", "StandenLijstDames", "StandenLijstTeams"})
         Verbinding::Uitvoeren(db, "DELETE FROM " + tabel);
-    const auto spelers = [&db](const QString& tabel, const QList<SpelerStand>& rijen) {
+    const auto waarde = [](const auto& veld) { return veld ? QVariant(*veld) : QVariant(); };
+    const auto spelers = [&](const QString& tabel, const QList<SpelerStand>& rijen) {
         const QString sql =
             QString("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(tabel, SpelerKolommen);
         for (const SpelerStand& s : rijen)
             Verbinding::Uitvoeren(db, sql,
                                   {s.spelerNummer, s.speelronde, s.aantalGames, s.pinfall, s.punten,
-                                   s.aantalGamesTotaal, s.pinfallTotaal, s.puntenTotaal, s.gemiddeld, s.handicap});
+                                   s.aantalGamesTotaal, s.pinfallTotaal, s.puntenTotaal, waarde(s.gemiddeld),
+                                   waarde(s.handicap)});
     };
     spelers("StandenLijstHeren", heren);
     spelers("StandenLijstDames", dames);
@@ -394,6 +406,16 @@ QString RondeRegel(int ronde, const QString& datum)
 QString Cijfers(int getal, int breedte)
 {
     return (QString(breedte, QChar('0')) + QString::number(getal)).right(breedte);
+}
+
+QString GemiddeldTekst(const SpelerStand& s)
+{
+    return s.gemiddeld ? Getallen::TweeDecimalen(*s.gemiddeld) : QString();
+}
+
+QString GemiddeldMetHandicapTekst(const SpelerStand& s)
+{
+    return s.gemiddeld && s.handicap ? Getallen::TweeDecimalen(*s.gemiddeld + *s.handicap) : QString();
 }
 
 }  // namespace Standen

@@ -24,8 +24,8 @@ struct SpelerStand {
     int aantalGamesTotaal = 0;
     int pinfallTotaal = 0;
     float puntenTotaal = 0;
-    double gemiddeld = 0;
-    int handicap = 0;
+    std::optional<double> gemiddeld;  // none: the stored field is empty, and every list leaves it empty
+    std::optional<int> handicap;
     QString naam;  // VoorNaam, a blank and Naam; empty without a Spelers row
 
     bool operator==(const SpelerStand&) const = default;
@@ -98,7 +98,7 @@ Lijsten LijstenLezen(int league, int seizoen, int minimumAantalGames, int sortee
 // The round's own part of the report: the lane pairs with each team's points of the round, and
 // the round's highest game including handicap of a man and of a woman.
 struct Baan {
-    std::optional<int> team;  // the team on the lane; none when the lane field holds no number
+    std::optional<int> team;  // the team on the lane; none when the lane field holds no team number
     QString naam;
     std::optional<float> punten;  // the team's points of the round; none without its totals row
 };
@@ -146,5 +146,10 @@ QString RondeRegel(int ronde, const QString& datum);
 
 // The last n digits of the number, zero-filled: the old "0000" & n, Right n.
 QString Cijfers(int getal, int breedte);
+
+// The average and the average with handicap as the lists show them ("###0.00"); empty when a
+// value they need is empty.
+QString GemiddeldTekst(const SpelerStand& s);
+QString GemiddeldMetHandicapTekst(const SpelerStand& s);
 
 }  // namespace Standen

@@ -20,7 +20,7 @@ public:
     template <typename Stand>
     void Blok(const QList<Stand>& lijst, const QString& titel);
     void TweeLegeRegels();
-    void Voettekst(const QString& tekst);
+    using AfdrukBasis::Voettekst;
     void Einde() { v_.EindeDocument(); }
 
 private:
@@ -71,6 +71,7 @@ template <typename Stand>
 void Afdruk::Blok(const QList<Stand>& lijst, const QString& titel)
 {
     constexpr bool spelers = std::is_same_v<Stand, SpelerStand>;
+    KopTest(lijst.isEmpty() ? 0 : RegelHoogte(10));
     BlokKop(titel, spelers);
     int plaats = 0;
     for (const Stand& r : lijst) {
@@ -93,8 +94,9 @@ void Afdruk::Blok(const QList<Stand>& lijst, const QString& titel)
         RechtsGetal(y, 8500, r.aantalGamesTotaal);
         RechtsGetal(y, 9150, r.puntenTotaal);
         if constexpr (spelers) {
-            RechtsGetal(y, 9900, r.handicap);
-            RechtsTekst(y, 11000, Getallen::TweeDecimalen(r.gemiddeld));
+            if (r.handicap)
+                RechtsGetal(y, 9900, *r.handicap);
+            RechtsTekst(y, 11000, Standen::GemiddeldTekst(r));
         }
     }
 }
@@ -104,17 +106,6 @@ void Afdruk::TweeLegeRegels()
     Lettertype(10);
     v_.Schrijf(QString());
     v_.Schrijf(QString());
-    PaginaTest();
-}
-
-void Afdruk::Voettekst(const QString& tekst)
-{
-    if (tekst.isEmpty())
-        return;
-    Lettertype(12);
-    PaginaTest();
-    v_.Schrijf(QString());
-    Regel(tekst);
 }
 
 }  // namespace

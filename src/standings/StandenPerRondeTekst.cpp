@@ -37,8 +37,8 @@ QString Rij(const Stand& r, int plaats)
     regel += Rechts(QString::number(r.aantalGamesTotaal), 6, "Gms");
     regel += Rechts(Getallen::SingleTekst(r.puntenTotaal), 6, "Pnt");
     if constexpr (std::is_same_v<Stand, SpelerStand>) {
-        regel += Rechts(QString::number(r.handicap), 6, "Hcp");
-        regel += Rechts(Getallen::TweeDecimalen(r.gemiddeld), 10, "Gem");
+        regel += Rechts(r.handicap ? QString::number(*r.handicap) : QString(), 6, "Hcp");
+        regel += Rechts(Standen::GemiddeldTekst(r), 10, "Gem");
     }
     return regel;
 }

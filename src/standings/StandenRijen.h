@@ -19,6 +19,9 @@ QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tab
 int Geheel(const QSqlQuery& query, int kolom, const QString& tabel);
 double Reeel(const QSqlQuery& query, int kolom, const QString& tabel);
 float Enkel(const QSqlQuery& query, int kolom, const QString& tabel);
+// The same for a field that may be empty: nothing then.
+std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel);
+std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel);
 
 // A value of the league's rules: a number rounded half to even to 16 bits, nothing when the
 // field holds no number.

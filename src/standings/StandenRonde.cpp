@@ -1,7 +1,9 @@
 #include "standings/Standen.h"
 
 #include "core/Mod1.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
@@ -67,13 +69,13 @@ void BanenLezen(QSqlDatabase& db, int league, int seizoen, int ronde, int aantal
     for (int baan = 1; baan <= aantalBanen; ++baan) {
         Baan b;
         const int kolom = velden.indexOf("B" + QString::number(baan));
-        const std::optional<double> getal = kolom < 0 ? std::nullopt : Getal(schema.Query().value(kolom));
-        if (getal && *getal > -32768.5 && *getal < 32767.5) {
-            const int team = Getallen::AfrondenNaarInt(*getal);
-            b.team = team;
-            b.naam = namen.value(team);
-            if (punten.contains(team))
-                b.punten = punten.value(team);
+        // A lane holds a team as the lane schedule reads it: a fraction is no team.
+        const std::optional<int> team = kolom < 0 ? std::nullopt : BaanTeam::Lezen(schema.Query().value(kolom));
+        if (team) {
+            b.team = *team;
+            b.naam = namen.value(*team);
+            if (punten.contains(*team))
+                b.punten = punten.value(*team);
         }
         r.banen.append(b);
     }
@@ -104,9 +106,12 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
                 const std::optional<double> hcp = Getal(o.Query().value(3 * i + 2));
                 if (!game || !hcp)
                     continue;
-                const int speler = o.Query().value(3 * i).toInt();
-                kandidaten.append({speler, *game + *hcp});
-                nummers << QString::number(speler);
+                const std::optional<int> speler =
+                    Veldwaarde::Geheel(o.Query().value(3 * i), "Uitslagen", QString("SpelerNummer%1").arg(i + 1));
+                if (!speler)
+                    continue;
+                kandidaten.append({*speler, *game + *hcp});
+                nummers << QString::number(*speler);
             }
         }
     }

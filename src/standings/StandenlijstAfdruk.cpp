@@ -30,7 +30,7 @@ public:
     void Heren(const Standen::Lijsten& l, int minimum);
     void Dames(const Standen::Lijsten& l, int minimum);
     void Teams(const QList<TeamStand>& teams);
-    void Voettekst(const QString& tekst);
+    using AfdrukBasis::Voettekst;
 
 private:
     void LegeRegel() { v_.Schrijf(QString()); }
@@ -39,6 +39,13 @@ private:
     void TeamRij(const TeamStand& t, int plaats);
     void OnderMinimum(const QList<SpelerStand>& lijst, const QString& titel, int minimum, const Kop& kop,
                       int& laatstePlaats);
+    // What follows a player list's heading up to its first row: that row, or when the list is
+    // empty the empty line, the title and the first row of those below the minimum.
+    double NaKop(const QList<SpelerStand>& lijst, const QList<SpelerStand>& onderMinimum)
+    {
+        const double regel = RegelHoogte(10);
+        return !lijst.isEmpty() ? regel : !onderMinimum.isEmpty() ? 3 * regel : 0;
+    }
 };
 
 void Printer::Titelblok(const Standen::Rapport& r)
@@ -155,9 +162,10 @@ void Printer::SpelerRij(const SpelerStand& s, int plaats)
     RechtsGetal(y, 7550, s.pinfallTotaal);
     RechtsGetal(y, 8300, s.aantalGamesTotaal);
     RechtsGetal(y, 8950, s.puntenTotaal);
-    RechtsGetal(y, 9600, s.handicap);
-    RechtsTekst(y, 10500, Getallen::TweeDecimalen(s.gemiddeld));
-    RechtsTekst(y, 11250, Getallen::TweeDecimalen(s.gemiddeld + s.handicap));
+    if (s.handicap)
+        RechtsGetal(y, 9600, *s.handicap);
+    RechtsTekst(y, 10500, Standen::GemiddeldTekst(s));
+    RechtsTekst(y, 11250, Standen::GemiddeldMetHandicapTekst(s));
 }
 
 void Printer::TeamRij(const TeamStand& t, int plaats)
@@ -181,6 +189,8 @@ void Printer::OnderMinimum(const QList<SpelerStand>& lijst, const QString& titel
     if (lijst.isEmpty())
         return;
     LegeRegel();
+    // The title stays with the first row under it.
+    RuimteTest(2 * v_.TekstHoogte());
     Links(v_.Y(), Marge, titel + QString::number(minimum) + " games");
     for (const SpelerStand& s : lijst) {
         ++laatstePlaats;
@@ -197,6 +207,7 @@ void Printer::Heren(const Standen::Lijsten& l, int minimum)
     if (!l.heren.isEmpty()) {
         LegeRegel();
         LegeRegel();
+        KopTest(NaKop(l.heren, l.herenOnderMinimum));
         Koptekst(kop);
         for (const SpelerStand& s : l.heren) {
             if (PaginaTest())
@@ -212,7 +223,7 @@ void Printer::Dames(const Standen::Lijsten& l, int minimum)
     const Kop kop{"Stand Dames"};
     LegeRegel();
     Lettertype(10);
-    PaginaTest();
+    KopTest(NaKop(l.dames, l.damesOnderMinimum));
     Koptekst(kop);
     int laatstePlaats = 0;
     for (const SpelerStand& s : l.dames) {
@@ -229,7 +240,7 @@ void Printer::Teams(const QList<TeamStand>& teams)
     LegeRegel();
     LegeRegel();
     Lettertype(10);
-    PaginaTest();
+    KopTest(teams.isEmpty() ? 0 : RegelHoogte(10));
     Koptekst(kop);
     int plaats = 0;
     for (const TeamStand& t : teams) {
@@ -237,16 +248,6 @@ void Printer::Teams(const QList<TeamStand>& teams)
             Koptekst(kop);
         TeamRij(t, ++plaats);
     }
-}
-
-void Printer::Voettekst(const QString& tekst)
-{
-    if (tekst.isEmpty())
-        return;
-    Lettertype(12);
-    PaginaTest();
-    LegeRegel();
-    Links(v_.Y(), Marge, tekst);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "platform/Dialogen.h"
-#include "platform/Getallen.h"
 #include "platform/TekstBestand.h"
 #include "standings/StandenlijstPagina.h"
 
@@ -13,13 +12,12 @@ namespace StandenlijstOpslaan {
 
 QString BestandsNaam(Soort soort)
 {
-    return "torlstandenlijst" + Getallen::MetNullen(Mod1::WerkLeagueNummer, 3) +
-           (soort == Soort::Tekst ? ".txt" : ".html");
+    return StandenlijstPagina::NaamZonderExtensie(Mod1::WerkLeagueNummer) + (soort == Soort::Tekst ? ".txt" : ".html");
 }
 
 QString Filter(Soort soort)
 {
-    return soort == Soort::Tekst ? "Text bestand (*.txt)" : "HTML bestand (*.html)";
+    return soort == Soort::Tekst ? "Tekstbestand (*.txt)" : "HTML-bestand (*.html)";
 }
 
 bool IsHtmlNaam(const QString& pad)
@@ -55,16 +53,16 @@ void NaarGekozenNaam(const QString& pad, const TekstbestandMaken& tekstbestandMa
 
 }  // namespace
 
-void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken)
+void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken)
 {
     const QString pad = OpslaanNaamKiezen(QString(), BestandsNaam(soort), Filter(soort));
     if (!pad.isEmpty())
-        NaarGekozenNaam(pad, tekstbestandMaken, {});
+        NaarGekozenNaam(pad, tekstbestandMaken, htmlbestandMaken);
 }
 
 void OpslaanTekstOfPagina(const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken)
 {
-    const QString voorstel = "torlstandenlijst" + Getallen::MetNullen(Mod1::WerkLeagueNummer, 3);
+    const QString voorstel = StandenlijstPagina::NaamZonderExtensie(Mod1::WerkLeagueNummer);
     const QString pad =
         OpslaanNaamKiezen(QString(), voorstel, Filter(Soort::Tekst) + ";;" + Filter(Soort::Html));
     if (!pad.isEmpty())

@@ -22,9 +22,10 @@ QString Filter(Soort soort);
 // True for a name ending in ".html" or ".htm", in any case: it gets the page.
 bool IsHtmlNaam(const QString& pad);
 
-// Lets the user choose a name (the view's name and filter offered) and writes there: the page
-// file copied for a page name, the text report for any other. A cancelled choice writes nothing.
-void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken);
+// Lets the user choose a name (the view's name and filter offered) and writes there: for a page
+// name the page file, built anew first when htmlbestandMaken is given, copied; the text report for
+// any other. A cancelled choice writes nothing.
+void Opslaan(Soort soort, const TekstbestandMaken& tekstbestandMaken, const HtmlbestandMaken& htmlbestandMaken = {});
 
 // The save of the per-round standings: the choice offers the name without extension and both
 // kinds, text first; a page name gets the page built anew and copied, any other the text.

@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Meegever.h"
@@ -21,23 +22,32 @@ namespace {
 const QString Klein = QStringLiteral("<font size=\"-1\" face=\"Tahoma\">%1</font>");
 const QString Kop = QStringLiteral("<font color=\"#FFFFFF\" size=\"-1\" face=\"Tahoma\">%1</font>");
 
-QString Geheel(const QVariant& waarde)
+// The numbers of a row through the checked conversion: a value its field cannot hold stops the
+// page, an empty field gives an empty cell.
+QString Geheel(const Recordset& rij, const QString& tabel, const QString& veld)
 {
-    return waarde.isNull() ? QString() : QString::number(waarde.toLongLong());
+    return Veldwaarde::GeheelTekst(rij, tabel, veld);
 }
 
-QString Punten(const QVariant& waarde)
+QString Punten(const Recordset& rij, const QString& tabel, const QString& veld)
 {
-    return waarde.isNull() ? QString() : Getallen::SingleTekst(waarde.toFloat());
+    const std::optional<double> punten = Veldwaarde::Getal(rij.Veld(veld), tabel, veld);
+    return punten ? Getallen::SingleTekst(static_cast<float>(*punten)) : QString();
 }
 
-QString GemiddeldMetHandicap(const Recordset& rij)
+QString Gemiddeld(const Recordset& rij, const QString& tabel)
 {
-    const QVariant gemiddeld = rij.Veld("Gemiddeld");
-    const QVariant handicap = rij.Veld("Handicap");
-    if (gemiddeld.isNull() || handicap.isNull())
+    const std::optional<double> gemiddeld = Veldwaarde::Getal(rij.Veld("Gemiddeld"), tabel, "Gemiddeld");
+    return gemiddeld ? Getallen::TweeDecimalen(*gemiddeld) : QString();
+}
+
+QString GemiddeldMetHandicap(const Recordset& rij, const QString& tabel)
+{
+    const std::optional<double> gemiddeld = Veldwaarde::Getal(rij.Veld("Gemiddeld"), tabel, "Gemiddeld");
+    const std::optional<int> handicap = Veldwaarde::Geheel(rij.Veld("Handicap"), tabel, "Handicap");
+    if (!gemiddeld || !handicap)
         return QString();
-    return Getallen::TweeDecimalen(gemiddeld.toDouble() + handicap.toDouble());
+    return Getallen::TweeDecimalen(*gemiddeld + *handicap);
 }
 
 QString Rechts(const QString& td, const QString& waarde)
@@ -118,32 +128,28 @@ QString Titel(int ronde, int minimum, const QDate& datum)
            "</font></td></tr>";
 }
 
-QString Gemiddeld(const Recordset& rij)
-{
-    const QVariant gemiddeld = rij.Veld("Gemiddeld");
-    return gemiddeld.isNull() ? QString() : Getallen::TweeDecimalen(gemiddeld.toDouble());
-}
-
 // The page of one round lists every row in the round's order and the plain average.
 enum class Soort { Cumulatief, PerRonde };
 
-QString SpelerRij(const Recordset& rij, int plaats, const QString& kleur, Soort soort)
+QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const QString& kleur, Soort soort)
 {
     const auto td = [](const char* breedte) { return QString("<td nowrap width=\"%1\">").arg(breedte); };
-    const QString naam = Mod1::SpelerNaamBijNummer(rij.Veld("SpelerNummer").toInt());
+    const auto geheel = [&](const char* veld) { return Geheel(rij, lijst, veld); };
+    const auto punten = [&](const char* veld) { return Punten(rij, lijst, veld); };
+    const QString naam = Mod1::SpelerNaamBijNummer(Veldwaarde::Geheel(rij, lijst, "SpelerNummer"));
     QString html = "<tr bgcolor=\"" + kleur + "\">";
     html += Rechts(td("5%"), QString::number(plaats));
-    html += Rechts(td("4%"), Geheel(rij.Veld("SpelerNummer")));
+    html += Rechts(td("4%"), geheel("SpelerNummer"));
     html += td("17%") + ' ' + Klein.arg(TekstBestand::HtmlTekst(naam)) + "</td>";
-    html += Rechts(td("8%"), Geheel(rij.Veld("Speelronde")));
-    html += Rechts(td("8%"), Geheel(rij.Veld("Pinfall")));
-    html += Rechts(td("8%"), Geheel(rij.Veld("AantalGames")));
-    html += Rechts(td("8%"), Punten(rij.Veld("Punten")));
-    html += Rechts(td("8%"), Geheel(rij.Veld("PinfallTotaal")));
-    html += Rechts(td("8%"), Geheel(rij.Veld("AantalGamesTotaal")));
-    html += Rechts(td("8%"), Punten(rij.Veld("PuntenTotaal")));
-    html += Rechts(td("8%"), Geheel(rij.Veld("Handicap")));
-    html += Rechts(td("8%"), soort == Soort::PerRonde ? Gemiddeld(rij) : GemiddeldMetHandicap(rij));
+    html += Rechts(td("8%"), geheel("Speelronde"));
+    html += Rechts(td("8%"), geheel("Pinfall"));
+    html += Rechts(td("8%"), geheel("AantalGames"));
+    html += Rechts(td("8%"), punten("Punten"));
+    html += Rechts(td("8%"), geheel("PinfallTotaal"));
+    html += Rechts(td("8%"), geheel("AantalGamesTotaal"));
+    html += Rechts(td("8%"), punten("PuntenTotaal"));
+    html += Rechts(td("8%"), geheel("Handicap"));
+    html += Rechts(td("8%"), soort == Soort::PerRonde ? Gemiddeld(rij, lijst) : GemiddeldMetHandicap(rij, lijst));
     return html + "</tr>";
 }
 
@@ -171,7 +177,7 @@ QString SpelerSectie(const QString& kop, const QString& kleur, const QString& li
             {minimum});
     }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        html += SpelerRij(*rs, rs->Positie(), kleur, soort);
+        html += SpelerRij(*rs, lijst, rs->Positie(), kleur, soort);
         meegever();
     }
     return html + "<tr bgcolor=\"#FFFFFF\"><td height=\"21\" colspan=\"12\">&nbsp;</td></tr>";
@@ -179,18 +185,21 @@ QString SpelerSectie(const QString& kop, const QString& kleur, const QString& li
 
 QString TeamRij(const Recordset& rij, int plaats)
 {
-    const QString naam = Mod1::TeamNaamBijNummer(static_cast<qint16>(rij.Veld("TeamNummer").toInt()));
+    const QString tabel = QStringLiteral("StandenLijstTeams");
+    const auto geheel = [&](const char* veld) { return Geheel(rij, tabel, veld); };
+    const auto punten = [&](const char* veld) { return Punten(rij, tabel, veld); };
+    const QString naam = Mod1::TeamNaamBijNummer(Veldwaarde::Geheel(rij, tabel, "TeamNummer"));
     QString html = "<tr bgcolor=\"#33FF85\">";
     html += Rechts("<td height=\"21\">", QString::number(plaats));
-    html += Rechts("<td>", Geheel(rij.Veld("TeamNummer")));
+    html += Rechts("<td>", geheel("TeamNummer"));
     html += "<td>" + Klein.arg(TekstBestand::HtmlTekst(naam)) + "</td>";
-    html += Rechts("<td>", Geheel(rij.Veld("Speelronde")));
-    html += Rechts("<td>", Geheel(rij.Veld("Pinfall")));
-    html += Rechts("<td>", Geheel(rij.Veld("AantalGames")));
-    html += Rechts("<td>", Punten(rij.Veld("Punten")));
-    html += Rechts("<td>", Geheel(rij.Veld("PinfallTotaal")));
-    html += Rechts("<td>", Geheel(rij.Veld("AantalGamesTotaal")));
-    html += Rechts("<td>", Punten(rij.Veld("PuntenTotaal")));
+    html += Rechts("<td>", geheel("Speelronde"));
+    html += Rechts("<td>", geheel("Pinfall"));
+    html += Rechts("<td>", geheel("AantalGames"));
+    html += Rechts("<td>", punten("Punten"));
+    html += Rechts("<td>", geheel("PinfallTotaal"));
+    html += Rechts("<td>", geheel("AantalGamesTotaal"));
+    html += Rechts("<td>", punten("PuntenTotaal"));
     return html + "<td colspan=\"2\"> <div align=\"right\"></div></td></tr>";
 }
 
@@ -240,9 +249,14 @@ QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soor
 
 }  // namespace
 
+QString NaamZonderExtensie(int leagueNummer)
+{
+    return "torlstandenlijst" + Standen::Cijfers(leagueNummer, 3);
+}
+
 QString BestandsNaam(int leagueNummer)
 {
-    return "torlstandenlijst" + Getallen::MetNullen(leagueNummer, 3) + ".html";
+    return NaamZonderExtensie(leagueNummer) + ".html";
 }
 
 QString Pad()

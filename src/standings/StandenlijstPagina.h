@@ -11,6 +11,9 @@ class QTextBrowser;
 // the percentage rule, and the players ranked by the scoring-system setting.
 namespace StandenlijstPagina {
 
+// The name of the league's standings files without extension: "torlstandenlijst" and the last
+// three digits of the league number ("torlstandenlijst007" for league 7, "...234" for 1234).
+QString NaamZonderExtensie(int leagueNummer);
 // "torlstandenlijst007.html" for league 7.
 QString BestandsNaam(int leagueNummer);
 

@@ -13,6 +13,8 @@ using Standen::SpelerStand;
 using Standen::TeamStand;
 
 const QString SubKop = QStringLiteral("       uitslag vorige speelronde       ");
+// The report surface is 15015 twips wide; nothing drawn beyond it can be seen.
+constexpr double VlakBreedte = 750.75;
 
 class Tekenaar {
 public:
@@ -42,14 +44,18 @@ private:
     void Regel(const QString& tekst)
     {
         Hoogtestap();
-        v_.Schrijf(tekst);
+        Schrijf(tekst);
     }
     void Links(double boven, double x, const QString& tekst)
     {
         v_.ZetY(boven);
         v_.ZetX(x);
-        v_.Schrijf(tekst);
+        Schrijf(tekst);
     }
+    // A text at the position, cut to what the surface can show from there on: a stored name of
+    // any length costs no more to measure and draw than one that fits.
+    void Schrijf(const QString& tekst) { v_.Schrijf(Passend(tekst, VlakBreedte - v_.X())); }
+    QString Passend(const QString& tekst, double ruimte) const;
     void RechtsTekst(double boven, double rand, const QString& tekst)
     {
         Links(boven, rand - v_.TekstBreedte(tekst, VensterLetter()), tekst);
@@ -83,6 +89,31 @@ private:
     const Standen::Meegeven& meegeven_;
 };
 
+QString Tekenaar::Passend(const QString& tekst, double ruimte) const
+{
+    // The longest start of the text that fits, found by widths of growing starts: no more of a
+    // long text is measured than about twice what fits.
+    const auto past = [&](qsizetype lengte) { return v_.TekstBreedte(tekst.left(lengte)) <= ruimte; };
+    qsizetype goed = 0;
+    qsizetype te = 16;
+    while (te < tekst.size() && past(te)) {
+        goed = te;
+        te *= 2;
+    }
+    if (te >= tekst.size()) {
+        if (past(tekst.size()))
+            return tekst;
+        te = tekst.size();
+    }
+    while (te - goed > 1) {
+        const qsizetype midden = goed + (te - goed) / 2;
+        (past(midden) ? goed : te) = midden;
+    }
+    if (goed > 0 && tekst.at(goed - 1).isHighSurrogate())
+        --goed;
+    return tekst.left(goed);
+}
+
 void Tekenaar::Titelblok(const Standen::Rapport& r)
 {
     v_.Wissen();
@@ -105,8 +136,8 @@ void Tekenaar::Banen(const Standen::Ronde& ronde)
     Lettertype(10);
     if (!ronde.heeftSchema)
         return;
-    const auto baanTekst = [](const Standen::Baan& baan) {
-        return Standen::Cijfers(*baan.team, 4) + "  " + baan.naam;
+    const auto baanTekst = [this](const Standen::Baan& baan) {
+        return Passend(Standen::Cijfers(*baan.team, 4) + "  " + baan.naam, VlakBreedte);
     };
     // The right-hand column starts after the widest lane text, the odd last lane included.
     int breedte = 0;
@@ -124,7 +155,7 @@ void Tekenaar::Banen(const Standen::Ronde& ronde)
             continue;
         Hoogtestap();
         const double boven = RijBoven();
-        v_.Schrijf(links.team ? baanTekst(links) : QString());
+        Schrijf(links.team ? baanTekst(links) : QString());
         Links(boven, breedte + 25, "-   " + (rechts.team ? baanTekst(rechts) : QString()));
         if (links.team && links.punten)
             RechtsGetal(boven, 2 * breedte + 100, *links.punten);
@@ -132,7 +163,7 @@ void Tekenaar::Banen(const Standen::Ronde& ronde)
         if (rechts.team) {
             v_.ZetY(boven);
             v_.ZetX(2 * breedte + 150);
-            v_.Schrijf(rechts.punten ? Tekenvlak::Getalvorm(*rechts.punten) : QString());
+            Schrijf(rechts.punten ? Tekenvlak::Getalvorm(*rechts.punten) : QString());
         }
     }
 }
@@ -148,8 +179,10 @@ void Tekenaar::HoogsteGames(const Standen::Ronde& ronde)
             continue;
         Hoogtestap();
         const double boven = RijBoven();
-        v_.Schrijf(tekst);
-        Links(boven, 250, Standen::Cijfers(hoogste->spelerNummer, 4) + ' ' + hoogste->naam);
+        Schrijf(tekst);
+        // The member number as stored (at least four digits) and the name, up to the game.
+        const double game = 400 - v_.TekstBreedte(Tekenvlak::Cijfers(hoogste->game), VensterLetter());
+        Links(boven, 250, Passend(Getallen::MetNullen(hoogste->spelerNummer, 4) + ' ' + hoogste->naam, game - 250));
         RechtsGetal(boven, 400, hoogste->game);
     }
 }
@@ -169,9 +202,10 @@ void Tekenaar::SpelerRij(const SpelerStand& s, int plaats)
     RechtsGetal(boven, 350, s.pinfallTotaal);
     RechtsGetal(boven, 385, s.aantalGamesTotaal);
     RechtsGetal(boven, 420, s.puntenTotaal);
-    RechtsGetal(boven, 450, s.handicap);
-    RechtsTekst(boven, 495, Getallen::TweeDecimalen(s.gemiddeld));
-    RechtsTekst(boven, 535, Getallen::TweeDecimalen(s.gemiddeld + s.handicap));
+    if (s.handicap)
+        RechtsGetal(boven, 450, *s.handicap);
+    RechtsTekst(boven, 495, Standen::GemiddeldTekst(s));
+    RechtsTekst(boven, 535, Standen::GemiddeldMetHandicapTekst(s));
 }
 
 void Tekenaar::Spelers(const QList<SpelerStand>& lijst, const QList<SpelerStand>& onderMinimum, int legeRegels,
@@ -193,7 +227,7 @@ void Tekenaar::Spelers(const QList<SpelerStand>& lijst, const QList<SpelerStand>
         Lettertype(12, true);
         Hoogtestap();
         boven = RijBoven();
-        v_.Schrijf(titel);
+        Schrijf(titel);
         const std::pair<double, const char*> koppen[] = {{180, "Rnd"},     {215, "Serie"}, {255, "Gms"}, {290, "Pnt"},
                                                          {320, "Pinfall"}, {365, "Gms"},   {405, "Pnt"}, {435, "Hcp"},
                                                          {475, "Gem"},     {515, "Gem"}};
@@ -221,11 +255,11 @@ void Tekenaar::BlokKop(const QString& titel, bool spelers)
     Hoogtestap();
     v_.ZetX(190);
     Lettertype(8, false, true);
-    v_.Schrijf(SubKop);
+    Schrijf(SubKop);
     Lettertype(12, true);
     Hoogtestap();
     const double boven = RijBoven();
-    v_.Schrijf(titel);
+    Schrijf(titel);
     const std::pair<double, const char*> koppen[] = {{180, "Rnd"}, {220, "Serie"}, {260, "Gms"},
                                                      {300, "Pnt"}, {340, "Pinfall"}, {385, "Gms"},
                                                      {420, "Pnt"}, {455, "Hcp"},   {495, "Gem"}};
@@ -304,8 +338,9 @@ void Tekenaar::PerRondeBlok(const QList<Stand>& lijst, const QString& titel, boo
         Links(rij, 90 - v_.TekstBreedte(cijfers, VensterLetter()), r.naam);
         RondeCellen(rij, r);
         if constexpr (spelers) {
-            RechtsGetal(rij, 470, r.handicap);
-            RechtsTekst(rij, 520, Getallen::TweeDecimalen(r.gemiddeld));
+            if (r.handicap)
+                RechtsGetal(rij, 470, *r.handicap);
+            RechtsTekst(rij, 520, Standen::GemiddeldTekst(r));
         }
         Meegeven();
     }

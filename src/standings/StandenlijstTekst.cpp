@@ -44,8 +44,8 @@ QString SpelerRij(const SpelerStand& s, int plaats)
     return Getal(plaats, 4) + ' ' + Standen::Cijfers(s.spelerNummer, 5) + ' ' + Links(s.naam, 23)
            + Getal(s.speelronde, 3) + Getal(s.pinfall, 6) + Getal(s.aantalGames, 4) + Getal(s.punten, 5)
            + Getal(s.pinfallTotaal, 7) + Getal(s.aantalGamesTotaal, 5) + Getal(s.puntenTotaal, 6)
-           + Getal(s.handicap, 5) + Rechts(Getallen::TweeDecimalen(s.gemiddeld), 8)
-           + Rechts(Getallen::TweeDecimalen(s.gemiddeld + s.handicap), 8);
+           + Rechts(s.handicap ? Tekenvlak::Cijfers(*s.handicap) : QString(), 5)
+           + Rechts(Standen::GemiddeldTekst(s), 8) + Rechts(Standen::GemiddeldMetHandicapTekst(s), 8);
 }
 
 QString TeamRij(const TeamStand& t, int plaats)

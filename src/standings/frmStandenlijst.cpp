@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <utility>
 
 
 frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenlijst", &Mod1::StandenlijstGeopend, parent)
@@ -68,8 +71,13 @@ frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenli
     Lijstvenster::Koppel(*VScroll1, *Picture1);
 
     connect(cmbSpeelrondes, &QComboBox::activated, this, &frmStandenlijst::cmbSpeelrondes_Click);
-    for (QRadioButton* optie : optType)
-        optie->installEventFilter(this);
+    for (int index = 0; index < 2; ++index) {
+        optType[index]->installEventFilter(this);
+        connect(optType[index], &QRadioButton::clicked, this, [this, index] {
+            if (std::exchange(toetsOpOptie_, false))
+                optType_MouseDown(index);
+        });
+    }
     connect(Picture1, &SchermTekenvlak::Geklikt, this, &frmStandenlijst::Picture1_Click);
     connect(cmdAfdrukken, &QPushButton::clicked, this, &frmStandenlijst::cmdAfdrukken_Click);
     connect(cmdOpslaan, &QPushButton::clicked, this, &frmStandenlijst::cmdOpslaan_Click);
@@ -104,11 +112,18 @@ void frmStandenlijst::Picture1_Click()
 
 bool frmStandenlijst::eventFilter(QObject* object, QEvent* event)
 {
+    const bool optie = object == optType[0] || object == optType[1];
     // Any mouse button on an option builds in that option's mode, before the option changes.
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int index = 0; index < 2; ++index)
-            if (object == optType[index])
-                optType_MouseDown(index);
+    if (optie && event->type() == QEvent::MouseButtonPress) {
+        toetsOpOptie_ = false;
+        optType_MouseDown(object == optType[0] ? 0 : 1);
+    }
+    // The arrow keys choose an option on their press, Space on its release.
+    if (optie && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        const bool pijl = toets == Qt::Key_Left || toets == Qt::Key_Right || toets == Qt::Key_Up || toets == Qt::Key_Down;
+        if ((event->type() == QEvent::KeyPress && pijl) || (event->type() == QEvent::KeyRelease && toets == Qt::Key_Space))
+            toetsOpOptie_ = true;
     }
     return StandenVenster::eventFilter(object, event);
 }
@@ -167,6 +182,7 @@ bool frmStandenlijst::PaginaMaken()
     // The view covers the whole list area, the text view's scroll bar included.
     Browser->show();
     Browser->raise();
+    optType[1]->setChecked(true);
     return true;
 }
 
@@ -231,12 +247,17 @@ void frmStandenlijst::StandenlijstOpbouwen()
 
     VScroll1->setGeometry(Picture2->width() - VScroll1->width(), 0, VScroll1->width(), Picture2->height());
     Lijstvenster::PasAan(*VScroll1, *Picture1, *Picture2);
-    VScroll1->setFocus();
+    // The focus stays where the user left it; another round is shown from its top.
+    if (getekendeRonde_ != ronde)
+        VScroll1->setValue(0);
+    getekendeRonde_ = ronde;
     cmdAfdrukken->setEnabled(true);
     cmdOpslaan->setEnabled(true);
     cmdUpload->setEnabled(true);
     Picture1->show();
     Browser->hide();
+    // The option names the view shown, also after a build for an output from the page view.
+    optType[0]->setChecked(true);
 }
 
 Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
@@ -322,7 +343,9 @@ StandenlijstOpslaan::Soort frmStandenlijst::GekozenSoort() const
 void frmStandenlijst::cmdOpslaan_Click()
 {
     BezigPointer bezig(this);
-    StandenlijstOpslaan::Opslaan(GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); });
+    // A page name gets the page of the chosen round, built now: never a page another build left.
+    StandenlijstOpslaan::Opslaan(
+        GekozenSoort(), [this](const QString& pad) { return TekstbestandMaken(pad); }, [this] { return PaginaMaken(); });
 }
 
 void frmStandenlijst::cmdUpload_Click()

@@ -96,4 +96,9 @@ private:
 
     int vulling_ = 0;
     std::optional<int> vullingRonde_;
+    // The round the text view last drew: another round starts at the top of the report.
+    std::optional<int> getekendeRonde_;
+    // True from a key on an option until the click it gives: a choice by the keyboard builds as
+    // a mouse press does (the press builds itself, so its click does not).
+    bool toetsOpOptie_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/LijstOpbouw.h"
 #include "core/Mod1.h"
+#include "core/Voorbeeld.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Lettertype.h"
@@ -143,7 +144,10 @@ void frmStandenlijstPerSpeelronde::StandPerRondeOpbouwen()
 
     VScroll1->setGeometry(Picture2->width() - VScroll1->width(), 0, VScroll1->width(), Picture2->height());
     Lijstvenster::PasAan(*VScroll1, *Picture1, *Picture2);
-    VScroll1->setFocus();
+    // The focus stays where the user left it; another round is shown from its top.
+    if (getekendeRonde_ != ronde)
+        VScroll1->setValue(0);
+    getekendeRonde_ = ronde;
     cmdOpslaan->setEnabled(true);
 }
 
@@ -265,7 +269,7 @@ void frmStandenlijstPerSpeelronde::cmdMaakHTML_Click()
     BezigPointer bezig(this);
     MetEigenOpbouw([this] {
         if (HTMLbestandMaken())
-            Mod1::BestandOpenen(StandenlijstPagina::Pad());
+            VoorbeeldOpenen(StandenlijstPagina::Pad());
     });
 }
 

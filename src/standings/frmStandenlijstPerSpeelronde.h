@@ -80,6 +80,8 @@ private:
 
     int vulling_ = 0;
     std::optional<int> vullingRonde_;
+    // The round last drawn: another round starts at the top of the report.
+    std::optional<int> getekendeRonde_;
     // The page file as this window last wrote it, to know whether it still holds that page.
     struct Pagina {
         int ronde = 0;

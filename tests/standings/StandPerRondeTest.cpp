@@ -139,6 +139,26 @@ TEST_F(StandPerRondeTest, PaginaByteVoorByte)
     EXPECT_EQ(TekstBestand::NaarWindows1252(pagina).toStdString(), verwacht.toStdString());
 }
 
+TEST_F(StandPerRondeTest, EenLegeHandicapBlijftLeegOpDePaginaEnInDeTekst)
+{
+    Sql("UPDATE SpelerTotalen SET Handicap = NULL WHERE SpelerNummer = 101 AND Speelronde = 2");
+    const StandenPerRonde::Opbouw opbouw = StandenPerRonde::Opbouwen(4, 2012, 2);
+    const QString pagina = StandenlijstPagina::TekstPerRonde(2, opbouw.minimumAantalGames, QDate(2013, 3, 5));
+    const QByteArray cel = R"(<div align="right"><font size="-1" face="Tahoma">)";
+    QByteArray verwacht = Verwacht("StandPerRonde.html");
+    ASSERT_EQ(verwacht.count(cel + "4,5</font></div></td><td nowrap width=\"8%\"> " + cel + "12<"), 1);
+    verwacht.replace(cel + "4,5</font></div></td><td nowrap width=\"8%\"> " + cel + "12<",
+                     cel + "4,5</font></div></td><td nowrap width=\"8%\"> " + cel + "<");
+    EXPECT_EQ(TekstBestand::NaarWindows1252(pagina).toStdString(), verwacht.toStdString());
+
+    StandenPerRonde::Rapport r = Rapport();
+    r.koptekst = "Koptekst   ";
+    QByteArray tekst = Verwacht("StandPerRonde.txt");
+    ASSERT_EQ(tekst.count("4,5    12    176,67"), 1);
+    tekst.replace("4,5    12    176,67", "4,5          176,67");
+    EXPECT_EQ(TekstBestand::NaarWindows1252(StandenPerRonde::Tekst(r)).toStdString(), tekst.toStdString());
+}
+
 TEST_F(StandPerRondeTest, AfdrukEerstePagina)
 {
     StandenPerRonde::Rapport r = Rapport();

@@ -1,4 +1,5 @@
 #include "platform/OpnameTekenvlak.h"
+#include "standings/StandenPerRonde.h"
 #include "standings/StandenlijstAfdruk.h"
 
 #include <QLocale>
@@ -167,3 +168,42 @@ TEST_F(StandenlijstAfdrukTest, PaginaovergangHerhaaltDeKopVanDeLijst)
 }
 
 }  // namespace
+
+TEST_F(StandenlijstAfdrukTest, VoettekstOpDePaginaEnGeenKopZonderZijnEersteRij)
+{
+    // The page ends at 16000 whatever the lists hold: the footer's text stays above it, and no
+    // page ends with a heading (bold) or a title whose first row went to the next page.
+    const auto nagaan = [](const OpnameTekenvlak& v) {
+        const Tekenhandeling* vorige = nullptr;
+        for (const Tekenhandeling& h : v.Handelingen()) {
+            if (h.soort == S::Tekst) {
+                EXPECT_LE(h.y1 + 1.25 * h.letter.grootte * 20, 16000) << h.tekst.toStdString();
+                vorige = &h;
+            }
+            if (h.soort == S::NieuwePagina && vorige) {
+                EXPECT_FALSE(vorige->letter.vet) << vorige->tekst.toStdString();
+                EXPECT_FALSE(vorige->tekst.contains("met minder dan")) << vorige->tekst.toStdString();
+            }
+        }
+    };
+    for (int heren = 40; heren <= 130; ++heren) {
+        SCOPED_TRACE(heren);
+        Standen::Rapport r = Rapport();
+        r.voettekst = "Voet";
+        r.lijsten.heren.clear();
+        for (int i = 0; i < heren; ++i)
+            r.lijsten.heren << Speler(100 + i);
+        r.lijsten.dames = {Speler(900)};
+        r.lijsten.damesOnderMinimum = {Speler(901)};
+        OpnameTekenvlak cumulatief;
+        StandenlijstAfdruk::Afdrukken(cumulatief, r);
+        nagaan(cumulatief);
+
+        StandenPerRonde::Rapport perRonde;
+        perRonde.voettekst = "Voet";
+        perRonde.lijsten = r.lijsten;
+        OpnameTekenvlak ronde;
+        StandenPerRonde::Afdrukken(ronde, perRonde);
+        nagaan(ronde);
+    }
+}

@@ -96,7 +96,8 @@ TEST_F(StandenlijstFormulierTest, RondeKiezenTekentDeLijstEnZetDeKnoppenAan)
     EXPECT_EQ(Knoppen(f), (std::array<bool, 3>{true, true, true}));
     EXPECT_EQ(f->MinimumAantalGames, 6);
     EXPECT_TRUE(f->EigenOpbouwActueel());
-    EXPECT_TRUE(f->VScroll1->hasFocus());
+    // The focus stays on the round list the user chose with.
+    EXPECT_TRUE(f->cmbSpeelrondes->hasFocus());
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 
     // Another build of the scratch tables: the window's own build is no longer there.
@@ -117,11 +118,12 @@ TEST_F(StandenlijstFormulierTest, HtmlMetDeRechterknopEnOptieMetHetToetsenbord)
     // Only a text build enables saving.
     EXPECT_EQ(Knoppen(f), (std::array<bool, 3>{true, true, false}));
 
-    // Choosing the text option with the keyboard builds nothing; the next round choice does.
+    // Choosing the text option with the keyboard builds the text view, as a press does.
     f->optType[1]->setFocus();
     QTest::keyClick(f->optType[1], Qt::Key_Left);
     ASSERT_TRUE(f->optType[0]->isChecked());
-    EXPECT_TRUE(f->Picture1->Handelingen().empty());
+    EXPECT_FALSE(f->Browser->isVisible());
+    EXPECT_TRUE(Getekend(f, "Stand Heren"));
     VolgendeRonde(f);  // already the last round: the choice is made again
     f->cmbSpeelrondes_Click();
     EXPECT_FALSE(f->Browser->isVisible());

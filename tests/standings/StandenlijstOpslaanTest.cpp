@@ -53,8 +53,8 @@ TEST_F(StandenlijstOpslaanTest, NaamEnFilterVanDeKeuze)
 {
     Mod1::WerkLeagueNummer = 7;
     for (const auto& [soort, naam, filter] :
-         {std::tuple{Soort::Tekst, "torlstandenlijst007.txt", "Text bestand (*.txt)"},
-          std::tuple{Soort::Html, "torlstandenlijst007.html", "HTML bestand (*.html)"}}) {
+         {std::tuple{Soort::Tekst, "torlstandenlijst007.txt", "Tekstbestand (*.txt)"},
+          std::tuple{Soort::Html, "torlstandenlijst007.html", "HTML-bestand (*.html)"}}) {
         dialogen.berichten.clear();
         // Cancelled: nothing written, nothing said.
         StandenlijstOpslaan::Opslaan(soort, Tekstbestand());
@@ -65,6 +65,26 @@ TEST_F(StandenlijstOpslaanTest, NaamEnFilterVanDeKeuze)
         EXPECT_EQ(dialogen.berichten.size(), 1);
     }
     EXPECT_TRUE(tekstPaden.isEmpty());
+}
+
+TEST_F(StandenlijstOpslaanTest, NamenVanEenLeagueBovenDe999HoudenDrieCijfers)
+{
+    Mod1::WerkLeagueNummer = 1234;
+    StandenlijstPagina::HTMLbestandMaken(1);
+    EXPECT_TRUE(QFile::exists(Mod1::DataPad("torlstandenlijst234.html")));
+    EXPECT_FALSE(QFile::exists(Mod1::DataPad("torlstandenlijst1234.html")));
+
+    StandenlijstOpslaan::Opslaan(Soort::Tekst, Tekstbestand());
+    StandenlijstOpslaan::Opslaan(Soort::Html, Tekstbestand());
+    StandenlijstOpslaan::OpslaanTekstOfPagina(Tekstbestand(), [] { return false; });
+    QStringList namen;
+    for (const auto& keuze : Keuzes())
+        namen << keuze.tekst;
+    EXPECT_EQ(namen, (QStringList{"torlstandenlijst234.txt", "torlstandenlijst234.html", "torlstandenlijst234"}));
+
+    Mod1::FtpGeannuleerd = true;
+    StandenlijstOpslaan::Uploaden(Soort::Tekst, Tekstbestand(), [] { return false; });
+    EXPECT_EQ(tekstPaden, QStringList{Mod1::DataPad("torlstandenlijst234.txt")});
 }
 
 TEST_F(StandenlijstOpslaanTest, DeGekozenNaamBepaaltWatErWordtGeschreven)

@@ -176,7 +176,7 @@ TEST_F(StandenlijstPaginaFormulierTest, OpslaanKopieertDePaginaNaarDeGekozenNaam
         QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
         ASSERT_FALSE(dialogen.berichten.isEmpty());
         EXPECT_EQ(dialogen.berichten[0].tekst, "torlstandenlijst004.html");
-        EXPECT_EQ(dialogen.berichten[0].filter, "HTML bestand (*.html)");
+        EXPECT_EQ(dialogen.berichten[0].filter, "HTML-bestand (*.html)");
         EXPECT_EQ(Lezen(doel.filePath(g.bestand)), pagina);
         EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
     }
@@ -202,7 +202,7 @@ TEST_F(StandenlijstPaginaFormulierTest, OpslaanKopieertDePaginaNaarDeGekozenNaam
     dialogen.Paden({doel.filePath("tekst.htm")});
     QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
     EXPECT_EQ(dialogen.berichten[0].tekst, "torlstandenlijst004.txt");
-    EXPECT_EQ(dialogen.berichten[0].filter, "Text bestand (*.txt)");
+    EXPECT_EQ(dialogen.berichten[0].filter, "Tekstbestand (*.txt)");
     EXPECT_EQ(Lezen(doel.filePath("tekst.htm")), Lezen(Pagina()));
 
     // Any other name gets the text report, with the text name's extension when none was typed.
@@ -217,6 +217,41 @@ TEST_F(StandenlijstPaginaFormulierTest, OpslaanKopieertDePaginaNaarDeGekozenNaam
         EXPECT_FALSE(tekst.contains("<"));
         EXPECT_TRUE(dialogen.Meldingen().isEmpty());
     }
+}
+
+TEST_F(StandenlijstPaginaFormulierTest, OpslaanAlsPaginaBouwtEerstDePaginaVanDeGekozenRonde)
+{
+    frmStandenlijst* f = Openen();
+    f->cmbSpeelrondes->setCurrentIndex(1);
+    f->cmbSpeelrondes_Click();
+    // Another page in the file meanwhile (another round, or the per-round window's).
+    ASSERT_TRUE(Schrijven(Pagina(), "eerder"));
+
+    dialogen.Paden({doel.filePath("stand.html")});
+    QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+
+    const QByteArray kopie = Lezen(doel.filePath("stand.html"));
+    EXPECT_TRUE(kopie.contains("Bijgewerkt t/m speelronde 2. ")) << kopie.left(300).toStdString();
+    EXPECT_EQ(kopie, Lezen(Pagina()));
+    EXPECT_TRUE(f->Browser->isVisible());
+    EXPECT_TRUE(f->optType[1]->isChecked());
+}
+
+TEST_F(StandenlijstPaginaFormulierTest, DeOptieNoemtAltijdDeGetoondeView)
+{
+    frmStandenlijst* f = Openen();
+    f->cmbSpeelrondes->setCurrentIndex(1);
+    f->cmbSpeelrondes_Click();
+    QTest::mouseClick(f->optType[1], Qt::LeftButton);
+    ASSERT_TRUE(f->Browser->isVisible());
+
+    // Saving the text from the page view builds and shows the text view: the option follows.
+    dialogen.Paden({doel.filePath("lijst.txt")});
+    QTest::mouseClick(f->cmdOpslaan, Qt::LeftButton);
+    EXPECT_TRUE(Lezen(doel.filePath("lijst.txt")).startsWith("Bowling. Seizoen 2012/2013."));
+    EXPECT_FALSE(f->Browser->isVisible());
+    EXPECT_TRUE(f->optType[0]->isChecked());
+    EXPECT_FALSE(f->optType[1]->isChecked());
 }
 
 // "Naar Internet" over a real FTP server.

@@ -187,6 +187,41 @@ TEST_F(StandenlijstPaginaTest, PaginaByteVoorByte)
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM StandenLijstTeams").toInt(), 3);
 }
 
+TEST_F(StandenlijstPaginaTest, NummersBuitenHunVeldStoppenDePagina)
+{
+    LeagueVullen();
+    ASSERT_EQ(StandenlijstPagina::HTMLbestandMaken(3), 6);
+    const QByteArray eerder = Lezen(Pad());
+    // A member number beyond 32 bits (2^32 + 5151) and a team number beyond 16 bits (65536 + 102)
+    // are never published as another member's or team's.
+    const struct {
+        QString rij;
+        std::string melding;
+    } gevallen[] = {
+        {"INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, AantalGames, Pinfall, "
+         "AantalGamesTotaal, PinfallTotaal, Gemiddeld) VALUES (4, 2012, 1, 4294972447, 6, 1200, 6, 1200, 200)",
+         "De waarde 4294972447 in het veld SpelerNummer van tabel StandenLijstHeren is ongeldig."},
+        {"INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, "
+         "AantalGamesTotaal, PinfallTotaal) VALUES (4, 2012, 1, 65638, 3, 2000, 3, 2000)",
+         "De waarde 65638 in het veld TeamNummer van tabel StandenLijstTeams is ongeldig."},
+    };
+    Sql("INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam, MV) VALUES (4294972447, 'Te', 'Groot', 'M')");
+    Sql("INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) VALUES (4, 2012, 65638, 'Te groot')");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        Sql(g.rij);
+        try {
+            StandenlijstPagina::HTMLbestandMaken(3);
+            ADD_FAILURE() << "the page was written";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.Tekst().toStdString(), g.melding);
+        }
+        EXPECT_EQ(Lezen(Pad()), eerder);
+        Sql("DELETE FROM SpelerTotalen WHERE SpelerNummer = 4294972447");
+        Sql("DELETE FROM TeamTotalen WHERE TeamNummer = 65638");
+    }
+}
+
 TEST_F(StandenlijstPaginaTest, SorteringVolgtHetScoreSysteem)
 {
     LeagueVullen();
@@ -314,6 +349,7 @@ TEST_F(StandenlijstPaginaTest, BestandsNaamEnEenPaginaDieNietGeschrevenKanWorden
 {
     EXPECT_EQ(StandenlijstPagina::BestandsNaam(7), "torlstandenlijst007.html");
     EXPECT_EQ(StandenlijstPagina::BestandsNaam(123), "torlstandenlijst123.html");
+    EXPECT_EQ(StandenlijstPagina::BestandsNaam(1234), "torlstandenlijst234.html");
     EXPECT_EQ(StandenlijstPagina::Pad(), Mod1::DataPad("torlstandenlijst004.html"));
 
     LeagueVullen();

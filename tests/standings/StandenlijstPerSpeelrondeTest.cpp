@@ -101,7 +101,7 @@ TEST_F(StandenlijstPerSpeelrondeTest, OpslaanAlsTekstByteVoorByte)
 
     ASSERT_EQ(dialogen.berichten.size(), 1);
     EXPECT_EQ(dialogen.berichten[0].tekst, "torlstandenlijst004");
-    EXPECT_EQ(dialogen.berichten[0].filter, "Text bestand (*.txt);;HTML bestand (*.html)");
+    EXPECT_EQ(dialogen.berichten[0].filter, "Tekstbestand (*.txt);;HTML-bestand (*.html)");
     EXPECT_EQ(Lezen(map.filePath("ronde.txt")).toStdString(), VerwachteTekstVanVandaag().toStdString());
 }
 
@@ -156,7 +156,7 @@ TEST_F(StandenlijstPerSpeelrondeTest, HtmlFilterGeeftEenNaamZonderExtensieDePagi
     RondeTweeKiezen(f);
     // "Nee" to replacing shows the choice again; the name typed then is kept as it is.
     dialogen.Paden({map.filePath("pagina"), map.filePath("pagina")});
-    dialogen.FiltersKiezen({"HTML bestand (*.html)", "HTML bestand (*.html)"});
+    dialogen.FiltersKiezen({"HTML-bestand (*.html)", "HTML-bestand (*.html)"});
     dialogen.Antwoorden({Dialogen::Antwoord::Nee, Dialogen::Antwoord::Ja});
     f->cmdOpslaan_Click();
 

@@ -99,9 +99,52 @@ TEST_F(StandenlijstSchermTest, TitelblokBaanparenEnHoogsteGames)
 
     // One blank line, then the men's highest game; no woman's.
     Verwacht("Hoogste game heren inclusief handicap:", 0, 125, 10);
-    Verwacht("2345 Jan Jansen", 250, 125, 10);
+    Verwacht("12345 Jan Jansen", 250, 125, 10);  // the member number as stored
     Verwacht(" 215 ", 388, 125, 10);
     EXPECT_FALSE(Getekend("Hoogste game dames inclusief handicap:"));
+}
+
+TEST_F(StandenlijstSchermTest, HoogsteGameToontHetLidnummerVoluitBinnenDeRegel)
+{
+    // At least four digits; number and name end before the game (its right edge 400, 3 digits).
+    const struct {
+        int nummer;
+        QString naam;
+        QString getekend;
+    } gevallen[] = {
+        {345, "Jan Jansen", "0345 Jan Jansen"},
+        {16107, "Jan Jansen", "16107 Jan Jansen"},
+        {16107, "Jan Jansen-van der Langenaam Heel Lang", "16107 Jan Jansen-van der La"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getekend.toStdString());
+        vlak = OpnameTekenvlak{1};
+        Standen::Rapport r = Rapport();
+        r.rondeGegevens.heren = {215, g.nummer, g.naam};
+        StandenlijstScherm::Tekenen(vlak, r);
+        Verwacht(g.getekend, 250, 125, 10);
+    }
+}
+
+TEST_F(StandenlijstSchermTest, EenNaamVanEenMegabyteWordtAfgekaptOpWatHetVlakToont)
+{
+    const QString lang(1 << 20, u'a');
+    Standen::Rapport r = Rapport();
+    r.lijsten.heren[0].naam = lang;
+    r.rondeGegevens.banen[0].naam = lang;
+    r.voettekst = lang;
+    StandenlijstScherm::Tekenen(vlak, r);
+    // 10 points: 5 a character on the surface of 750.75 points; the footer in 12 points.
+    int lange = 0;
+    for (const Tekenhandeling& h : vlak.Teksten()) {
+        if (!h.tekst.startsWith("aaaa") && !h.tekst.endsWith("aaaa"))
+            continue;
+        ++lange;
+        const double teken = h.letter.grootte / 2;
+        EXPECT_LE(h.x1 + h.tekst.size() * teken, 750.75) << h.tekst.size();
+        EXPECT_GT(h.x1 + (h.tekst.size() + 1) * teken, 750.75) << h.tekst.size();
+    }
+    EXPECT_EQ(lange, 3);
 }
 
 TEST_F(StandenlijstSchermTest, SpelerlijstenTeamsEnVoettekst)

@@ -65,6 +65,40 @@ TEST_F(StandenlijstTekstTest, BestandGelijkAanHetVerwachteBestand)
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
+TEST_F(StandenlijstTekstTest, EenLegeHandicapBlijftLeeg)
+{
+    // Blanks of the field's width; the average with handicap is blank too.
+    Sql("UPDATE SpelerTotalen SET BerekendeHandicap = NULL WHERE SpelerNummer = 102");
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    QByteArray verwacht = Verwacht();
+    ASSERT_EQ(verwacht.count("   30  170,00  200,00"), 1);
+    verwacht.replace("   30  170,00  200,00", "       170,00        ");
+    EXPECT_EQ(Lezen(pad), verwacht);
+}
+
+TEST_F(StandenlijstTekstTest, EenBaanZonderGeheelTeamnummerIsLeeg)
+{
+    // As the lane schedule reads a lane: a fraction, stored as text or as number, is no team.
+    for (const QVariant& waarde : {QVariant("3,6"), QVariant(3.6), QVariant("4 ")}) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("UPDATE BaanSchemas SET B4 = ?", {waarde});
+        ASSERT_TRUE(f->TekstbestandMaken(pad));
+        EXPECT_EQ(Lezen(pad), Verwacht());
+    }
+}
+
+TEST_F(StandenlijstTekstTest, EenLidnummerBuitenZijnVeldStoptDeLijst)
+{
+    // 2^32 + 5151 is never read as member 5151.
+    SpelerToevoegen(5151, "Ander", "Lid");
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+        "SpelerHcp1) VALUES (4, 2012, 2, 2, 1, 4294972447, '300', 0)");
+    ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+    EXPECT_FALSE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Meldingen(), Teksten{"De waarde 4294972447 in het veld SpelerNummer1 van tabel Uitslagen is ongeldig. | Fout"});
+    EXPECT_EQ(Lezen(pad), "oud");
+}
+
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
 {
     // Never built in this window, then another build of round 1: the file is of round 2 all the same.

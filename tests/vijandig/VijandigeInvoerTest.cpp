@@ -21,6 +21,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace {
 
 const QStringList Corpus{
@@ -279,25 +281,27 @@ TEST_F(VijandigeInvoerTest, StandenPaginasEscapenElkeNaam)
     }
 }
 
-// The standings on screen and on paper, cumulative and of one round: every name drawn verbatim.
+// The standings on screen and on paper, cumulative and of one round: every name drawn verbatim;
+// the screen, in points, as far as its surface of 750 points reaches (the start of the long one).
 TEST_F(VijandigeInvoerTest, StandenTonenDeNamenVerbatim)
 {
     Vullen(Corpus);
-    const std::vector<std::pair<const char*, std::function<void(Tekenvlak&)>>> verslagen{
-        {"scherm", [&](Tekenvlak& vlak) { StandenlijstScherm::Tekenen(vlak, Rapport(Corpus)); }},
-        {"afdruk", [&](Tekenvlak& vlak) { StandenlijstAfdruk::Afdrukken(vlak, Rapport(Corpus)); }},
-        {"scherm per ronde", [&](Tekenvlak& vlak) { StandenlijstScherm::TekenenPerRonde(vlak, RapportPerRonde(Corpus)); }},
-        {"afdruk per ronde", [&](Tekenvlak& vlak) { StandenPerRonde::Afdrukken(vlak, RapportPerRonde(Corpus)); }},
+    const std::vector<std::tuple<const char*, bool, std::function<void(Tekenvlak&)>>> verslagen{
+        {"scherm", true, [&](Tekenvlak& vlak) { StandenlijstScherm::Tekenen(vlak, Rapport(Corpus)); }},
+        {"afdruk", false, [&](Tekenvlak& vlak) { StandenlijstAfdruk::Afdrukken(vlak, Rapport(Corpus)); }},
+        {"scherm per ronde", true,
+         [&](Tekenvlak& vlak) { StandenlijstScherm::TekenenPerRonde(vlak, RapportPerRonde(Corpus)); }},
+        {"afdruk per ronde", false, [&](Tekenvlak& vlak) { StandenPerRonde::Afdrukken(vlak, RapportPerRonde(Corpus)); }},
     };
-    for (const auto& [wat, tekenen] : verslagen) {
+    for (const auto& [wat, scherm, tekenen] : verslagen) {
         SCOPED_TRACE(wat);
-        OpnameTekenvlak vlak;
+        OpnameTekenvlak vlak(scherm ? 1 : Twips::PerPunt);
         tekenen(vlak);
         QStringList teksten;
         for (const Tekenhandeling& h : vlak.Teksten())
             teksten << h.tekst;
         const QString alles = teksten.join('\n');
         for (const QString& naam : Corpus)
-            EXPECT_TRUE(alles.contains(naam)) << naam.left(40).toStdString();
+            EXPECT_TRUE(alles.contains(scherm ? naam.left(100) : naam)) << naam.left(40).toStdString();
     }
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// What a lane field of the lane schedule (B1 to B28) holds, read the one way every screen, page
+// and list reads it: a team number from 0 to MaxTeamNummer (what a lane cell shows in 4
+// digits), or no team. A text counts when it is digits only; a stored number when it is whole.
+// A fraction ("3,6"), any other text, Null or a number out of range is no team.
+namespace BaanTeam {
+
+constexpr int MaxTeamNummer = 9999;
+
+// The number a text holds when it consists of digits only (at most 9); nothing otherwise.
+std::optional<int> Cijfers(const QString& tekst);
+
+std::optional<int> Lezen(const QVariant& waarde);
+
+}  // namespace BaanTeam
