@@ -336,7 +336,8 @@ TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)
     EXPECT_EQ(rijen.size(), 9u);
 }
 
-// CR LF, LF and CR each end a line: the round is stored alike whatever the lanes end their lines with.
+// CR LF, LF and CR each end a line: the round is stored alike whatever the lanes end their lines
+// with, also when only the scores file differs.
 TEST_F(BestandenInlezenTest, ElkRegeleindeGeeftDezelfdeRonde)
 {
     BestandenSchrijven();
@@ -345,9 +346,19 @@ TEST_F(BestandenInlezenTest, ElkRegeleindeGeeftDezelfdeRonde)
     const Teksten ingelezen = Dump();
     ASSERT_EQ(Uitslagen().size(), 6u);
 
-    for (const auto& [naam, einde] : {std::pair{"LF", "\n"}, {"CR", "\r"}}) {
-        SCOPED_TRACE(naam);
-        BestandenSchrijven("04", einde);
+    struct Geval {
+        const char* naam;
+        QByteArray regelEinde;
+        QByteArray scoresEinde;
+    };
+    for (const Geval& geval : {Geval{"scores met CR", "\r\n", "\r"}, {"alles met CR", "\r", "\r"}, {"alles met LF", "\n", "\n"}}) {
+        SCOPED_TRACE(geval.naam);
+        // What the round held before this import: other scores and its totals.
+        Sql("UPDATE Uitslagen SET SpelerGame1 = '100' WHERE Speelronde = 5 AND TeamNummer <> 21");
+        Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer) VALUES (4, 2012, 5, 999)");
+        Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 5, 12)");
+        BestandenSchrijven("04", geval.regelEinde);
+        Schrijven(Pad("04bmscrs.fil"), Bestand(scores, geval.scoresEinde), QDateTime::currentDateTime().addSecs(-60));
         dialogen.berichten.clear();
         dialogen.Antwoorden({Dialogen::Antwoord::Ja});
 
