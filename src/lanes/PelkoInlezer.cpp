@@ -104,7 +104,7 @@ QString Hernoemen(const QString& bron, const QString& doel)
 
 bool IsInBehandeling(const QString& naam)
 {
-    return naam.endsWith(PelkoInlezer::InBehandeling);
+    return naam.endsWith(PelkoInlezer::InBehandeling, Qt::CaseInsensitive);
 }
 
 }  // namespace

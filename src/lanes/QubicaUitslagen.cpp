@@ -5,6 +5,7 @@
 #include "platform/Getallen.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace QubicaUitslagen {
 
@@ -179,7 +180,7 @@ int TeamZoeken(const Bestand& bestand, const TeamRegel& team, const SchemaRonde&
         return ronde.banen[team.baan];
     const QString waar = QString("team %1 staat op baan %2").arg(TweeCijfers(team.team), TweeCijfers(team.baan));
     if (team.baan < 1 || team.baan > MaxBanen)
-        Weigeren(bestand, team.regel, waar + QString(", die niet in het baanschema staat"));
+        Weigeren(bestand, team.regel, waar + ", die niet in het baanschema staat");
     const int nummer = ronde.banen[team.baan];
     if (nummer == 0)
         Weigeren(bestand, team.regel,
