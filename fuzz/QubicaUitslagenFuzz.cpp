@@ -1,7 +1,8 @@
 // libFuzzer target: the three-file import of the Qubica lanes' scores. The input is cut into the
-// line-up, the scores and the conversion file at the first two bytes 0x00; the schedule holds
-// round 5 with team b on lane b, round 105 with team 101 + b % 28 on lane b and round 7. An
-// import it accepts stays within the limits of a result row. Built with the "fuzz" preset; run by tools/fuzz.sh.
+// line-up, the scores and the conversion file at the first two bytes 0x00; the working league is
+// 107 "Woensdag" and the schedule holds round 5 with team b on lane b, round 105 with team
+// 101 + b % 28 on lane b and round 7. An import it accepts stays within the limits of a result
+// row. Built with the "fuzz" preset; run by tools/fuzz.sh.
 #include "lanes/QubicaUitslagen.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
     QubicaUitslagen::Bestanden bestanden{{"07BMLNUP.FIL", delen.value(0)},
                                          {"07BMSCRS.FIL", delen.value(1)},
                                          {"07TORL.KDV", delen.value(2)}};
-    const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(bestanden, 107, schema);
+    const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(bestanden, 107, "Woensdag", schema);
     if (uitkomst.import.has_value() == !uitkomst.fout.isEmpty())
         __builtin_trap();
     if (!uitkomst.import)

@@ -27,13 +27,18 @@ QString Leesbaar(const QByteArray& bytes)
 
 QList<QByteArray> Regels(const QByteArray& inhoud)
 {
-    QList<QByteArray> regels = inhoud.split('\n');
-    if (!regels.isEmpty() && regels.last().isEmpty())
-        regels.removeLast();
-    for (QByteArray& regel : regels) {
-        if (regel.endsWith('\r'))
-            regel.chop(1);
+    QList<QByteArray> regels;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < inhoud.size(); ++i) {
+        if (inhoud.at(i) != '\r' && inhoud.at(i) != '\n')
+            continue;
+        regels.append(inhoud.mid(begin, i - begin));
+        if (inhoud.at(i) == '\r' && i + 1 < inhoud.size() && inhoud.at(i + 1) == '\n')
+            ++i;
+        begin = i + 1;
     }
+    if (begin < inhoud.size())
+        regels.append(inhoud.mid(begin));
     return regels;
 }
 

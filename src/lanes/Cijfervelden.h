@@ -16,7 +16,7 @@ std::optional<int> Getal(const QByteArray& record, int positie, int breedte);
 // The bytes of a field as a message shows them: printable ASCII as it stands, any other byte "?".
 QString Leesbaar(const QByteArray& bytes);
 
-// The lines of a text file: split at LF, a CR before it dropped, no empty line after a final LF.
+// The lines of a text file: CR LF, LF and CR each end a line; no empty line after a final line end.
 QList<QByteArray> Regels(const QByteArray& inhoud);
 
 }  // namespace Cijfervelden

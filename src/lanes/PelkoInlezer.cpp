@@ -10,13 +10,17 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,13 +47,13 @@ Inhoud RegulierBestandLezen(const QString& pad, int maximum)
         if (errno == ENOENT)
             return {Toestand::Weg, {}, {}, {}};
         if (errno == ELOOP)
-            return {Toestand::GeenBestand, {}, {}, {}};
+            return {Toestand::GeenBestand, {}, {}, "een symbolische koppeling"};
         return {Toestand::Onleesbaar, {}, {}, QString::fromLocal8Bit(std::strerror(errno))};
     }
     const auto sluiten = qScopeGuard([fd] { ::close(fd); });
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return {Toestand::GeenBestand, {}, {}, {}};
+        return {Toestand::GeenBestand, {}, {}, "geen gewoon bestand"};
     Inhoud inhoud;
     inhoud.gewijzigd = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
     inhoud.bytes.resize(maximum);
@@ -70,8 +74,10 @@ Inhoud RegulierBestandLezen(const QString& pad, int maximum)
     const QFileInfo info(pad);
     if (!info.exists() && !info.isSymLink())
         return {Toestand::Weg, {}, {}, {}};
-    if (info.isSymLink() || !info.isFile())
-        return {Toestand::GeenBestand, {}, {}, {}};
+    if (info.isSymLink())
+        return {Toestand::GeenBestand, {}, {}, "een symbolische koppeling"};
+    if (!info.isFile())
+        return {Toestand::GeenBestand, {}, {}, "geen gewoon bestand"};
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return {Toestand::Onleesbaar, {}, {}, bestand.errorString()};
@@ -84,7 +90,89 @@ QString Inheems(const QString& pad)
     return QDir::toNativeSeparators(pad);
 }
 
+QString Pad(const QString& naam)
+{
+    return QDir(PelkoInlezer::InkomendeMap()).filePath(naam);
+}
+
+// Renames within the folder or into another; empty on success, otherwise the reason.
+QString Hernoemen(const QString& bron, const QString& doel)
+{
+    QFile bestand(bron);
+    return bestand.rename(doel) ? QString() : bestand.errorString();
+}
+
+bool IsInBehandeling(const QString& naam)
+{
+    return naam.endsWith(PelkoInlezer::InBehandeling, Qt::CaseInsensitive);
+}
+
 }  // namespace
+
+// The folder's entries read in steps: the names of result files, also those of links, pipes and
+// devices (to be reported) and those that are no valid text (which Qt's listing leaves out).
+class PelkoInlezer::Lijst {
+public:
+    explicit Lijst(const QString& map)
+    {
+#ifdef Q_OS_UNIX
+        dir_ = ::opendir(QFile::encodeName(map).constData());
+#else
+        iterator_ = std::make_unique<QDirIterator>(map, QStringList{"*.plk", "*.plk" + InBehandeling},
+                                                   QDir::Files | QDir::System);
+#endif
+    }
+    ~Lijst()
+    {
+#ifdef Q_OS_UNIX
+        if (dir_)
+            ::closedir(dir_);
+#endif
+    }
+    Lijst(const Lijst&) = delete;
+    Lijst& operator=(const Lijst&) = delete;
+
+    // Adds the result files among the next entries (at most maximum); false once the folder has
+    // been read to its end.
+    bool Lezen(int maximum, QList<Ingang>& ingangen)
+    {
+#ifdef Q_OS_UNIX
+        if (!dir_)
+            return false;
+        for (int i = 0; i < maximum; ++i) {
+            const dirent* ingang = ::readdir(dir_);
+            if (!ingang)
+                return false;
+            const QByteArray naam(ingang->d_name);
+            const QByteArray klein = naam.toLower();
+            if (ingang->d_type == DT_DIR || naam.startsWith('.')
+                || !(klein.endsWith(".plk") || klein.endsWith(".plk" + InBehandeling.toLatin1())))
+                continue;
+            const QString tekst = QFile::decodeName(naam);
+            ingangen.append({tekst, QFile::encodeName(tekst) == naam});
+        }
+        return true;
+#else
+        for (int i = 0; i < maximum; ++i) {
+            if (!iterator_->hasNext())
+                return false;
+            ingangen.append({iterator_->nextFileInfo().fileName(), true});
+        }
+        return true;
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    DIR* dir_ = nullptr;
+#else
+    std::unique_ptr<QDirIterator> iterator_;
+#endif
+};
+
+PelkoInlezer::PelkoInlezer() = default;
+
+PelkoInlezer::~PelkoInlezer() = default;
 
 QString PelkoInlezer::InkomendeMap()
 {
@@ -115,11 +203,47 @@ void PelkoInlezer::Tik()
     int seizoen = 0;
     if (!SeizoenGeldig(seizoen))
         return;
-    const QStringList namen = inkomend.entryList({"*.plk"}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    for (const QString& naam : namen) {
-        if (!vastgelopen_.contains(naam) && BestandVerwerken(naam, seizoen))
+    bool gelijst = false;
+    for (int poging = 0; poging < NamenPerTik; ++poging) {
+        const std::optional<Ingang> ingang = VolgendeIngang(gelijst);
+        if (!ingang)
+            return;
+        if (vastgelopen_.contains(ingang->naam))
+            continue;
+        if (!ingang->geldig) {
+            EenmaalMelden(ingang->naam, QString("De naam van het uitslagbestand %1 in %2 is geen geldige tekst; het "
+                                                "bestand kan niet worden ingelezen en wordt overgeslagen. Geef het een "
+                                                "andere naam.")
+                                            .arg(ingang->naam, Inheems(InkomendeMap())));
+            return;
+        }
+        if (BestandVerwerken(ingang->naam, seizoen))
             return;
     }
+}
+
+std::optional<PelkoInlezer::Ingang> PelkoInlezer::VolgendeIngang(bool& gelijst)
+{
+    if (wachtrij_.isEmpty()) {
+        if (gelijst)
+            return std::nullopt;
+        gelijst = true;
+        if (!lijst_) {
+            lijst_ = std::make_unique<Lijst>(InkomendeMap());
+            gelijst_.clear();
+        }
+        if (lijst_->Lezen(LijstStap, gelijst_))
+            return std::nullopt;
+        lijst_.reset();
+        // Files left in the middle of their import come first, before a file of their name does.
+        std::sort(gelijst_.begin(), gelijst_.end(), [](const Ingang& a, const Ingang& b) {
+            return std::pair(!IsInBehandeling(a.naam), a.naam) < std::pair(!IsInBehandeling(b.naam), b.naam);
+        });
+        wachtrij_ = std::exchange(gelijst_, {});
+    }
+    if (wachtrij_.isEmpty())
+        return std::nullopt;
+    return wachtrij_.takeFirst();
 }
 
 bool PelkoInlezer::SeizoenGeldig(int& seizoen)
@@ -148,12 +272,22 @@ bool PelkoInlezer::SeizoenGeldig(int& seizoen)
 bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
 {
     using Toestand = Inhoud::Toestand;
-    const Inhoud inhoud = RegulierBestandLezen(QDir(InkomendeMap()).filePath(naam), PelkoUitslag::RecordLengte);
+    if (IsInBehandeling(naam)) {
+        const QString origineel = naam.chopped(InBehandeling.size());
+        Apart(origineel,
+              QString("Het uitslagbestand %1 stond nog als %2 in de map: het inlezen ervan is eerder niet afgemaakt. "
+                      "Het wordt niet opnieuw ingelezen; kijk na of de uitslag is opgeslagen.")
+                  .arg(origineel, naam),
+              naam);
+        return true;
+    }
+    const Inhoud inhoud = RegulierBestandLezen(Pad(naam), PelkoUitslag::RecordLengte);
     switch (inhoud.toestand) {
     case Toestand::Weg:
-        return true;
-    case Toestand::GeenBestand:
         return false;
+    case Toestand::GeenBestand:
+        Apart(naam, QString("Het uitslagbestand %1 is %2 en wordt niet ingelezen.").arg(naam, inhoud.fout));
+        return true;
     case Toestand::Onleesbaar:
         Apart(naam, QString("Het uitslagbestand %1 kan niet worden gelezen: %2.").arg(naam, inhoud.fout));
         return true;
@@ -170,13 +304,24 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
         Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, lezing.fout));
         return true;
     }
-    if (!Opslaan(*lezing.record, seizoen))
+    // A file that could not be moved away after its row is stored would be stored again at the
+    // next start, over what was edited since.
+    const QString inBehandeling = naam + InBehandeling;
+    if (const QString fout = Hernoemen(Pad(naam), Pad(inBehandeling)); !fout.isEmpty()) {
+        EenmaalMelden(naam, QString("Het uitslagbestand %1 kan niet uit %2 worden weggezet en wordt daarom niet "
+                                    "ingelezen: %3.")
+                                .arg(naam, Inheems(InkomendeMap()), fout));
         return true;
+    }
+    if (!Opslaan(*lezing.record, seizoen)) {
+        Hernoemen(Pad(inBehandeling), Pad(naam));
+        return true;
+    }
     if (Mod1::BaanSchemasGeopend) {
         if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->UitslagenMarkeren(lezing.record->speelronde);
     }
-    NaarBackup(naam);
+    NaarBackup(naam, inBehandeling);
     return true;
 }
 
@@ -222,33 +367,39 @@ bool PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
     return true;
 }
 
-void PelkoInlezer::NaarBackup(const QString& naam)
+void PelkoInlezer::NaarBackup(const QString& naam, const QString& inBehandeling)
 {
-    const QString bron = QDir(InkomendeMap()).filePath(naam);
     QDir().mkpath(BackupMap());
     const QString doel = QDir(BackupMap()).filePath(naam);
     // An earlier file of the same name gives way to the newer one.
     if (const QFileInfo oud(doel); oud.exists() || oud.isSymLink())
         QFile::remove(doel);
-    if (!QFile::rename(bron, doel))
-        Apart(naam, QString("Het uitslagbestand %1 is ingelezen, maar kan niet naar %2 worden verplaatst.")
-                        .arg(naam, Inheems(BackupMap())));
+    if (!QFile::rename(Pad(inBehandeling), doel))
+        Apart(naam,
+              QString("Het uitslagbestand %1 is ingelezen, maar kan niet naar %2 worden verplaatst.").arg(naam, Inheems(BackupMap())),
+              inBehandeling);
 }
 
-void PelkoInlezer::Apart(const QString& naam, const QString& reden)
+void PelkoInlezer::Apart(const QString& naam, const QString& reden, const QString& bron)
 {
-    const QString bron = QDir(InkomendeMap()).filePath(naam);
+    const QString bronNaam = bron.isEmpty() ? naam : bron;
     QDir().mkpath(FoutMap());
     QString doel = QDir(FoutMap()).filePath(naam);
     for (int volgnummer = 2; QFileInfo(doel).exists() || QFileInfo(doel).isSymLink(); ++volgnummer)
         doel = QDir(FoutMap()).filePath(QString("%1.%2").arg(naam).arg(volgnummer));
     QString melding = reden;
-    if (QFile::rename(bron, doel)) {
+    if (QFile::rename(Pad(bronNaam), doel)) {
         melding += QString("\nHet bestand is verplaatst naar %1.").arg(Inheems(doel));
     } else {
-        vastgelopen_.insert(naam);
+        vastgelopen_.insert(bronNaam);
         melding += QString("\nHet bestand kan ook niet naar %1 worden verplaatst en wordt overgeslagen.")
                        .arg(Inheems(FoutMap()));
     }
     Dialogen::Huidig().Melding(melding, Dialogen::Icoon::Waarschuwing, "Fout");
+}
+
+void PelkoInlezer::EenmaalMelden(const QString& naam, const QString& tekst)
+{
+    vastgelopen_.insert(naam);
+    Dialogen::Huidig().Melding(tekst, Dialogen::Icoon::Waarschuwing, "Fout");
 }

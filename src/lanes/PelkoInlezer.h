@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
+#include <optional>
 
 namespace PelkoUitslag {
 struct Record;
@@ -12,8 +15,16 @@ struct Record;
 // team and game under the incoming season, has an open lane schedule mark the round and moves
 // the file to leaguedata/backup once its row is committed. A file that is no record is moved to
 // leaguedata/fout and reported once, so it never holds up the files behind it.
+//
+// A file is stored once only: before its row is stored it is renamed in its folder to its name
+// with InBehandeling after it, which no listing of result files takes; a file that cannot be
+// renamed is not stored. The folder is listed once and then worked through, and a long listing
+// is read in steps over several ticks, so a tick stays short whatever the folder holds.
 class PelkoInlezer {
 public:
+    PelkoInlezer();
+    ~PelkoInlezer();
+
     // One tick of the poller.
     void Tik();
 
@@ -23,6 +34,12 @@ public:
     // Files younger than this that are shorter than a record may still be being written.
     static constexpr int SchrijfTijdSeconden = 5;
 
+    // Names read from the folder per tick while it is listed; names tried per tick.
+    static constexpr int LijstStap = 500;
+    static constexpr int NamenPerTik = 20;
+
+    static inline const QString InBehandeling = QStringLiteral(".inlezen");
+
     static QString InkomendeMap();
     static QString BackupMap();
     static QString FoutMap();
@@ -30,14 +47,31 @@ public:
 private:
     // False when the tick must end without a file; the season is then set.
     bool SeizoenGeldig(int& seizoen);
+    // An entry of the folder's listing.
+    struct Ingang {
+        QString naam;
+        bool geldig = true;  // false: the name is no valid text, so the file cannot be opened by it
+    };
+    class Lijst;
+
+    // The next entry of the folder's listing; nothing when there is none or the listing goes on
+    // in the next tick. gelijst: the folder was listed in this tick (once per tick).
+    std::optional<Ingang> VolgendeIngang(bool& gelijst);
     // Handles the file; false when it was left for a later tick (short and young).
     bool BestandVerwerken(const QString& naam, int seizoen);
     bool Opslaan(const PelkoUitslag::Record& record, int seizoen);
-    void NaarBackup(const QString& naam);
-    // Moves the file to the fout folder under a name not yet in use there, with one message.
-    void Apart(const QString& naam, const QString& reden);
+    // Moves the stored file (now under the name inBehandeling) to the backup folder.
+    void NaarBackup(const QString& naam, const QString& inBehandeling);
+    // Moves the file bron to the fout folder under a name not yet in use there, based on naam,
+    // with one message.
+    void Apart(const QString& naam, const QString& reden, const QString& bron = QString());
+    // A message that is shown once in a run for the file.
+    void EenmaalMelden(const QString& naam, const QString& tekst);
 
     bool bezig_ = false;                // a tick runs (its message box lets further ticks in)
     bool databaseMeldingGetoond_ = false;
     QSet<QString> vastgelopen_;         // files that could not be moved out of the folder
+    QList<Ingang> wachtrij_;            // the entries of the last listing still to be handled
+    std::unique_ptr<Lijst> lijst_;      // the listing being read
+    QList<Ingang> gelijst_;             // the entries it gave so far
 };

@@ -1,9 +1,11 @@
 #include "lanes/QubicaUitslagen.h"
 
 #include "lanes/Cijfervelden.h"
+#include "lanes/VasteVelden.h"
 #include "platform/Getallen.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace QubicaUitslagen {
 
@@ -20,9 +22,14 @@ struct Weigering {
     QString tekst;
 };
 
+[[noreturn]] void Weigeren(const QString& waar, const QString& wat)
+{
+    throw Weigering{QString("%1: %2.\nEr is niets ingelezen.").arg(waar, wat)};
+}
+
 [[noreturn]] void Weigeren(const Bestand& bestand, int regel, const QString& wat)
 {
-    throw Weigering{QString("%1, regel %2: %3.\nEr is niets ingelezen.").arg(bestand.naam).arg(regel).arg(wat)};
+    Weigeren(QString("%1, regel %2").arg(bestand.naam).arg(regel), wat);
 }
 
 QString Veldtekst(const QByteArray& regel, int positie, int breedte)
@@ -70,7 +77,7 @@ Leden ConversieLezen(const Bestand& bestand)
 
 struct TeamRegel {
     int team = 0;  // the two digits of the file
-    std::optional<int> baan;
+    int baan = 0;
     int regel = 0;
 };
 
@@ -80,7 +87,7 @@ struct Lineup {
     QList<TeamRegel> teams;
 };
 
-Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer)
+Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer, const QString& werkLeagueNaam)
 {
     Lineup lineup;
     const QList<QByteArray> regels = Cijfervelden::Regels(bestand.inhoud);
@@ -91,9 +98,13 @@ Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer)
     const std::optional<int> ronde = Getal(eerste, 70, 2);
     if (!ronde)
         throw Weigering{"Speelronde voor inkomende scores niet gevonden."};
-    if (Getal(eerste, 34, 2) != werkLeagueNummer % 100)
+    // The league as the upload wrote it: its name in 22 and the last two digits of its number.
+    if (eerste.mid(11, 24) != VasteVelden::Links(werkLeagueNaam, 22) + VasteVelden::Nullen(werkLeagueNummer, 2))
         Weigeren(bestand, 1,
-                 QString("de league op %1 is niet de werkleague %2").arg(Veldtekst(eerste, 34, 2)).arg(werkLeagueNummer));
+                 QString("de league op %1 is niet de werkleague %2 %3")
+                     .arg(Veldtekst(eerste, 12, 24))
+                     .arg(werkLeagueNummer)
+                     .arg(werkLeagueNaam));
     lineup.aantalGames = *games;
     lineup.ronde = *ronde;
 
@@ -103,7 +114,11 @@ Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer)
         const std::optional<int> team = Getal(regel, 24, 2);
         if (!team)
             continue;
-        const TeamRegel teamRegel{*team, Getal(regel, 26, 2), n + 1};
+        const std::optional<int> baan = Getal(regel, 26, 2);
+        if (!baan)
+            Weigeren(bestand, n + 1,
+                     QString("team %1 heeft geen baan op %2").arg(TweeCijfers(*team), Veldtekst(regel, 26, 2)));
+        const TeamRegel teamRegel{*team, *baan, n + 1};
         // The score lines name a team by its two digits alone: two lanes with the same digits
         // cannot be told apart.
         if (const auto eerder = regelVanTeam.constFind(*team); eerder != regelVanTeam.constEnd()) {
@@ -122,8 +137,8 @@ Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer)
 
 bool BaanPast(const SchemaRonde& ronde, const TeamRegel& team)
 {
-    return team.baan && *team.baan >= 1 && *team.baan <= MaxBanen && ronde.banen[*team.baan] > 0
-           && ronde.banen[*team.baan] % 100 == team.team;
+    return team.baan >= 1 && team.baan <= MaxBanen && ronde.banen[team.baan] > 0
+           && ronde.banen[team.baan] % 100 == team.team;
 }
 
 // The round of the schedule that the two digits of the line-up stand for: the only one ending in
@@ -157,24 +172,21 @@ const SchemaRonde& RondeZoeken(const Bestand& bestand, const Lineup& lineup, con
     return *kandidaten.first();
 }
 
-// The full number of a team of the line-up: the team on its lane in the schedule's round when
-// that ends in its digits, otherwise the only team of the round that does.
+// The full number of a team of the line-up: the team on its lane in the schedule's round. A
+// team elsewhere could not be paired with the team it faces.
 int TeamZoeken(const Bestand& bestand, const TeamRegel& team, const SchemaRonde& ronde)
 {
     if (BaanPast(ronde, team))
-        return ronde.banen[*team.baan];
-    QList<int> kandidaten;
-    for (int baan = 1; baan <= MaxBanen; ++baan) {
-        const int nummer = ronde.banen[baan];
-        if (nummer > 0 && nummer % 100 == team.team && !kandidaten.contains(nummer))
-            kandidaten.append(nummer);
-    }
-    if (kandidaten.size() != 1)
+        return ronde.banen[team.baan];
+    const QString waar = QString("team %1 staat op baan %2").arg(TweeCijfers(team.team), TweeCijfers(team.baan));
+    if (team.baan < 1 || team.baan > MaxBanen)
+        Weigeren(bestand, team.regel, waar + ", die niet in het baanschema staat");
+    const int nummer = ronde.banen[team.baan];
+    if (nummer == 0)
         Weigeren(bestand, team.regel,
-                 QString("team %1 staat %2 in het baanschema van speelronde %3")
-                     .arg(TweeCijfers(team.team), kandidaten.isEmpty() ? "niet" : "niet eenduidig")
-                     .arg(ronde.ronde));
-    return kandidaten.first();
+                 waar + QString(", maar die baan is leeg in het baanschema van speelronde %1").arg(ronde.ronde));
+    Weigeren(bestand, team.regel,
+             waar + QString(", maar daar staat in het baanschema van speelronde %1 team %2").arg(ronde.ronde).arg(nummer));
 }
 
 struct Bowler {
@@ -197,7 +209,7 @@ Bowlers ScoresLezen(const Bestand& bestand, int aantalGames)
             continue;
         for (int game = 1; game <= aantalGames; ++game) {
             const int begin = BlokLengte * game - 24;
-            if (regel.size() < begin + 6)
+            if (regel.size() < begin - 1 + BlokLengte)
                 Weigeren(bestand, n + 1, QString("de regel is te kort voor game %1").arg(game));
             Bowler bowler;
             const std::optional<int> lid = Getal(regel, begin, 3);
@@ -227,12 +239,13 @@ Bowlers ScoresLezen(const Bestand& bestand, int aantalGames)
 
 }  // namespace
 
-Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QList<SchemaRonde>& schema)
+Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& werkLeagueNaam,
+              const QList<SchemaRonde>& schema)
 {
     Uitkomst uitkomst;
     try {
         const Leden leden = ConversieLezen(bestanden.conversie);
-        const Lineup lineup = LineupLezen(bestanden.lineup, werkLeagueNummer);
+        const Lineup lineup = LineupLezen(bestanden.lineup, werkLeagueNummer, werkLeagueNaam);
         const Bowlers bowlers = ScoresLezen(bestanden.scores, lineup.aantalGames);
         const SchemaRonde& ronde = RondeZoeken(bestanden.lineup, lineup, schema, werkLeagueNummer);
 
@@ -242,17 +255,15 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QList<Sch
         std::array<std::optional<int>, MaxBanen + 1> teamOpBaan{};
         for (const TeamRegel& team : lineup.teams) {
             import.teams.append(TeamZoeken(bestanden.lineup, team, ronde));
-            if (team.baan && *team.baan >= 1 && *team.baan <= MaxBanen)
-                teamOpBaan[*team.baan] = team.team;
+            teamOpBaan[team.baan] = team.team;
         }
 
         for (int game = 1; game <= lineup.aantalGames; ++game) {
             for (int t = 0; t < lineup.teams.size(); ++t) {
                 const TeamRegel& team = lineup.teams.at(t);
                 // Lanes 2k - 1 and 2k face each other; a bowler meets the one in his place there.
-                std::optional<int> tegenstanders;
-                if (team.baan && *team.baan >= 1 && *team.baan <= MaxBanen)
-                    tegenstanders = teamOpBaan[*team.baan % 2 == 1 ? *team.baan + 1 : *team.baan - 1];
+                const std::optional<int> tegenstanders =
+                    team.baan % 2 == 1 ? teamOpBaan[team.baan + 1] : teamOpBaan[team.baan - 1];
                 const QList<Bowler> eigen = bowlers.value(team.team)[game];
                 const QList<Bowler> tegen = tegenstanders ? bowlers.value(*tegenstanders)[game] : QList<Bowler>();
                 TeamGame rij{game, import.teams.at(t), {}};
@@ -270,6 +281,10 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QList<Sch
                 import.rijen.append(rij);
             }
         }
+        // Storing would only delete the round's results and totals.
+        if (std::all_of(import.rijen.begin(), import.rijen.end(), [](const TeamGame& rij) { return rij.spelers.isEmpty(); }))
+            Weigeren(bestanden.scores.naam,
+                     QString("er staan geen scores in van de teams van %1").arg(bestanden.lineup.naam));
         uitkomst.import = import;
     } catch (const Weigering& weigering) {
         uitkomst.fout = weigering.tekst;

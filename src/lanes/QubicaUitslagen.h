@@ -10,11 +10,15 @@
 // folder: the line-up BMLNUP.FIL and the conversion file TORL.KDV that were written before the
 // round, and the lanes' scores BMSCRS.FIL. All three are read and checked in full before anything
 // is stored; the two-digit team numbers and round of the files are mapped back to the full
-// numbers through the lane schedule of the working league.
+// numbers through the lane schedule of the working league in the season the rows go to.
 namespace QubicaUitslagen {
 
 inline constexpr int MaxBanen = 28;
 inline constexpr int MaxSpelersPerTeam = 8;
+
+// The largest file read: several times what the layouts allow (200 score lines of nine game
+// blocks, 99 team lines of nine players, a member line of 12 characters for every team slot).
+inline constexpr qint64 MaxBestandGrootte = 256 * 1024;
 
 struct Bestand {
     QString naam;  // as a message names it, such as "07BMSCRS.FIL"
@@ -59,8 +63,10 @@ struct Uitkomst {
     QString fout;  // the message that refuses the import; empty when read
 };
 
-// Reads and checks the three files of the working league.
-Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QList<SchemaRonde>& schema);
+// Reads and checks the three files of the working league; the line-up must name that league
+// as the upload writes it (its name and the last two digits of its number).
+Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& werkLeagueNaam,
+               const QList<SchemaRonde>& schema);
 
 // Positions 70-71 of the first line of the line-up, as they stand: the round the dialog names.
 QString RondeTekst(const QByteArray& lineup);

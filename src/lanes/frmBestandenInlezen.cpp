@@ -64,7 +64,8 @@ bool MapBestaat(const QString& map)
     return !map.isEmpty() && QDir(map).exists();
 }
 
-// The file's bytes; nothing when it cannot be read, with the reason in fout unless it is gone.
+// The file's bytes; nothing when it cannot be read or is far larger than the layouts allow, with
+// the reason in fout unless it is gone.
 std::optional<QubicaUitslagen::Bestand> Lezen(const QString& pad, QString& fout)
 {
     QFile bestand(pad);
@@ -73,7 +74,16 @@ std::optional<QubicaUitslagen::Bestand> Lezen(const QString& pad, QString& fout)
             fout = QString("Het bestand %1 kan niet worden gelezen: %2").arg(QDir::toNativeSeparators(pad), bestand.errorString());
         return std::nullopt;
     }
-    return QubicaUitslagen::Bestand{QFileInfo(pad).fileName(), bestand.readAll()};
+    // Never more than the limit is read, also of a file that grows meanwhile.
+    constexpr qint64 maximum = QubicaUitslagen::MaxBestandGrootte;
+    const QByteArray inhoud = bestand.size() > maximum ? QByteArray() : bestand.read(maximum + 1);
+    if (bestand.size() > maximum || inhoud.size() > maximum) {
+        fout = QString("Het bestand %1 is groter dan %2 kB en kan geen Qubica-bestand zijn.\nEr is niets ingelezen.")
+                   .arg(QDir::toNativeSeparators(pad))
+                   .arg(maximum / 1024);
+        return std::nullopt;
+    }
+    return QubicaUitslagen::Bestand{QFileInfo(pad).fileName(), inhoud};
 }
 
 void Fout(const QString& tekst, Dialogen::Icoon icoon)
@@ -119,7 +129,7 @@ void frmBestandenInlezen::Form_Load()
     const QString map = Mod1::DataMapLezen();
     if (!MapBestaat(map)) {
         GeenBestanden("Map voor leaguedata niet gevonden! Kontroleer op het formulier 'Instellingen' of de map voor "
-                      "leguedata goed is ingesteld.");
+                      "leaguedata goed is ingesteld.");
         return;
     }
     const QubicaPaden paden = PadenZoeken(map);
@@ -137,9 +147,9 @@ void frmBestandenInlezen::Form_Load()
     const auto scores = Lezen(paden.scores, fout);
     const auto conversie = Lezen(paden.conversie, fout);
     if (lineup && scores && conversie) {
-        const QubicaUitslagen::Uitkomst uitkomst =
-            QubicaUitslagen::Lezen({*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer,
-                                   QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
+        const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(
+            {*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
+            QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen()));
         if (uitkomst.import)
             InTeLezenSpeelronde = uitkomst.import->speelronde;
     }
@@ -243,9 +253,10 @@ void frmBestandenInlezen::Importeren()
         Fout(fout.isEmpty() ? "Uploadbestand niet gevonden." : fout, Icoon::Kritiek);
         return;
     }
+    // The rows go under the incoming season: its schedule gives the round and the teams.
     const QubicaUitslagen::Uitkomst uitkomst =
-        QubicaUitslagen::Lezen({*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer,
-                               QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
+        QubicaUitslagen::Lezen({*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
+                               QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, seizoen));
     if (!uitkomst.import) {
         Fout(uitkomst.fout, Icoon::Waarschuwing);
         return;

@@ -92,6 +92,15 @@ std::optional<QStringList> JournaalLezen(QFile& bestand, const QStringList& name
     return doelen;
 }
 
+// Schrijven names every file of the group once; a journal made otherwise would leave files of two
+// writes side by side.
+bool HeleGroep(QStringList doelen, QStringList namen)
+{
+    doelen.sort();
+    namen.sort();
+    return doelen == namen;
+}
+
 }  // namespace
 
 QString NieuweNaam(const QString& naam)
@@ -110,6 +119,8 @@ QString Herstellen(const QString& map, const QString& journaal, const QStringLis
     if (aanwezig && !journaalBestand.open(QIODevice::ReadOnly))
         return Fout(journaalPad, TekstBestand::Reden(errno, journaalBestand));
     if (const auto doelen = aanwezig ? JournaalLezen(journaalBestand, namen) : std::nullopt) {
+        if (!HeleGroep(*doelen, namen))
+            return Fout(journaalPad, "het journaal noemt niet alle bestanden van de groep; er is niets hersteld");
         for (const QString& doel : *doelen) {
             const QString nieuw = dir.filePath(NieuweNaam(doel));
             if (!QFileInfo::exists(nieuw))

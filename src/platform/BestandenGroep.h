@@ -24,7 +24,8 @@ QString NieuweNaam(const QString& naam);
 
 // Finishes a write of the group that was stopped: with a journal its renames are done (its new
 // files are complete), without one the new files left behind are removed. Only the files of
-// the group (its targets with ".nieuw", and the journal) are touched. Empty on success,
+// the group (its targets with ".nieuw", and the journal) are touched. A complete journal that
+// does not name every file of the group changes nothing and is reported. Empty on success,
 // otherwise the reason ("<path>: <reason>").
 QString Herstellen(const QString& map, const QString& journaal, const QStringList& namen);
 

@@ -1,3 +1,4 @@
+#include "DatabaseInhoud.h"
 #include "QubicaBestandenOpmaak.h"
 #include "admin/AdminOmgeving.h"
 
@@ -10,8 +11,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -51,12 +50,12 @@ protected:
     QString Pad(const QString& naam) const { return QDir(map.filePath("qubica")).filePath(naam); }
 
     // Writes the three files with the league prefix, the scores a minute after the line-up.
-    void BestandenSchrijven(const QString& voorvoegsel = "04")
+    void BestandenSchrijven(const QString& voorvoegsel = "04", const QByteArray& regelEinde = "\r\n")
     {
         const QDateTime nu = QDateTime::currentDateTime();
-        Schrijven(Pad(voorvoegsel + "BMLNUP.FIL"), Bestand(lineup), nu.addSecs(-120));
-        Schrijven(Pad(voorvoegsel + "TORL.KDV"), Bestand(conversie), nu.addSecs(-120));
-        Schrijven(Pad(voorvoegsel + "bmscrs.fil"), Bestand(scores), nu.addSecs(-60));
+        Schrijven(Pad(voorvoegsel + "BMLNUP.FIL"), Bestand(lineup, regelEinde), nu.addSecs(-120));
+        Schrijven(Pad(voorvoegsel + "TORL.KDV"), Bestand(conversie, regelEinde), nu.addSecs(-120));
+        Schrijven(Pad(voorvoegsel + "bmscrs.fil"), Bestand(scores, regelEinde), nu.addSecs(-60));
     }
 
     static void Schrijven(const QString& pad, const QByteArray& inhoud, const QDateTime& tijd)
@@ -85,28 +84,7 @@ protected:
         return label;
     }
 
-    // Every row of every table, as text.
-    Teksten Dump()
-    {
-        Teksten regels;
-        QSqlQuery tabellen(DE1::Hoofd());
-        tabellen.exec("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        while (tabellen.next()) {
-            const QString tabel = tabellen.value(0).toString();
-            QSqlQuery rijen(DE1::Hoofd());
-            rijen.exec("SELECT * FROM \"" + tabel + "\"");
-            Teksten inhoud;
-            while (rijen.next()) {
-                QStringList velden;
-                for (int i = 0; i < rijen.record().count(); ++i)
-                    velden << (rijen.isNull(i) ? "Null" : rijen.value(i).toString());
-                inhoud.push_back((tabel + ": " + velden.join('|')).toStdString());
-            }
-            std::sort(inhoud.begin(), inhoud.end());
-            regels.insert(regels.end(), inhoud.begin(), inhoud.end());
-        }
-        return regels;
-    }
+    Teksten Dump() { return DatabaseInhoud(); }
 
     Teksten Uitslagen()
     {
@@ -190,6 +168,28 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
          "04bmscrs.fil, regel 4: de regel is te kort voor game 2." + niets},
         {"nul games", [](Regels& lineup, Regels&) { lineup[0] = LeagueRegel("04", "0", "05"); },
          "Aantal games voor inkomende scores niet gevonden."},
+        {"line-up van een andere league met dezelfde cijfers",
+         [](Regels& lineup, Regels&) { lineup[0] = LeagueRegel("04", "2", "05", "Dinsdagavond"); },
+         "04BMLNUP.FIL, regel 1: de league op positie 12-35 (\"Dinsdagavond          04\") is niet de werkleague 4 "
+         "Woensdag." + niets},
+        {"regel korter dan het blok van game 2", [](Regels&, Regels& scores) { scores[2] = scores[2].left(2 + 27 + 7); },
+         "04bmscrs.fil, regel 3: de regel is te kort voor game 2." + niets},
+        {"team op een baan die leeg is in het baanschema",
+         [](Regels& lineup, Regels&) { lineup[3] = TeamRegel("05", "06"); },
+         "04BMLNUP.FIL, regel 4: team 05 staat op baan 06, maar die baan is leeg in het baanschema van speelronde 5."
+             + niets},
+        {"teams op elkaars baan",
+         [](Regels& lineup, Regels&) {
+             lineup[1] = TeamRegel("12", "04");
+             lineup[2] = TeamRegel("07", "03");
+         },
+         "04BMLNUP.FIL, regel 2: team 12 staat op baan 04, maar daar staat in het baanschema van speelronde 5 team 7."
+             + niets},
+        {"lege scores", [](Regels&, Regels& scores) { scores.clear(); },
+         "04bmscrs.fil: er staan geen scores in van de teams van 04BMLNUP.FIL." + niets},
+        {"alleen scores van een team buiten de line-up",
+         [](Regels&, Regels& scores) { scores = {ScoreRegel("33", {"330R187", "330R190"})}; },
+         "04bmscrs.fil: er staan geen scores in van de teams van 04BMLNUP.FIL." + niets},
     };
     const auto origineel = std::tuple(lineup, scores, conversie);
     for (const Geval& geval : gevallen) {
@@ -275,7 +275,7 @@ TEST_F(BestandenInlezenTest, OntbrekendBestandLaatAlleenSluitenToe)
     Mod1::DataMapOpslaan(map.filePath("bestaat-niet"));
     frmBestandenInlezen zonderMap(nullptr, false);
     EXPECT_EQ(zonderMap.lblBericht->text(),
-              "Map voor leaguedata niet gevonden! Kontroleer op het formulier 'Instellingen' of de map voor leguedata "
+              "Map voor leaguedata niet gevonden! Kontroleer op het formulier 'Instellingen' of de map voor leaguedata "
               "goed is ingesteld.");
     EXPECT_FALSE(zonderMap.cmdInlezen->isEnabled());
 }
@@ -317,7 +317,7 @@ TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)
                                        ScoreRegel("05", {"050R160", "050R161", "050R162"})});
     const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(
         {{"04BMLNUP.FIL", bestanden->lineUp}, {"04BMSCRS.FIL", scores}, {"04TORL.KDV", bestanden->conversie}}, 4,
-        QubicaUitslagenOpslag::SchemaLezen(4, 2012));
+        Mod1::WerkLeagueNaam, QubicaUitslagenOpslag::SchemaLezen(4, 2012));
 
     ASSERT_TRUE(uitkomst.import) << uitkomst.fout.toStdString();
     EXPECT_EQ(uitkomst.import->speelronde, 5);
@@ -334,4 +334,73 @@ TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)
     EXPECT_EQ(rijen[1], "1 7: 201/0/200/101");
     EXPECT_EQ(rijen[2], "1 105: 301/0/160/0");
     EXPECT_EQ(rijen.size(), 9u);
+}
+
+// CR LF, LF and CR each end a line: the round is stored alike whatever the lanes end their lines
+// with, also when only the scores file differs.
+TEST_F(BestandenInlezenTest, ElkRegeleindeGeeftDezelfdeRonde)
+{
+    BestandenSchrijven();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    MenuKlikken();
+    const Teksten ingelezen = Dump();
+    ASSERT_EQ(Uitslagen().size(), 6u);
+
+    struct Geval {
+        const char* naam;
+        QByteArray regelEinde;
+        QByteArray scoresEinde;
+    };
+    for (const Geval& geval : {Geval{"scores met CR", "\r\n", "\r"}, {"alles met CR", "\r", "\r"}, {"alles met LF", "\n", "\n"}}) {
+        SCOPED_TRACE(geval.naam);
+        // What the round held before this import: other scores and its totals.
+        Sql("UPDATE Uitslagen SET SpelerGame1 = '100' WHERE Speelronde = 5 AND TeamNummer <> 21");
+        Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer) VALUES (4, 2012, 5, 999)");
+        Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 5, 12)");
+        BestandenSchrijven("04", geval.regelEinde);
+        Schrijven(Pad("04bmscrs.fil"), Bestand(scores, geval.scoresEinde), QDateTime::currentDateTime().addSecs(-60));
+        dialogen.berichten.clear();
+        dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+        MenuKlikken();
+
+        EXPECT_EQ(Dump(), ingelezen);
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
+    }
+}
+
+// A file far beyond what the layouts allow is refused before it is read whole.
+TEST_F(BestandenInlezenTest, TeGrootBestandWordtGeweigerd)
+{
+    BestandenSchrijven();
+    Schrijven(Pad("04bmscrs.fil"), QByteArray(QubicaUitslagen::MaxBestandGrootte + 1, '\n'),
+              QDateTime::currentDateTime());
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Dump(), voor);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het bestand " + QDir::toNativeSeparators(Pad("04bmscrs.fil"))
+                                                 + " is groter dan 256 kB en kan geen Qubica-bestand zijn.\n"
+                                                   "Er is niets ingelezen.");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+}
+
+// The rows go under the incoming season, so its schedule maps the round and the teams, not the
+// working season's.
+TEST_F(BestandenInlezenTest, HetBaanschemaVanHetInkomendeSeizoenTelt)
+{
+    Mod1::WerkSeizoen = 2013;
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4, B5) VALUES (4, 2013, 5, 112, 107, 5)");
+    BestandenSchrijven();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    EXPECT_EQ(MenuKlikken(), "Er staan uitslagen klaar voor speelronde 05. Wilt u deze inlezen?");
+
+    EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101", "1 12: 101/10/187/201 102/0/B150/0", "1 21: 998/0/112/0",
+                                    "1 105: 301/3/160/0", "2 7: 201/12/201/101", "2 12: 101/10/190/201 102/0/95/0"}));
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Seizoen <> 2012").toInt(), 0);
 }

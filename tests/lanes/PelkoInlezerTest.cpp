@@ -1,3 +1,5 @@
+#include "AlleenLezenMap.h"
+#include "DatabaseInhoud.h"
 #include "admin/AdminOmgeving.h"
 
 #include "lanes/PelkoInlezer.h"
@@ -12,7 +14,10 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,21 +188,106 @@ TEST_F(PelkoInlezerTest, FouteBestandenGaanApartMetEenMeldingEnHoudenNietsOp)
     EXPECT_TRUE(QDir(PelkoInlezer::InkomendeMap()).entryList({"*.plk"}, QDir::Files).isEmpty());
 }
 
+// A link or a pipe under a result file's name is not read through; it is set aside with one
+// message, the file it points to left alone.
 TEST_F(PelkoInlezerTest, SymbolischeLinkWordtNietGelezen)
 {
     const QString buiten = map.filePath("buiten.plk");
     Schrijven(buiten, Record(4, 2, 12, 1, {{1, 100}}));
     std::filesystem::create_symlink(buiten.toStdString(), Inkomend("a.plk").toStdString());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Inkomend("p.plk")).constData(), 0600), 0);
     Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{2, 200}}));
 
-    poller.Tik();
-    poller.Tik();
+    for (int tik = 0; tik < 5; ++tik)
+        poller.Tik();
 
-    EXPECT_TRUE(QFileInfo(Inkomend("a.plk")).isSymLink());
+    EXPECT_TRUE(QFileInfo(Apart("a.plk")).isSymLink());
+    EXPECT_TRUE(QFileInfo(Apart("p.plk")).exists());
     EXPECT_TRUE(QFile::exists(buiten));
     EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"0 rijen"}));
     EXPECT_EQ(Rij(2, 12, 2, {"SpelerGame1"}), QStringList({"200"}));
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    ASSERT_EQ(dialogen.Meldingen().size(), 2);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het uitslagbestand a.plk is een symbolische koppeling en wordt niet "
+                                             "ingelezen.\nHet bestand is verplaatst naar "
+                                                 + QDir::toNativeSeparators(Apart("a.plk")) + ".");
+    EXPECT_EQ(dialogen.Meldingen()[1].tekst.section('\n', 0, 0),
+              "Het uitslagbestand p.plk is geen gewoon bestand en wordt niet ingelezen.");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+}
+
+// A file that could not be moved away after storing would be stored again at the next start,
+// over what was edited since: it is not stored at all, and said so once per run.
+TEST_F(PelkoInlezerTest, BestandDatNietWegKanWordtNietOpgeslagen)
+{
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1) "
+        "VALUES (4, 2012, 2, 12, 1, 1, '199')");
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 151}}));
+    const AlleenLezen alleenLezen(PelkoInlezer::InkomendeMap());
+    if (alleenLezen.Niet())
+        GTEST_SKIP() << "de map is niet alleen-lezen te maken";
+    const Teksten voor = DatabaseInhoud();
+
+    poller.Tik();
+    poller.Tik();
+    PelkoInlezer volgendeStart;
+    volgendeStart.Tik();
+    volgendeStart.Tik();
+
+    EXPECT_EQ(DatabaseInhoud(), voor);
+    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+    ASSERT_EQ(dialogen.Meldingen().size(), 2);
+    for (const GescripteDialogen::Bericht& melding : dialogen.Meldingen()) {
+        EXPECT_TRUE(melding.tekst.startsWith("Het uitslagbestand a.plk kan niet uit "
+                                             + QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())
+                                             + " worden weggezet en wordt daarom niet ingelezen: "))
+            << melding.tekst.toStdString();
+        EXPECT_EQ(melding.titel, "Fout");
+    }
+}
+
+// A file whose import was cut off (the program stopped between taking it and moving it away)
+// may have been stored: it is not stored again but set aside with a message.
+TEST_F(PelkoInlezerTest, AfgebrokenBestandWordtNietOpnieuwOpgeslagen)
+{
+    Schrijven(Inkomend("a.plk" + PelkoInlezer::InBehandeling), Record(4, 2, 12, 1, {{1, 151}}));
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 2, {{1, 160}}));
+    const Teksten voor = DatabaseInhoud();
+
+    poller.Tik();
+
+    EXPECT_EQ(DatabaseInhoud(), voor);
+    EXPECT_TRUE(QFile::exists(Apart("a.plk")));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.section('\n', 0, 0),
+              "Het uitslagbestand a.plk stond nog als a.plk.inlezen in de map: het inlezen ervan is eerder niet "
+              "afgemaakt. Het wordt niet opnieuw ingelezen; kijk na of de uitslag is opgeslagen.");
+
+    poller.Tik();
+    EXPECT_EQ(Rij(2, 12, 2, {"SpelerGame1"}), QStringList({"160"}));
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+}
+
+// A name that is no valid UTF-8 cannot be opened by its decoded name: said once, the files
+// behind it are read.
+TEST_F(PelkoInlezerTest, NaamZonderGeldigeTekstWordtEenKeerGemeld)
+{
+    const QByteArray naam = QFile::encodeName(PelkoInlezer::InkomendeMap()) + "/a\xff.plk";
+    const int fd = ::open(naam.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 1, {{1, 151}}));
+
+    for (int tik = 0; tik < 3; ++tik)
+        poller.Tik();
+
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"151"}));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+              QString("De naam van het uitslagbestand a%1.plk in %2 is geen geldige tekst; het bestand kan niet worden "
+                      "ingelezen en wordt overgeslagen. Geef het een andere naam.")
+                  .arg(QChar(QChar::ReplacementCharacter))
+                  .arg(QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())));
+    ::unlink(naam.constData());
 }
 
 TEST_F(PelkoInlezerTest, DatabaseFoutLaatHetBestandStaanEnMeldtEenKeer)

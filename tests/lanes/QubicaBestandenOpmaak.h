@@ -8,9 +8,10 @@ namespace QubicaOpmaak {
 
 // Line 1 of BMLNUP.FIL: "11", 9 blanks, the league name in 22, the league 2, players 1, lanes 2,
 // games 1, "3", the handicap rules 4 x 3, 17 blanks, the round 2 and 183 blanks: 254 in all.
-inline QByteArray LeagueRegel(const QByteArray& league, const QByteArray& games, const QByteArray& ronde)
+inline QByteArray LeagueRegel(const QByteArray& league, const QByteArray& games, const QByteArray& ronde,
+                              const QByteArray& naam = "Woensdag")
 {
-    return "11" + QByteArray(9, ' ') + QByteArray("Woensdag").leftJustified(22, ' ') + league + "4" + "28" + games + "3"
+    return "11" + QByteArray(9, ' ') + naam.leftJustified(22, ' ') + league + "4" + "28" + games + "3"
            + "090090200050" + QByteArray(17, ' ') + ronde + QByteArray(183, ' ');
 }
 
@@ -31,11 +32,12 @@ inline QByteArray ScoreRegel(const QByteArray& team, const QList<QByteArray>& bl
     return regel;
 }
 
-inline QByteArray Bestand(const QList<QByteArray>& regels)
+// The lines with CR LF between them, or the given line end.
+inline QByteArray Bestand(const QList<QByteArray>& regels, const QByteArray& regelEinde = "\r\n")
 {
     QByteArray inhoud;
     for (const QByteArray& regel : regels)
-        inhoud += (inhoud.isEmpty() ? "" : "\r\n") + regel;
+        inhoud += (inhoud.isEmpty() ? "" : regelEinde) + regel;
     return inhoud;
 }
 

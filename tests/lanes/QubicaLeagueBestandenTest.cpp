@@ -239,6 +239,28 @@ TEST_F(QubicaLeagueBestandenTest, HerstellenMaaktEenGestopteRondeAfOfRuimtHemOp)
     }
 }
 
+// A journal that names only some files of the group was not written by the program: finishing
+// it would leave files of two rounds side by side, so nothing is changed and it is reported.
+TEST_F(QubicaLeagueBestandenTest, HerstellenLaatEenJournaalVanEenDeelVanDeGroepStaan)
+{
+    const QStringList namen{"07BMLNUP.FIL", "07BMMEMS.FIL", "07TORL.KDV"};
+    for (const QString& naam : namen) {
+        Schrijf(Pad(naam), "ronde 2");
+        Schrijf(Pad(naam + ".nieuw"), "ronde 3");
+    }
+    Schrijf(Pad("07TORL.JNL"), "speelronde 3\n07BMLNUP.FIL.nieuw\t07BMLNUP.FIL\neinde\n");
+
+    EXPECT_EQ(QubicaLeagueBestanden::Herstellen(datamap.path()),
+              QDir::toNativeSeparators(Pad("07TORL.JNL"))
+                  + ": het journaal noemt niet alle bestanden van de groep; er is niets hersteld");
+
+    EXPECT_EQ(QDir(datamap.path()).entryList(QDir::Files).size(), 7);
+    for (const QString& naam : namen) {
+        EXPECT_EQ(Inhoud(Pad(naam)), "ronde 2") << naam.toStdString();
+        EXPECT_EQ(Inhoud(Pad(naam + ".nieuw")), "ronde 3") << naam.toStdString();
+    }
+}
+
 // The next write finishes the stopped one first, then puts its own round in place.
 TEST_F(QubicaLeagueBestandenTest, DeVolgendeRondeRuimtEenGestopteOpEnSchrijftZelfHeel)
 {

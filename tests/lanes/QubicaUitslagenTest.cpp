@@ -21,10 +21,10 @@ SchemaRonde Ronde(int ronde, const std::vector<std::pair<int, int>>& banen)
 }
 
 QubicaUitslagen::Uitkomst Lezen(const QByteArray& lineup, const QByteArray& scores, const QByteArray& conversie,
-                                const QList<SchemaRonde>& schema, int league = 4)
+                                const QList<SchemaRonde>& schema, int league = 4, const QString& naam = "Woensdag")
 {
     return QubicaUitslagen::Lezen({{"04BMLNUP.FIL", lineup}, {"04BMSCRS.FIL", scores}, {"04TORL.KDV", conversie}}, league,
-                                  schema);
+                                  naam, schema);
 }
 
 // Every row as "game team: player/handicap/score/opponent ...", "-" for a score not written.
@@ -48,9 +48,9 @@ std::vector<std::string> Rijen(const QubicaUitslagen::Import& import)
 
 TEST(QubicaUitslagenTest, SpelersTreffenDeSpelerOpDezelfdePlaatsOpDeGepaardeBaan)
 {
-    // Teams 12 and 7 on lanes 3 and 4, 105 and 9 on lanes 27 and 28, team 33 on a lane above 28.
+    // Teams 12 and 7 on lanes 3 and 4, 105 and 9 on lanes 27 and 28, team 33 on lane 1 with lane 2 empty.
     const QByteArray lineup = Bestand({LeagueRegel("04", "2", "05"), TeamRegel("12", "03"), TeamRegel("07", "04"),
-                                       TeamRegel("05", "27"), TeamRegel("09", "28"), TeamRegel("33", "30")});
+                                       TeamRegel("05", "27"), TeamRegel("09", "28"), TeamRegel("33", "01")});
     const QByteArray scores = Bestand({
         ScoreRegel("12", {"120R187", "120R190"}),
         ScoreRegel("12", {"121R095", "000R000"}),  // not in game 2: the lines after it move up
@@ -103,22 +103,34 @@ TEST(QubicaUitslagenTest, TweeCijfersWordenViaHetBaanschemaTerugGevonden)
     const Geval gevallen[] = {
         {"een ronde", {TeamRegel("07", "01")}, {Ronde(5, {{1, 7}})}, 5, {7}, {}},
         {"de banen kiezen de ronde", {TeamRegel("12", "01"), TeamRegel("07", "02")}, schema, 105, {112, 207}, {}},
-        {"team niet op zijn baan", {TeamRegel("12", "05")}, {Ronde(5, {{2, 12}})}, 5, {12}, {}},
+        {"team op een lege baan", {TeamRegel("12", "05")}, {Ronde(5, {{2, 12}})}, 0, {},
+         "04BMLNUP.FIL, regel 2: team 12 staat op baan 05, maar die baan is leeg in het baanschema van speelronde 5."
+             + niets},
+        {"team op de baan van een ander team", {TeamRegel("12", "02")}, {Ronde(5, {{1, 12}, {2, 7}})}, 0, {},
+         "04BMLNUP.FIL, regel 2: team 12 staat op baan 02, maar daar staat in het baanschema van speelronde 5 team 7."
+             + niets},
+        {"baan boven 28", {TeamRegel("07", "30")}, {Ronde(5, {{1, 7}})}, 0, {},
+         "04BMLNUP.FIL, regel 2: team 07 staat op baan 30, die niet in het baanschema staat." + niets},
+        {"geen baan", {TeamRegel("07", "  ")}, {Ronde(5, {{1, 7}})}, 0, {},
+         "04BMLNUP.FIL, regel 2: team 07 heeft geen baan op positie 26-27 (\"  \")." + niets},
         {"banen passen bij geen ronde", {TeamRegel("07", "03")}, schema, 0, {},
          "04BMLNUP.FIL, regel 1: speelronde 05 past bij meer dan één speelronde van het baanschema." + niets},
         {"ronde niet in het schema", {TeamRegel("07", "01")}, {Ronde(6, {{1, 7}})}, 0, {},
          "04BMLNUP.FIL, regel 1: speelronde 05 staat niet in het baanschema van league 4." + niets},
         {"team niet in de ronde", {TeamRegel("07", "01"), TeamRegel("44", "02")}, {Ronde(5, {{1, 7}})}, 0, {},
-         "04BMLNUP.FIL, regel 3: team 44 staat niet in het baanschema van speelronde 5." + niets},
+         "04BMLNUP.FIL, regel 3: team 44 staat op baan 02, maar die baan is leeg in het baanschema van speelronde 5."
+             + niets},
         {"twee teams met dezelfde cijfers", {TeamRegel("07", "03")}, {Ronde(5, {{1, 7}, {2, 107}})}, 0, {},
-         "04BMLNUP.FIL, regel 2: team 07 staat niet eenduidig in het baanschema van speelronde 5." + niets},
+         "04BMLNUP.FIL, regel 2: team 07 staat op baan 03, maar die baan is leeg in het baanschema van speelronde 5."
+             + niets},
         {"een team op twee banen", {TeamRegel("07", "01"), TeamRegel("07", "02")}, {Ronde(5, {{1, 7}, {2, 107}})}, 0,
          {}, "04BMLNUP.FIL, regel 3: team 07 staat ook op regel 2 op een andere baan." + niets},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         const QubicaUitslagen::Uitkomst uitkomst =
-            Lezen(Bestand(QList<QByteArray>{LeagueRegel("04", "1", "05")} + geval.teams), "", "", geval.schema);
+            Lezen(Bestand(QList<QByteArray>{LeagueRegel("04", "1", "05")} + geval.teams),
+                  Bestand({ScoreRegel("07", {"070R100"}), ScoreRegel("12", {"120R100"})}), "", geval.schema);
         EXPECT_EQ(uitkomst.fout, geval.fout);
         if (geval.fout.isEmpty()) {
             ASSERT_TRUE(uitkomst.import);
@@ -148,13 +160,25 @@ TEST(QubicaUitslagenTest, EenFoutInEenVanDeBestandenWeigertHetGeheel)
         {"lidnummer buiten het bereik", lineup, Bestand({ScoreRegel("12", {"120R100", "-12R100", "120R100"})}), "",
          "04BMSCRS.FIL, regel 1: het lidnummer van game 2 op positie 30-32 (\"-12\") is geen getal." + niets},
         {"afgebroken regel", lineup, Bestand({ScoreRegel("12", {"120R100", "120R100", "120R100"}), "12120R100"}), "",
-         "04BMSCRS.FIL, regel 2: de regel is te kort voor game 2." + niets},
+         "04BMSCRS.FIL, regel 2: de regel is te kort voor game 1." + niets},
+        {"regel korter dan het blok van een game", lineup,
+         Bestand({ScoreRegel("12", {"120R100", "120R100"}) + "120R100"}), "",
+         "04BMSCRS.FIL, regel 1: de regel is te kort voor game 3." + niets},
         {"score geen getal", lineup, Bestand({ScoreRegel("12", {"120R100", "120R1 0", "120R100"})}), "",
          "04BMSCRS.FIL, regel 1: de score van game 2 op positie 34-36 (\"1 0\") is geen getal." + niets},
         {"spelernummer ontbreekt", lineup, "", Bestand({"S1200120", "S121"}),
          "04TORL.KDV, regel 1: geen spelernummer op positie 5-9 (\"0120\")." + niets},
         {"andere league", Bestand({LeagueRegel("05", "3", "05")}), "", "",
-         "04BMLNUP.FIL, regel 1: de league op positie 34-35 (\"05\") is niet de werkleague 4." + niets},
+         "04BMLNUP.FIL, regel 1: de league op positie 12-35 (\"Woensdag              05\") is niet de werkleague 4 "
+         "Woensdag." + niets},
+        {"andere leaguenaam", Bestand({LeagueRegel("04", "3", "05", "Woensdagavond")}), "", "",
+         "04BMLNUP.FIL, regel 1: de league op positie 12-35 (\"Woensdagavond         04\") is niet de werkleague 4 "
+         "Woensdag." + niets},
+        {"geen scores", lineup, "", "",
+         "04BMSCRS.FIL: er staan geen scores in van de teams van 04BMLNUP.FIL." + niets},
+        {"alleen scores van andere teams en lege plaatsen", lineup,
+         Bestand({ScoreRegel("07", {"070R100", "070R100", "070R100"}), ScoreRegel("12", {"000R100", "000", "000"})}),
+         "", "04BMSCRS.FIL: er staan geen scores in van de teams van 04BMLNUP.FIL." + niets},
         {"nul games", Bestand({LeagueRegel("04", "0", "05")}), "", "", "Aantal games voor inkomende scores niet gevonden."},
         {"games geen getal", Bestand({LeagueRegel("04", " ", "05")}), "", "", "Aantal games voor inkomende scores niet gevonden."},
         {"lege lineup", "", "", "", "Aantal games voor inkomende scores niet gevonden."},
@@ -166,5 +190,23 @@ TEST(QubicaUitslagenTest, EenFoutInEenVanDeBestandenWeigertHetGeheel)
             Lezen(geval.lineup, geval.scores, geval.conversie, {Ronde(5, {{3, 12}})});
         EXPECT_EQ(uitkomst.fout, geval.fout);
         EXPECT_FALSE(uitkomst.import);
+    }
+}
+
+// CR LF, LF and CR each end a line, in each of the three files.
+TEST(QubicaUitslagenTest, ElkRegeleindeTelt)
+{
+    const QList<QByteArray> lineup{LeagueRegel("04", "2", "05"), TeamRegel("12", "03"), TeamRegel("07", "04")};
+    const QList<QByteArray> scores{ScoreRegel("12", {"120R187", "120R190"}), ScoreRegel("12", {"121A150", "121R095"}),
+                                   ScoreRegel("07", {"070R200", "070R201"})};
+    const QList<QByteArray> conversie{"S12000101010", "S12100102", "S07000201012"};
+    for (const auto& [naam, einde] : {std::pair{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}}) {
+        SCOPED_TRACE(naam);
+        const QubicaUitslagen::Uitkomst uitkomst = Lezen(Bestand(lineup, einde), Bestand(scores, einde) + einde,
+                                                         Bestand(conversie, einde), {Ronde(5, {{3, 12}, {4, 7}})});
+        ASSERT_TRUE(uitkomst.import) << uitkomst.fout.toStdString();
+        EXPECT_EQ(Rijen(*uitkomst.import), std::vector<std::string>({"1 12: 101/10/187/201 102/0/B150/0",
+                                                                     "1 7: 201/12/200/101", "2 12: 101/10/190/201 102/0/95/0",
+                                                                     "2 7: 201/12/201/101"}));
     }
 }
