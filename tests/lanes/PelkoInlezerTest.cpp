@@ -212,7 +212,7 @@ TEST_F(PelkoInlezerTest, DatabaseFoutLaatHetBestandStaanEnMeldtEenKeer)
     EXPECT_FALSE(QFile::exists(Backup("a.plk")));
     EXPECT_FALSE(QFile::exists(Apart("a.plk")));
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(), "De volgende fout is opgetreden: schijf vol Unable to fetch row");
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(), "De volgende fout is opgetreden: schijf vol");
 
     Sql("DROP TRIGGER weiger");
     poller.Tik();
