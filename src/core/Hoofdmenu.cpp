@@ -79,11 +79,15 @@ private:
 
     QList<Item> UitslagenItems() const
     {
-        const Item gespeeld{"mnuGespeeldeWedstrijden", "&Gespeelde wedstrijden", &Hoofdvenster::mnuGespeeldeWedstrijden_Click};
-        const Item perRonde{"mnuStandPerSpeelronde", "Stand &per speelronde", &Hoofdvenster::mnuStandPerSpeelronde_Click};
+        const Item gespeeld{"mnuGespeeldeWedstrijden", "&Gespeelde wedstrijden",
+                            &Hoofdvenster::mnuGespeeldeWedstrijden_Click};
+        const Item perRonde{"mnuStandPerSpeelronde", "Stand &per speelronde",
+                            &Hoofdvenster::mnuStandPerSpeelronde_Click};
         const Item games{"mnuHoogsteGames", "&Hoogste games", &Hoofdvenster::mnuHoogsteGames_Click};
         const Item qubica{"mnuQubicabestandenInlezen", "&Qubicabestanden inlezen",
                           &Hoofdvenster::mnuQubicaBestandenInlezen_Click};
+        const Item qubicaLos{"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen",
+                             &Hoofdvenster::mnuQubicaBestandenInlezen_Click};
         const auto stijger = [](bool zichtbaar) {
             return Item{"mnuHoogsteStijger", "Hoogste s&tijger", &Hoofdvenster::mnuHoogsteStijger_Click, zichtbaar};
         };
@@ -92,11 +96,9 @@ private:
         };
         switch (soort_) {
         case Soort::Hoofd:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"), games, stijger(false), qubicaLos};
         case Soort::Leagues:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijst"), games, stijger(false), qubicaLos};
         case Soort::Spelers:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"), games, stijger(false), qubica};
         case Soort::BaanSchemas:
@@ -105,11 +107,9 @@ private:
             return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"),
                     {"mnuHoogsteGame", "&Hoogste game", &Hoofdvenster::mnuHoogsteGames_Click}, stijger(true), qubica};
         case Soort::HoogsteGames:
-            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(true),
-                    {"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(true), qubicaLos};
         case Soort::HoogsteStijger:
-            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(false), qubicaLos};
         }
         return {};
     }

@@ -206,7 +206,7 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
         EXPECT_EQ(Dump(), voor);
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, geval.melding);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     }
 }

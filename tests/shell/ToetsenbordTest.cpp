@@ -114,19 +114,19 @@ TEST_F(ToetsenbordTest, LeagueKeuzeBegintInDeLijstMetLeagues)
     LeagueToevoegen(4, "Woensdag");
     LeagueToevoegen(7, "Vrijdag");
     Mod1::WerkLeagueNummer = 0;
-    QWidget* focus = nullptr;
+    QString focus;
     dialogen.BijDialoog([&](QDialog& dialoog) {
         dialoog.show();
-        dialoog.activateWindow();
+        QApplication::setActiveWindow(&dialoog);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialoog));
-        focus = QApplication::focusWidget();
+        if (QApplication::focusWidget())
+            focus = QApplication::focusWidget()->objectName();
         Toets(Qt::Key_Down);
         Toets(Qt::Key_Return);
         return dialoog.result();
     });
     hoofd->Hoofdmenu()->findChild<QAction*>("mnuLeagueKiezen")->trigger();
-    ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus->objectName(), "Grid1");
+    EXPECT_EQ(focus, "Grid1");
     EXPECT_EQ(Mod1::WerkSeizoen, 2012);
     EXPECT_EQ(Mod1::WerkLeagueNummer, 7);
     EXPECT_EQ(Mod1::WerkLeagueNaam, "Vrijdag");
