@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyleOption>
 
 namespace Toetsenbord {

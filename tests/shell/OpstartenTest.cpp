@@ -237,7 +237,8 @@ TEST_F(OpstartenTest, TweedeStartOpDezelfdeDataMapRaaktNietsAan)
     const QByteArray inhoud = Bytes(database);
     const QDateTime gewijzigd = QFileInfo(database).lastModified();
 
-    // A lock file that is old by now still belongs to the running first start.
+    // An old lock file beside the database (as earlier versions left one) changes nothing: the
+    // running first start holds the lock of the database file itself.
     QFile slot(Mod1::DataPad("Vendrix.mdb.lock"));
     ASSERT_TRUE(slot.open(QIODevice::ReadWrite));
     ASSERT_TRUE(slot.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
