@@ -1,4 +1,5 @@
 #include "platform/Tijdzone.h"
+#include "platform/Toetsenbord.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     Tijdzone::EenmaalLezen();  // as the program does
     QApplication app(argc, argv);
+    Toetsenbord::Inrichten();  // as the program does
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -34,25 +34,25 @@ public:
     {
         if (soort_ == Soort::Uitslagen)
             Opties();
-        Menu("Programma", "mnuProgramma", ProgrammaItems());
-        Actie({"mnuLeagues", "Leagues", &Hoofdvenster::mnuLeagues_Click});
-        Actie({"mnuTeams", "Teams", &Hoofdvenster::mnuTeams_Click});
+        Menu("&Programma", "mnuProgramma", ProgrammaItems());
+        Actie({"mnuLeagues", "&Leagues", &Hoofdvenster::mnuLeagues_Click});
+        Actie({"mnuTeams", "&Teams", &Hoofdvenster::mnuTeams_Click});
         if (soort_ == Soort::Spelers) {
-            QMenu* spelers = balk_->addMenu("Spelers");
+            QMenu* spelers = balk_->addMenu("&Spelers");
             spelers->setObjectName("mnuSpelers");
-            Toevoegen(spelers, {"mnuSpelersImporteren", "Importeren", nullptr});
+            Toevoegen(spelers, {"mnuSpelersImporteren", "&Importeren", nullptr});
         } else {
-            Actie({"mnuSpelers", "Spelers", &Hoofdvenster::mnuSpelers_Click});
+            Actie({"mnuSpelers", "&Spelers", &Hoofdvenster::mnuSpelers_Click});
         }
-        Actie({"mnuBaanSchema", "Baanschema", &Hoofdvenster::mnuBaanschema_Click});
-        Menu("Uitslagen", "mnuUitslagen", UitslagenItems());
+        Actie({"mnuBaanSchema", "&Baanschema", &Hoofdvenster::mnuBaanschema_Click});
+        Menu("&Uitslagen", "mnuUitslagen", UitslagenItems());
         Venster();
         if (soort_ == Soort::BaanSchemas)
             Opties();
         if (soort_ == Soort::Spelers || soort_ == Soort::BaanSchemas)
-            Actie({"mnuInfo", "Info", &Hoofdvenster::mnuInfo_Click});
+            Actie({"mnuInfo", "&Info", &Hoofdvenster::mnuInfo_Click});
         else
-            Menu("Help", "mnuHelp", {{"mnuInfo", "Info", &Hoofdvenster::mnuInfo_Click}});
+            Menu("&Help", "mnuHelp", {{"mnuInfo", "&Info", &Hoofdvenster::mnuInfo_Click}});
         QubicaItemZetten();
         return balk_;
     }
@@ -60,56 +60,56 @@ public:
 private:
     QList<Item> ProgrammaItems() const
     {
-        const Item instellingen{"mnuInstellingen", "Instellingen", &Hoofdvenster::mnuInstellingen_Click};
+        const Item instellingen{"mnuInstellingen", "&Instellingen", &Hoofdvenster::mnuInstellingen_Click};
         switch (soort_) {
         case Soort::Spelers:
-            return {{"mnuLeagueKiezen", "League kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuLeagueKiezen", "&League kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::BaanSchemas:
-            return {instellingen, {"mnuLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}};
+            return {instellingen, {"mnuLeagueKiezen", "&Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}};
         case Soort::Leagues:
-            return {{"mnuWerkLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuWerkLeagueKiezen", "&Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::Uitslagen:
         case Soort::HoogsteGames:
         case Soort::HoogsteStijger:
-            return {{"mnuWerkleagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
+            return {{"mnuWerkleagueKiezen", "&Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
         case Soort::Hoofd: break;
         }
-        return {{"mnuLeagueKiezen", "Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
+        return {{"mnuLeagueKiezen", "&Werkleague kiezen", &Hoofdvenster::mnuLeagueKiezen_Click}, instellingen};
     }
 
     QList<Item> UitslagenItems() const
     {
-        const Item gespeeld{"mnuGespeeldeWedstrijden", "Gespeelde wedstrijden", &Hoofdvenster::mnuGespeeldeWedstrijden_Click};
-        const Item perRonde{"mnuStandPerSpeelronde", "Stand per speelronde", &Hoofdvenster::mnuStandPerSpeelronde_Click};
-        const Item games{"mnuHoogsteGames", "Hoogste games", &Hoofdvenster::mnuHoogsteGames_Click};
-        const Item qubica{"mnuQubicabestandenInlezen", "Qubicabestanden inlezen",
+        const Item gespeeld{"mnuGespeeldeWedstrijden", "&Gespeelde wedstrijden",
+                            &Hoofdvenster::mnuGespeeldeWedstrijden_Click};
+        const Item perRonde{"mnuStandPerSpeelronde", "Stand &per speelronde",
+                            &Hoofdvenster::mnuStandPerSpeelronde_Click};
+        const Item games{"mnuHoogsteGames", "&Hoogste games", &Hoofdvenster::mnuHoogsteGames_Click};
+        const Item qubica{"mnuQubicabestandenInlezen", "&Qubicabestanden inlezen",
                           &Hoofdvenster::mnuQubicaBestandenInlezen_Click};
+        const Item qubicaLos{"mnuQubicaBestandenInlezen", "&Qubica bestanden inlezen",
+                             &Hoofdvenster::mnuQubicaBestandenInlezen_Click};
         const auto stijger = [](bool zichtbaar) {
-            return Item{"mnuHoogsteStijger", "Hoogste stijger", &Hoofdvenster::mnuHoogsteStijger_Click, zichtbaar};
+            return Item{"mnuHoogsteStijger", "Hoogste s&tijger", &Hoofdvenster::mnuHoogsteStijger_Click, zichtbaar};
         };
         const auto standen = [](const QString& naam, const QString& caption) {
             return Item{naam, caption, &Hoofdvenster::mnuStandenlijsten_Click};
         };
         switch (soort_) {
         case Soort::Hoofd:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"), games, stijger(false), qubicaLos};
         case Soort::Leagues:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijst"), games, stijger(false), qubicaLos};
         case Soort::Spelers:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"), games, stijger(false), qubica};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"), games, stijger(false), qubica};
         case Soort::BaanSchemas:
-            return {gespeeld, standen("mnuStandenLijsten", "Standenlijst"), perRonde, games, stijger(false), qubica};
+            return {gespeeld, standen("mnuStandenLijsten", "&Standenlijst"), perRonde, games, stijger(false), qubica};
         case Soort::Uitslagen:
-            return {gespeeld, perRonde, standen("mnuStandenlijsten", "Standenlijsten"),
-                    {"mnuHoogsteGame", "Hoogste game", &Hoofdvenster::mnuHoogsteGames_Click}, stijger(true), qubica};
+            return {gespeeld, perRonde, standen("mnuStandenlijsten", "&Standenlijsten"),
+                    {"mnuHoogsteGame", "&Hoogste game", &Hoofdvenster::mnuHoogsteGames_Click}, stijger(true), qubica};
         case Soort::HoogsteGames:
-            return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(true),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(true), qubicaLos};
         case Soort::HoogsteStijger:
-            return {gespeeld, perRonde, standen("mnuStandenLijsten", "Standenlijst"), games, stijger(false),
-                    {"mnuQubicaBestandenInlezen", "Qubica bestanden inlezen", &Hoofdvenster::mnuQubicaBestandenInlezen_Click}};
+            return {gespeeld, perRonde, standen("mnuStandenLijsten", "&Standenlijst"), games, stijger(false), qubicaLos};
         }
         return {};
     }
@@ -150,14 +150,18 @@ private:
 
     void Venster()
     {
-        QMenu* venster = balk_->addMenu("Venster");
+        QMenu* venster = balk_->addMenu("&Venster");
         venster->setObjectName("mnuVenster");
         Hoofdvenster* hoofd = &hoofd_;
         QObject::connect(venster, &QMenu::aboutToShow, venster, [venster, hoofd] {
             venster->clear();
+            // As the platform's window list: each window under its number, which is its access key.
+            const QString toetsen = QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
             const QList<QMdiSubWindow*> vensters = hoofd->MdiArea()->subWindowList();
-            for (QMdiSubWindow* kind : vensters) {
-                QAction* actie = venster->addAction(kind->windowTitle());
+            for (qsizetype i = 0; i < vensters.size(); ++i) {
+                QMdiSubWindow* kind = vensters.at(i);
+                const QString nummer = i < toetsen.size() ? QString('&') + toetsen.at(i) + ' ' : QString();
+                QAction* actie = venster->addAction(nummer + QString(kind->windowTitle()).replace('&', "&&"));
                 actie->setCheckable(true);
                 actie->setChecked(kind == hoofd->MdiArea()->activeSubWindow());
                 QObject::connect(actie, &QAction::triggered, kind,

@@ -65,7 +65,7 @@ Uitkomst Database(const QString& pad)
         return Uitkomst::Gecompacteerd;
     if (IsSchijfVol(vacuumFout))
         return Uitkomst::TeWeinigRuimte;
-    throw DatabaseFout(vacuumFout.text());
+    throw DatabaseFout(vacuumFout);
 }
 
 }  // namespace Compacteren

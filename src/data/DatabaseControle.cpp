@@ -26,7 +26,7 @@ QStringList OntbrekendeTabellen(const QString& pad)
     }
     Verbinding::Sluiten(verbinding);
     if (fout.type() != QSqlError::NoError)
-        throw DatabaseFout(fout.text());
+        throw DatabaseFout(fout);
 
     QStringList ontbrekend;
     for (const Schema::Tabel& tabel : Schema::HoofdTabellen()) {

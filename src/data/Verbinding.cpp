@@ -23,6 +23,11 @@
 
 DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
 
+DatabaseFout::DatabaseFout(const QSqlError& fout)
+    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText())
+{
+}
+
 namespace {
 
 const QString DatumTijdFormaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -343,7 +348,7 @@ std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QStrin
             }
         }
         if (query.lastError().isValid())
-            throw DatabaseFout(query.lastError().text());
+            throw DatabaseFout(query.lastError());
         // Only a primary key of one INTEGER column is the row's own number.
         if (sleutels == 1)
             rijNummer = sleutel;
@@ -367,10 +372,10 @@ QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool all
     if (alleenLezen)
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
     if (!db.open()) {
-        const QString tekst = db.lastError().text();
+        const QSqlError fout = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(verbindingsNaam);
-        throw DatabaseFout(tekst);
+        throw DatabaseFout(fout);
     }
     Leer(db);
     Bewaarplaats()[verbindingsNaam].driver = db.driver();
@@ -428,12 +433,12 @@ Opdracht::Opdracht(const QSqlDatabase& db, const QString& sql, const QVariantLis
         query_ = std::make_unique<QSqlQuery>(db);
         query_->setForwardOnly(true);
         if (!query_->prepare(sql))
-            throw DatabaseFout(query_->lastError().text());
+            throw DatabaseFout(query_->lastError());
     }
     for (int i = 0; i < parameters.size(); ++i)
         query_->bindValue(i, AlsParameter(parameters.at(i)));
     if (!query_->exec())
-        throw DatabaseFout(query_->lastError().text());
+        throw DatabaseFout(query_->lastError());
 }
 
 Opdracht::~Opdracht()
@@ -528,8 +533,7 @@ Lezing::Lezing(const QSqlDatabase& db, const QString& sql, const QVariantList& p
         if (!Utf16(rest).trimmed().isEmpty())
             Fout("Unable to execute multiple statements at a time");
         if (!stmt_) {
-            throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query") + u' '
-                               + QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"));
+            throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query"));
         }
     }
     if (sqlite3_bind_parameter_count(stmt_) != parameters.size()) {
@@ -559,8 +563,10 @@ Lezing::~Lezing()
 
 void Lezing::Fout(const char* omschrijving)
 {
-    const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_)) + u' '
-                          + QCoreApplication::translate("QSQLiteResult", omschrijving);
+    // The engine's own text; the step's description only when the engine has none.
+    QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_));
+    if (tekst.isEmpty())
+        tekst = QCoreApplication::translate("QSQLiteResult", omschrijving);
     sqlite3_finalize(std::exchange(stmt_, nullptr));
     throw DatabaseFout(tekst);
 }
@@ -783,7 +789,7 @@ Transactie::Transactie(QSqlDatabase db) : db_(std::move(db))
     if (genest_)
         Direct(db_, "SAVEPOINT transactie");
     else if (!db_.transaction())
-        throw DatabaseFout(db_.lastError().text());
+        throw DatabaseFout(db_.lastError());
 }
 
 Transactie::~Transactie()
@@ -807,7 +813,7 @@ void Transactie::Bevestigen()
     if (genest_)
         Direct(db_, "RELEASE transactie");
     else if (!db_.commit())
-        throw DatabaseFout(db_.lastError().text());
+        throw DatabaseFout(db_.lastError());
     klaar_ = true;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 #include <stdexcept>
 
+class QSqlError;
 class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +23,9 @@ struct sqlite3_stmt;
 class DatabaseFout : public std::runtime_error {
 public:
     explicit DatabaseFout(const QString& tekst);
+    // The engine's text alone, without the driver's description after it; the description
+    // only when the engine gave no text.
+    explicit DatabaseFout(const QSqlError& fout);
     QString Tekst() const { return tekst_; }
 
 private:

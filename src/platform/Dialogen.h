@@ -44,6 +44,9 @@ public:
     static void Installeer(Dialogen* dialogen);
 
     static QString ProgrammaTitel();
+    // The icon a message shows: a message titled "Fout" (with or without its period) is an
+    // error and shows the error icon, whatever icon its caller names.
+    static Icoon MeldingIcoon(Icoon icoon, const QString& titel);
 };
 
 // The real dialogs on screen.

@@ -175,11 +175,11 @@ void frmUitslagen::MenuOpbouwen()
     // Only ever shown as a popup; its caption tells the items which grid they work on.
     mnuOpties = new QMenu("Opties", this);
     mnuOpties->setObjectName("mnuOpties");
-    mnuSpelerToevoegen = mnuOpties->addAction("Speler toevoegen");
+    mnuSpelerToevoegen = mnuOpties->addAction("&Speler toevoegen");
     mnuSpelerToevoegen->setObjectName("mnuSpelerToevoegen");
-    mnuSpelerTerughalen = mnuOpties->addAction("Gemarkeerde speler terugzetten");
+    mnuSpelerTerughalen = mnuOpties->addAction("&Gemarkeerde speler terugzetten");
     mnuSpelerTerughalen->setObjectName("mnuSpelerTerughalen");
-    mnuSpelerVerwijderen = mnuOpties->addAction("Speler markeren voor verwijderen");
+    mnuSpelerVerwijderen = mnuOpties->addAction("Speler &markeren voor verwijderen");
     mnuSpelerVerwijderen->setObjectName("mnuSpelerVerwijderen");
     connect(mnuSpelerToevoegen, &QAction::triggered, this, [this] { mnuSpelerToevoegen_Click(); });
     connect(mnuSpelerTerughalen, &QAction::triggered, this, [this] { mnuSpelerTerughalen_Click(); });

@@ -136,7 +136,7 @@ void frmBaanSchemas::MenuMaken(Hoofdvenster& hoofd)
 {
     mnuOpties = new QMenu("Opties", this);
     mnuOpties->setObjectName("mnuOpties");
-    mnuSpeelrondeInvoegen = mnuOpties->addMenu("Speelronde invoegen");
+    mnuSpeelrondeInvoegen = mnuOpties->addMenu("Speelronde &invoegen");
     mnuSpeelrondeInvoegen->setObjectName("mnuSpeelrondeInvoegen");
     const auto item = [this](QMenu* menu, const QString& naam, const QString& caption, void (frmBaanSchemas::*handler)()) {
         QAction* actie = menu->addAction(caption);
@@ -144,16 +144,16 @@ void frmBaanSchemas::MenuMaken(Hoofdvenster& hoofd)
         connect(actie, &QAction::triggered, this, handler);
         return actie;
     };
-    mnuBovenSpeelronde = item(mnuSpeelrondeInvoegen, "mnuBovenSpeelronde", "Boven huidige speelronde",
+    mnuBovenSpeelronde = item(mnuSpeelrondeInvoegen, "mnuBovenSpeelronde", "&Boven huidige speelronde",
                               &frmBaanSchemas::mnuBovenSpeelronde_Click);
-    mnuOnderSpeelronde = item(mnuSpeelrondeInvoegen, "mnuOnderSpeelronde", "Onder huidige speelronde",
+    mnuOnderSpeelronde = item(mnuSpeelrondeInvoegen, "mnuOnderSpeelronde", "&Onder huidige speelronde",
                               &frmBaanSchemas::mnuOnderSpeelronde_Click);
     mnuSpeelrondeOnderaan =
-        item(mnuSpeelrondeInvoegen, "mnuSpeelrondeOnderaan", "Onderaan", &frmBaanSchemas::mnuSpeelrondeOnderaan_Click);
-    mnuSpeelrondeVerwijderen = item(mnuOpties, "mnuSpeelrondeVerwijderen", "Speelronde verwijderen",
+        item(mnuSpeelrondeInvoegen, "mnuSpeelrondeOnderaan", "Onder&aan", &frmBaanSchemas::mnuSpeelrondeOnderaan_Click);
+    mnuSpeelrondeVerwijderen = item(mnuOpties, "mnuSpeelrondeVerwijderen", "Speelronde &verwijderen",
                                     &frmBaanSchemas::mnuSpeelrondeVerwijderen_Click);
-    mnuMarkeren = item(mnuOpties, "mnuMarkeren", "Teams met uitslagen markeren", &frmBaanSchemas::mnuMarkeren_Click);
-    mnuUploadTeam = item(mnuOpties, "mnuUploadTeam", "Team naar baan", &frmBaanSchemas::mnuUploadTeam_Click);
+    mnuMarkeren = item(mnuOpties, "mnuMarkeren", "&Teams met uitslagen markeren", &frmBaanSchemas::mnuMarkeren_Click);
+    mnuUploadTeam = item(mnuOpties, "mnuUploadTeam", "Team naar &baan", &frmBaanSchemas::mnuUploadTeam_Click);
 
     Hoofdmenu::Eigen eigen;
     eigen.opties = mnuOpties;

@@ -3,9 +3,7 @@
 #include "admin/frmLeagues.h"
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
-#include "core/Hoofdmenu.h"
 #include "core/KindFormulier.h"
-#include "core/Mod1.h"
 #include "highgames/frmHoogsteGames.h"
 #include "highgames/frmHoogsteStijger.h"
 #include "results/frmUitslagen.h"
@@ -15,36 +13,10 @@
 #include "standings/frmStandenlijstPerSpeelronde.h"
 #include "shell/mdiMain.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <optional>
-
-namespace {
-
-// A screen whose contents are not in this version of the program yet: its window, open flag
-// and menu copy, so the menus lead to it.
-class LeegFormulier : public KindFormulier {
-public:
-    LeegFormulier(const QString& naam, const QString& titel, bool* vlag, std::optional<Hoofdmenu::Soort> menu,
-                  mdiMain& hoofd)
-        : KindFormulier(naam, vlag)
-    {
-        setWindowTitle(titel);
-        auto* indeling = new QVBoxLayout(this);
-        indeling->addWidget(new QLabel(titel));
-        resize(600, 400);
-        if (menu)
-            ZetMenu(Hoofdmenu::Maken(*menu, hoofd));
-    }
-};
-
-}  // namespace
-
 namespace Formulieren {
 
 KindFormulier* Maken(const QString& naam, mdiMain& hoofd)
 {
-    using Hoofdmenu::Soort;
     if (naam == "frmInstellingen")
         return new frmInstellingen;
     if (naam == "frmLeagues")

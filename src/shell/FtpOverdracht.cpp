@@ -268,15 +268,23 @@ QString FtpOverdracht::Gemaskeerd(const QString& tekst, const QString& wachtwoor
 {
     if (wachtwoord.isEmpty())
         return tekst;
-    // Every character may come back as itself in any case or percent-encoded (its UTF-8
-    // bytes, hex digits in either case), a blank also as "+", in any mix.
+    // Every character may come back as itself in any case, also where a case has more letters
+    // ("ß" as "SS"), or percent-encoded (its UTF-8 bytes, hex digits in either case), a blank
+    // also as "+", in any mix.
     QString patroon;
     for (const char32_t teken : wachtwoord.toUcs4()) {
         const QString los = QString::fromUcs4(&teken, 1);
-        QString gecodeerd;
-        for (const char byte : los.toUtf8())
-            gecodeerd += '%' + QString::number(static_cast<uchar>(byte), 16).rightJustified(2, '0');
-        patroon += "(?:" + QRegularExpression::escape(los) + '|' + gecodeerd + (teken == U' ' ? "|\\+" : "") + ')';
+        QStringList spellingen;
+        for (const QString& vorm : {los, los.toUpper(), los.toLower()}) {
+            QString gecodeerd;
+            for (const char byte : vorm.toUtf8())
+                gecodeerd += '%' + QString::number(static_cast<uchar>(byte), 16).rightJustified(2, '0');
+            spellingen << QRegularExpression::escape(vorm) << gecodeerd;
+        }
+        if (teken == U' ')
+            spellingen << "\\+";
+        spellingen.removeDuplicates();
+        patroon += "(?:" + spellingen.join('|') + ')';
     }
     const QRegularExpression spelling(patroon, QRegularExpression::CaseInsensitiveOption);
     QString uit = tekst;

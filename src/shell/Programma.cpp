@@ -1,5 +1,6 @@
 #include "shell/Programma.h"
 
+#include "platform/Toetsenbord.h"
 #include "shell/Logo.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@ void Programma::Inrichten()
 {
     QApplication::setApplicationName("Torl");
     QApplication::setWindowIcon(ProgrammaIcoon());
-    VertalingenLaden(QLocale());
+    Toetsenbord::Inrichten();
+    // Qt's own texts are Dutch as the program's are, whatever the system's language; numbers
+    // and dates keep following the user's locale.
+    VertalingenLaden(QLocale(QLocale::Dutch, QLocale::Netherlands));
 }
 
 QList<QTranslator*> Programma::VertalingenLaden(const QLocale& taal)

@@ -8,7 +8,8 @@ class QTranslator;
 // What the program sets up once, before its main window opens.
 namespace Programma {
 
-// The program's name and icon (for every window), and Qt's own texts in the user's language.
+// The program's name and icon (for every window), the keyboard of every window, and Qt's own
+// texts in Dutch.
 void Inrichten();
 
 // Installs Qt's translations for the language of taal (its file dialogs, standard buttons and

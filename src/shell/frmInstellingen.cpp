@@ -53,6 +53,10 @@ frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstelling
     connect(cmdOpslaan, &QPushButton::clicked, this, &frmInstellingen::cmdOpslaan_Click);
     txtVerenigingsNummer->installEventFilter(this);
     txtDataMap->installEventFilter(this);
+    // Whatever way the user changes a box (typing, pasting, dropping), it is an edit; a text
+    // that the program sets is not.
+    for (QLineEdit* box : {txtVerenigingsNummer, txtDataMap})
+        connect(box, &QLineEdit::textEdited, this, [this] { SetDataGewijzigd(true); });
 
     MetFoutmelding([this] { Form_Load(); });
     SetDataGewijzigd(false);
@@ -96,7 +100,9 @@ void frmInstellingen::txtVerenigingsNummer_KeyPress(int& keyAscii)
     if (keyAscii == 8)
         return;
     const bool cijfer = keyAscii >= '0' && keyAscii <= '9';
-    if (!cijfer || txtVerenigingsNummer->text().size() >= 6)
+    // A typed digit replaces the selected text: the limit counts what remains.
+    const qsizetype blijft = txtVerenigingsNummer->text().size() - txtVerenigingsNummer->selectedText().size();
+    if (!cijfer || blijft >= 6)
         keyAscii = 0;
 }
 

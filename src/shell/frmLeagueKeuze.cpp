@@ -51,6 +51,9 @@ frmLeagueKeuze::frmLeagueKeuze(QWidget* parent) : QDialog(parent)
 
     Mod1::LeagueKeuzeGeopend = true;
     MetFoutmelding([this] { Form_Load(); });
+    // With leagues to choose from, the keys choose among them from the start.
+    if (Grid1->Rows() > 1)
+        Grid1->setFocus();
 }
 
 frmLeagueKeuze::~frmLeagueKeuze()

@@ -77,7 +77,8 @@ void frmUploadHTML::Form_Load()
     setCursor(Qt::WaitCursor);
     Text1->viewport()->setCursor(Qt::WaitCursor);
     Text1->clear();
-    Toevoegen("Bestand " + BestandsNaam + " uploaden. ");
+    // The progress dots follow the sentence's own period without a blank: "uploaden....".
+    Toevoegen("Bestand " + BestandsNaam + " uploaden.");
 
     SetupLezen();
     if (!Mod1::FtpMap.isEmpty() && !Mod1::FtpUrl.isEmpty() && !Mod1::FtpGebruikersnaam.isEmpty() &&
@@ -166,7 +167,7 @@ void frmUploadHTML::BestandUploaden()
 
 void frmUploadHTML::tmrWachten_Timer()
 {
-    Toevoegen(". ");
+    Toevoegen(".");
     if (!wachten_)
         return;
     try {
@@ -184,7 +185,7 @@ void frmUploadHTML::OverdrachtBeeindigd()
     wachten_ = false;
     tmrWachten->stop();
     Inet1.Close();
-    Toevoegen("\nVerbinding beeindigd.");
+    Toevoegen("\nVerbinding beëindigd.");
     NormaleAanwijzer();
     Timer1->stop();
 }
@@ -196,7 +197,7 @@ void frmUploadHTML::OverdrachtMislukt(const QString& beschrijving)
     Timer1->stop();
     Toevoegen("\n" + beschrijving);
     Toevoegen("\nFout in FTP verbinding");
-    Toevoegen("\nVerbinding beeindigd.");
+    Toevoegen("\nVerbinding beëindigd.");
     NormaleAanwijzer();
 }
 
@@ -233,7 +234,7 @@ void frmUploadHTML::cmdAnnuleren_Click()
     Form_Unload();
     Toevoegen("\nUpload geannuleerd door gebruiker.");
     if (verbonden)
-        Toevoegen("\nVerbinding beeindigd.");
+        Toevoegen("\nVerbinding beëindigd.");
     NormaleAanwijzer();
 }
 

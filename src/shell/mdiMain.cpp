@@ -6,6 +6,7 @@
 #include "core/Mod1.h"
 #include "data/Compacteren.h"
 #include "data/DatabaseControle.h"
+#include "data/DatabaseSlot.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/QubicaLeagueBestanden.h"
@@ -29,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -153,28 +153,21 @@ void mdiMain::QubicaBestandenHerstellen()
 bool mdiMain::DatabaseVergrendelen()
 {
     // Another run on the same database would compact it under that run's open connection; so
-    // one run per database file, for the whole run. The lock sits beside the file the database
-    // path leads to after every link, so two program folders that share one database through a
-    // link share one lock. A lock left by a run that ended without releasing it is recognised by
-    // its process being gone, whatever its age.
+    // one run per database file, for the whole run, whatever path led each run to the file.
     const QString database = Mod1::DataPad("Vendrix.mdb");
-    const QString doel = QFileInfo(database).canonicalFilePath();
-    slot_ = std::make_unique<QLockFile>((doel.isEmpty() ? database : doel) + ".lock");
-    slot_->setStaleLockTime(0);
-    if (slot_->tryLock(0))
-        return true;
-    if (slot_->error() == QLockFile::LockFailedError) {
+    slot_ = std::make_unique<DatabaseSlot>();
+    switch (slot_->Nemen(database)) {
+    case DatabaseSlot::Uitkomst::Genomen: return true;
+    case DatabaseSlot::Uitkomst::InGebruik:
         Dialogen::Huidig().Melding(QString("Torl is al gestart met de database in %1.\n"
                                            "Dit programma wordt afgesloten.")
                                        .arg(QDir::toNativeSeparators(Mod1::DataPad())),
                                    Dialogen::Icoon::Waarschuwing, "Torl");
         return false;
+    case DatabaseSlot::Uitkomst::Mislukt: break;
     }
-    // Without a data folder there is nothing to guard: the database is missing.
-    if (!QDir(Mod1::DataPad()).exists())
-        return true;
-    Dialogen::Huidig().Melding(QString("De map %1 kan niet worden vergrendeld. Programma moet worden afgesloten")
-                                   .arg(QDir::toNativeSeparators(Mod1::DataPad())),
+    Dialogen::Huidig().Melding(QString("De database %1 kan niet worden vergrendeld. Programma moet worden afgesloten")
+                                   .arg(QDir::toNativeSeparators(database)),
                                Dialogen::Icoon::Kritiek, "Fout");
     return false;
 }
@@ -229,10 +222,12 @@ void mdiMain::mnuLeagueKiezen_Click()
 {
     if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend
         || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend || Mod1::TeamsGeopend) {
-        Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren van league %1 %2.\r\n"
+        // A league without a name is named by its number alone, with no blank before the period.
+        const QString league = QString::number(Mod1::WerkLeagueNummer)
+                               + (Mod1::WerkLeagueNaam.isEmpty() ? QString() : " " + Mod1::WerkLeagueNaam);
+        Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren van league %1.\r\n"
                                            "Kies daarna een nieuwe league om mee te werken.")
-                                       .arg(Mod1::WerkLeagueNummer)
-                                       .arg(Mod1::WerkLeagueNaam),
+                                       .arg(league),
                                    Dialogen::Icoon::Informatie, "League afsluiten");
         return;
     }

@@ -14,7 +14,7 @@ class QAction;
 class KindFormulier;
 class VantryLink;
 class frmBestandenInlezen;
-class QLockFile;
+class DatabaseSlot;
 
 // The main window: the start-up sequence, the main menu and the child windows of every screen.
 class mdiMain : public QMainWindow, public Hoofdvenster {
@@ -84,5 +84,5 @@ private:
     VantryLink* tcpTorl_;
     QPointer<frmBestandenInlezen> bestandenInlezen_;
     QString helpBestand_;
-    std::unique_ptr<QLockFile> slot_;
+    std::unique_ptr<DatabaseSlot> slot_;
 };

@@ -184,7 +184,9 @@ TEST_F(BeginstandTest, SpelerControles)
         scherm->cmdOpslaan_Click();
         ASSERT_EQ(dialogen.Meldingen().size(), 1) << g.melding;
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, g.melding);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
+        // A message titled "Fout" shows the error icon.
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, dialogen.Meldingen()[0].titel == "Fout" ? Dialogen::Icoon::Kritiek
+                                                                                         : Dialogen::Icoon::Informatie);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
         EXPECT_TRUE(scherm->isVisible());
     }

@@ -93,7 +93,7 @@ TEST_F(LedenImportTest, BestandsNaamRegels)
     scherm.Form_Load();
     Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet"), "mijn leden.csv"));
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_EQ(scherm.Grid1->Rows(), 0);
 

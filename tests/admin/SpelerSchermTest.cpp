@@ -54,12 +54,12 @@ TEST_F(SpelerSchermTest, OpslaanWeigertMetDeMeldingVanDeEersteFout)
         {[](frmSpelers* s) { s->txtVoornaam->clear(); }, "Geen voornaam ingevoerd", admin, I::Waarschuwing},
         {[](frmSpelers* s) { s->cmbMV->setEditText(""); }, "Geen Man/Vrouw ingevoerd", admin, I::Waarschuwing},
         {[](frmSpelers* s) { s->txtNBFnummer->setText("123456"); },
-         "NBF nummer is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Informatie},
+         "NBF nummer is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Kritiek},
         {[](frmSpelers* s) {
              s->txtVoornaam->setText("piet");
              s->txtNaam->setText(" Jansen");
          },
-         "Naam is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Informatie},
+         "Naam is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Kritiek},
         {[](frmSpelers* s) { s->txtSpelerNummer->setText("17"); }, "SpelerNummer 17 bestaat al.", admin,
          I::Waarschuwing},
     };

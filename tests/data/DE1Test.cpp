@@ -377,3 +377,30 @@ TEST_F(DE1Test, ElkeSoortWaardeAlsDoorDeDriver)
         }
     }
 }
+
+// A refused statement tells the engine's own text and nothing after it, on every way a
+// statement is run: prepared by Qt or by the engine itself, refused at its start or midway.
+TEST_F(DE1Test, FoutTekstIsDieVanDeDatabaseAlleen)
+{
+    struct Geval {
+        const char* wijze;
+        std::function<void()> uitvoeren;
+        QString tekst;
+    };
+    const Geval gevallen[] = {
+        {"opdracht", [] { Verbinding::Uitvoeren(DE1::Hoofd(), "DELETE FROM Nergens"); }, "no such table: Nergens"},
+        {"lezing", [] { Verbinding::Lezing(DE1::Hoofd(), "SELECT * FROM Nergens", {}); },
+         "no such table: Nergens"},
+        {"lezing halverwege", [] { Verbinding::Lezing(DE1::Hoofd(), "SELECT abs(-9223372036854775807 - 1)", {}); },
+         "integer overflow"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wijze);
+        try {
+            g.uitvoeren();
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.Tekst(), g.tekst);
+        }
+    }
+}

@@ -206,7 +206,7 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
         EXPECT_EQ(Dump(), voor);
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, geval.melding);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     }
 }
@@ -293,7 +293,7 @@ TEST_F(BestandenInlezenTest, DatabaseFoutTijdensHetSchrijvenHoudtNietsVast)
     EXPECT_EQ(Dump(), voor);
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(),
-              "De volgende fout is opgetreden: schijf vol Unable to fetch row\nEr is niets ingelezen.");
+              "De volgende fout is opgetreden: schijf vol\nEr is niets ingelezen.");
 }
 
 TEST_F(BestandenInlezenTest, DeImportLeestDeLeagueBestandenVanDeUploadTerug)

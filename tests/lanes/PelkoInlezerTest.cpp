@@ -176,7 +176,7 @@ TEST_F(PelkoInlezerTest, FouteBestandenGaanApartMetEenMeldingEnHoudenNietsOp)
         const GescripteDialogen::Bericht& melding = meldingen[i];
         EXPECT_EQ(melding.tekst.section('\n', 0, 0),
                   QString("Het uitslagbestand %1.plk kan niet worden ingelezen: %2.").arg(i + 1).arg(redenen[i]));
-        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Waarschuwing);
+        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Kritiek);
         EXPECT_EQ(melding.titel, "Fout");
     }
     EXPECT_EQ(dialogen.Meldingen()[2].tekst.section('\n', 1),
@@ -302,7 +302,7 @@ TEST_F(PelkoInlezerTest, DatabaseFoutLaatHetBestandStaanEnMeldtEenKeer)
     EXPECT_FALSE(QFile::exists(Backup("a.plk")));
     EXPECT_FALSE(QFile::exists(Apart("a.plk")));
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(), "De volgende fout is opgetreden: schijf vol Unable to fetch row");
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(), "De volgende fout is opgetreden: schijf vol");
 
     Sql("DROP TRIGGER weiger");
     poller.Tik();

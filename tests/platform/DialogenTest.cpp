@@ -113,3 +113,52 @@ TEST(DialogenTest, EenBerichtIsBreedGenoegVoorZijnTitel)
     });
     dialogen.Melding("Klaar.", Dialogen::Icoon::Informatie, titel);
 }
+
+// A message titled "Fout" is an error: it shows the error icon whatever icon its caller named,
+// on screen and in the record of the tests' dialogs. Other titles keep their icon.
+TEST(DialogenTest, EenFoutmeldingToontHetFouticoon)
+{
+    const struct {
+        const char* titel;
+        Dialogen::Icoon icoon;
+        QMessageBox::Icon getoond;
+    } gevallen[] = {
+        {"Fout", Dialogen::Icoon::Informatie, QMessageBox::Critical},
+        {"Fout", Dialogen::Icoon::Waarschuwing, QMessageBox::Critical},
+        {"Fout.", Dialogen::Icoon::Informatie, QMessageBox::Critical},
+        {"Fout in upload", Dialogen::Icoon::Waarschuwing, QMessageBox::Warning},
+        {"Torl", Dialogen::Icoon::Informatie, QMessageBox::Information},
+    };
+    SchermDialogen scherm;
+    GescripteDialogen gescript;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.titel);
+        QMessageBox::Icon getoond = QMessageBox::NoIcon;
+        ZodraZichtbaar<QMessageBox>([&](QMessageBox& box) {
+            getoond = box.icon();
+            box.accept();
+        });
+        scherm.Melding("Er ging iets mis.", g.icoon, g.titel);
+        EXPECT_EQ(getoond, g.getoond);
+        gescript.Melding("Er ging iets mis.", g.icoon, g.titel);
+        EXPECT_EQ(gescript.Meldingen().last().icoon,
+                  g.getoond == QMessageBox::Critical ? Dialogen::Icoon::Kritiek : g.icoon);
+    }
+}
+
+// Enter in a message box keeps its meaning: it chooses the button that has the focus, once.
+TEST(DialogenTest, EnterKiestDeKnopMetDeFocus)
+{
+    SchermDialogen dialogen;
+    for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        int gekozen = 0;
+        ZodraZichtbaar<QMessageBox>([&](QMessageBox& box) {
+            QAbstractButton* nee = Knop(box, "Nee");
+            QObject::connect(nee, &QAbstractButton::clicked, [&] { ++gekozen; });
+            nee->setFocus();
+            QTest::keyClick(nee, toets, toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        });
+        EXPECT_EQ(dialogen.VraagJaNeeAnnuleren("Opslaan?", Dialogen::Icoon::Vraag, "Vraag."), Dialogen::Antwoord::Nee);
+        EXPECT_EQ(gekozen, 1);
+    }
+}

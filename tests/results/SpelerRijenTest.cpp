@@ -226,7 +226,7 @@ TEST_F(SpelerRijenTest, SpelerDieAlMeespeeltWordtGeweigerd)
     EXPECT_EQ(antwoorden, (QList<int>{0, 0, 0}));
     EXPECT_EQ(Meldingen(), (Teksten{"Speler bestaat al in dit team | Fout", "Speler bestaat al in dit team | Fout",
                                     "Speler bestaat al in het team van de tegenstanders | Fout"}));
-    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Geen);
+    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Kritiek);
 
     // Put into the marked row, the member restores it; a left substitution renumbers nothing.
     EXPECT_EQ(links->TextMatrix(4, 0), "45678 Hoog Nummer");

@@ -38,7 +38,7 @@ bool Past(const QString& tekst, const QString& patroon)
 // The opening line with its dots, as a pattern.
 QString Begin(const QString& naam)
 {
-    return "^Bestand " + QRegularExpression::escape(naam) + " uploaden\\. (\\. )*";
+    return "^Bestand " + QRegularExpression::escape(naam) + " uploaden\\.+";
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ TEST_F(FtpMetSetupTest, BestandKomtOngeschondenAan)
     QFile aangekomen(server.Pad("standen/" + Naam));
     ASSERT_TRUE(aangekomen.open(QIODevice::ReadOnly));
     EXPECT_EQ(aangekomen.readAll(), Inhoud);
-    EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + "\nOK(\\. )*\nVerbinding beeindigd\\.$")) << Tekst(dlg).toStdString();
+    EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + "\nOK\\.*\nVerbinding beëindigd\\.$")) << Tekst(dlg).toStdString();
     EXPECT_FALSE(Tekst(dlg).contains(Wachtwoord));
     EXPECT_TRUE(dlg.cmdBestandBekijken->isEnabled());
     EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmUploadHTML"});
@@ -147,7 +147,7 @@ TEST_F(FtpTest, LoginVraagtDeWaardenEnDieGeldenVoorDeVolgendeUpload)
 
     EXPECT_EQ(dialogen.dialoogNamen, (QStringList{"frmFtpLogin", "frmUploadHTML", "frmUploadHTML"}));
     for (const frmUploadHTML* dlg : {&eerste, &tweede}) {
-        EXPECT_TRUE(Past(Tekst(*dlg), "\nOK(\\. )*\nVerbinding beeindigd\\.$")) << Tekst(*dlg).toStdString();
+        EXPECT_TRUE(Past(Tekst(*dlg), "\nOK\\.*\nVerbinding beëindigd\\.$")) << Tekst(*dlg).toStdString();
         EXPECT_FALSE(Tekst(*dlg).contains(Wachtwoord));
     }
     EXPECT_EQ(OpDeServer(), (QStringList{"torlbaanschema001.html", Naam}));
@@ -178,7 +178,7 @@ TEST_F(FtpTest, FoutBijDeServerGeeftZijnAntwoordEnGeenOK)
             Mod1::FtpUrl = g.url;
         frmUploadHTML dlg;
         Uploaden(dlg);
-        EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + g.regel + "(\\. )*\nVerbinding beeindigd\\.$"))
+        EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + g.regel + "\\.*\nVerbinding beëindigd\\.$"))
             << Tekst(dlg).toStdString();
         EXPECT_FALSE(Tekst(dlg).contains("\nOK"));
         EXPECT_FALSE(Tekst(dlg).contains(Wachtwoord));
@@ -220,7 +220,7 @@ TEST_F(FtpTest, GeweigerdVoordatErIetsVerstuurdWordt)
         frmUploadHTML dlg;
         Uploaden(dlg);
         EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + "\n" + QRegularExpression::escape(g.omschrijving) +
-                                         "\nFout in FTP verbinding\nVerbinding beeindigd\\.$"))
+                                         "\nFout in FTP verbinding\nVerbinding beëindigd\\.$"))
             << Tekst(dlg).toStdString();
         EXPECT_FALSE(Tekst(dlg).contains(Wachtwoord));
         EXPECT_FALSE(dlg.cmdBestandBekijken->isEnabled());
@@ -238,7 +238,7 @@ TEST_F(FtpTest, SluitenOfAnnulerenTijdensDeOverdrachtBeeindigtDeVerbinding)
         QString slot;  // what the button adds to the text
     } gevallen[] = {
         {"Sluiten", &frmUploadHTML::cmdSluiten_Click, ""},
-        {"Annuleren", &frmUploadHTML::cmdAnnuleren_Click, "\nUpload geannuleerd door gebruiker.\nVerbinding beeindigd."},
+        {"Annuleren", &frmUploadHTML::cmdAnnuleren_Click, "\nUpload geannuleerd door gebruiker.\nVerbinding beëindigd."},
     };
     LokaalBestand();
     for (const auto& g : gevallen) {
@@ -323,9 +323,10 @@ TEST(FtpAdresTest, Geweigerd)
 // spelling the test gives.
 TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
 {
-    const QString wachtwoord = QString::fromUtf8("Mijn Geheim/1%\u00e9");
+    // "ß" has "SS" as its capitals: one letter, two in the other case.
+    const QString wachtwoord = QString::fromUtf8("Mijn Geheim/1%\u00e9\u00df");
     const QString gecodeerd = QUrl::toPercentEncoding(wachtwoord);
-    const QString gemengd = QString::fromUtf8("mIJN+gEHEIM%2f1%25%c3%a9");
+    const QString gemengd = QString::fromUtf8("mIJN+gEHEIM%2f1%25%c3%a9sS");
     const QString spellingen[] = {
         wachtwoord, gecodeerd, gecodeerd.toLower(), wachtwoord.toUpper(), wachtwoord.toCaseFolded(), gemengd,
     };
@@ -369,6 +370,8 @@ TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
         EXPECT_FALSE(ftp.ResponseInfo().contains(spelling, Qt::CaseInsensitive));
     }
     EXPECT_EQ(FtpOverdracht::Gemaskeerd("geen wachtwoord hier", wachtwoord), "geen wachtwoord hier");
+    EXPECT_EQ(FtpOverdracht::Gemaskeerd("530 STRASSE of %53%53 of Stra%C3%9Fe", QString::fromUtf8("stra\u00dfe")),
+              "530 **** of %53%53 of ****");
 }
 
 class FtpLoginTest : public TestOmgeving {
@@ -405,7 +408,7 @@ TEST_F(FtpLoginTest, AnnulerenEnSluitvakBrekenDeUploadAf)
         dlg.BestandsNaam = Naam;
         dlg.Form_Load();
 
-        EXPECT_EQ(Tekst(dlg), "Bestand " + Naam + " uploaden. \nUpload geannuleerd door gebruiker.");
+        EXPECT_EQ(Tekst(dlg), "Bestand " + Naam + " uploaden.\nUpload geannuleerd door gebruiker.");
         EXPECT_TRUE(Mod1::FtpGeannuleerd);
         EXPECT_EQ(Mod1::FtpUrl, "ftp.vorige.nl");
         EXPECT_EQ(Mod1::FtpMap, "");

@@ -6,10 +6,12 @@
 #include "shell/mdiMain.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 
 class MenuTest : public TestOmgeving {
 protected:
@@ -64,7 +66,7 @@ TEST_F(MenuTest, WachtersMetHunMeldingen)
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, g.tekst);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, g.titel);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);  // every "Fout" is an error
         EXPECT_EQ(dialogen.dialoogNamen, g.dialoog ? QStringList{"frmLeagueKeuze"} : QStringList{});
         EXPECT_TRUE(hoofd->MdiArea()->subWindowList().isEmpty());
     }
@@ -144,7 +146,7 @@ TEST_F(MenuTest, KopieVanHetActieveKindEnDoorgestuurdeItems)
     KindFormulier* spelers = hoofd->FormulierTonen("frmSpelers");
     ASSERT_NE(spelers->Menu(), nullptr);
     EXPECT_EQ(hoofd->ZichtbaarMenu(), spelers->Menu());
-    EXPECT_EQ(Item(spelers->Menu(), "mnuLeagueKiezen")->text(), "League kiezen");
+    EXPECT_EQ(Item(spelers->Menu(), "mnuLeagueKiezen")->text(), "&League kiezen");
     EXPECT_NE(Item(spelers->Menu(), "mnuSpelersImporteren"), nullptr);
     EXPECT_FALSE(Item(spelers->Menu(), "mnuHoogsteStijger")->isVisible());
 
@@ -191,4 +193,68 @@ TEST_F(MenuTest, CaptionVanDeWerkleague)
     EXPECT_EQ(mdiMain::WerkLeagueCaption(7, "Dinsdag", 2012), "Torl: League 007 Dinsdag Seizoen 2012/2013");
     EXPECT_EQ(mdiMain::WerkLeagueCaption(120, "Vrijdag", 0), "Torl: League 120 Vrijdag");
     EXPECT_EQ(mdiMain::WerkLeagueCaption(0, "Dinsdag", 2012), "Torl: Seizoen 2012/2013");
+}
+
+// Every caption of the main menu and of every form's copy, menus, items and the pop-up menus
+// the copies carry, has an access key, and no two in one menu share one. The window list
+// numbers its windows.
+TEST_F(MenuTest, ElkeCaptionHeeftEenEigenToegangstoets)
+{
+    Sql("INSERT INTO Leagues (Seizoen, LeagueNummer, LeagueNaam, AantalSpelers, AantalGames) "
+        "VALUES (2012, 4, 'Woensdag', 4, 3)");
+    Mod1::WerkSeizoen = 2012;
+    Mod1::WerkLeagueNummer = 4;
+    Mod1::WerkLeagueNaam = "Woensdag";
+    Mod1::ScoreSysteemOpslaan("Qubica");
+    QList<std::pair<QString, QMenuBar*>> balken{{"mdiMain", hoofd->Hoofdmenu()}};
+    for (const QString naam : {"frmLeagues", "frmSpelers", "frmBaanSchemas", "frmUitslagen", "frmHoogsteGames",
+                               "frmHoogsteStijger"}) {
+        KindFormulier* formulier = hoofd->FormulierTonen(naam);
+        ASSERT_NE(formulier, nullptr) << naam.toStdString();
+        ASSERT_NE(formulier->Menu(), nullptr) << naam.toStdString();
+        balken.append({naam, formulier->Menu()});
+    }
+
+    const auto toets = [](const QString& caption) {
+        const QKeySequence sneltoets = QKeySequence::mnemonic(caption);
+        return sneltoets.isEmpty() ? QString() : sneltoets.toString().toUpper();
+    };
+    std::function<void(const QString&, const QList<QAction*>&)> nagaan = [&](const QString& waar,
+                                                                         const QList<QAction*>& acties) {
+        QStringList gebruikt;
+        for (QAction* actie : acties) {
+            if (actie->isSeparator())
+                continue;
+            QMenu* menu = actie->menu();
+            // The forms' own pop-up menu sits hidden in the bar: its items count, its title is never shown.
+            const bool opties = menu && menu->objectName() == "mnuOpties";
+            if (!opties) {
+                const QString sleutel = toets(actie->text());
+                EXPECT_FALSE(sleutel.isEmpty()) << waar.toStdString() << ": " << actie->text().toStdString();
+                EXPECT_FALSE(gebruikt.contains(sleutel)) << waar.toStdString() << ": " << actie->text().toStdString();
+                gebruikt.append(sleutel);
+            }
+            if (menu) {
+                emit menu->aboutToShow();  // fills the window list
+                nagaan(waar + " > " + actie->text(), menu->actions());
+            }
+        }
+    };
+    for (const auto& [naam, balk] : balken)
+        nagaan(naam, balk->actions());
+
+    QMenu* venster = hoofd->Hoofdmenu()->findChild<QMenu*>("mnuVenster");
+    emit venster->aboutToShow();
+    ASSERT_EQ(venster->actions().size(), 6);
+    EXPECT_EQ(venster->actions().at(0)->text(), "&1 " + hoofd->MdiArea()->subWindowList().at(0)->windowTitle());
+}
+
+TEST_F(MenuTest, WerkleagueZonderNaamAlleenMetHaarNummer)
+{
+    Mod1::WerkSeizoen = 2012;
+    ASSERT_NE(hoofd->FormulierTonen("frmLeagues"), nullptr);
+    hoofd->mnuLeagueKiezen_Click();
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Sluit eerst alle openstaande formulieren van league 0.\r\n"
+                                             "Kies daarna een nieuwe league om mee te werken.");
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sqlite3.h>
 #include <string>
@@ -236,7 +237,8 @@ TEST_F(OpstartenTest, TweedeStartOpDezelfdeDataMapRaaktNietsAan)
     const QByteArray inhoud = Bytes(database);
     const QDateTime gewijzigd = QFileInfo(database).lastModified();
 
-    // A lock file that is old by now still belongs to the running first start.
+    // An old lock file beside the database (as earlier versions left one) changes nothing: the
+    // running first start holds the lock of the database file itself.
     QFile slot(Mod1::DataPad("Vendrix.mdb.lock"));
     ASSERT_TRUE(slot.open(QIODevice::ReadWrite));
     ASSERT_TRUE(slot.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
@@ -274,7 +276,6 @@ TEST_F(OpstartenTest, SlotVanEenAfgebrokenStartWordtOvergenomen)
         afgebroken.proces.kill();
         ASSERT_TRUE(afgebroken.proces.waitForFinished(60000));
     }
-    ASSERT_TRUE(QFile::exists(Mod1::DataPad("Vendrix.mdb.lock")));
     mdiMain hoofd;
     EXPECT_TRUE(hoofd.Form_Load());
     EXPECT_TRUE(dialogen.Meldingen().isEmpty());
@@ -306,7 +307,7 @@ TEST_F(OpstartenTest, OnleesbareSetupGeeftEenMeldingEnDeStandaardwaarden)
                 << dialogen.Meldingen()[0].tekst.toStdString();
             EXPECT_TRUE(dialogen.Meldingen()[0].tekst.endsWith(
                 "\nHet programma gaat verder met de standaardinstellingen."));
-            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
             EXPECT_EQ(dialogen.dialoogNamen, QStringList({"frmInfo", "frmLeagueKeuze"}));
             EXPECT_EQ(Mod1::AantalBanen, 0);
             EXPECT_EQ(Mod1::OrganisatieNaam, "Torl");
@@ -381,7 +382,8 @@ TEST_F(OpstartenTest, CompacterenHoudtHetBestandZelfMetRechtenEnGroep)
 }
 
 // A second program folder whose database is a link to the running program's database is the
-// same database: the second start is refused and compacts nothing.
+// same database, a symbolic link as much as a hard link: the second start is refused and
+// compacts nothing.
 TEST_F(OpstartenTest, TweedeProgrammamapMetEenLinkNaarDeDatabaseStartNiet)
 {
     TweedeProces eerste(map.path());
@@ -389,21 +391,29 @@ TEST_F(OpstartenTest, TweedeProgrammamapMetEenLinkNaarDeDatabaseStartNiet)
     const QString database = Mod1::DataPad("Vendrix.mdb");
     const QByteArray inhoud = Bytes(database);
 
-    QTemporaryDir tweedeMap;
-    QDir(tweedeMap.path()).mkpath("Data");
-    ASSERT_TRUE(QFile::copy(Mod1::DataPad("Setup.mdb"), tweedeMap.filePath("Data/Setup.mdb")));
-    ASSERT_TRUE(QFile::link(database, tweedeMap.filePath("Data/Vendrix.mdb")));
-    Mod1::ProgrammaMap = tweedeMap.path();
-    {
-        mdiMain tweede;
-        EXPECT_FALSE(tweede.Form_Load());
-        ASSERT_EQ(dialogen.Meldingen().size(), 1);
-        EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Torl is al gestart met de database in " +
-                                                     QDir::toNativeSeparators(Mod1::DataPad()) +
-                                                     ".\nDit programma wordt afgesloten.");
-        EXPECT_FALSE(QSqlDatabase::contains(DE1::Connection1));
+    const std::pair<const char*, std::function<bool(const QString&)>> links[] = {
+        {"symbolisch", [&](const QString& pad) { return QFile::link(database, pad); }},
+        {"hard", [&](const QString& pad) { return ::link(QFile::encodeName(database), QFile::encodeName(pad)) == 0; }},
+    };
+    for (const auto& [soort, leggen] : links) {
+        SCOPED_TRACE(soort);
+        dialogen.berichten.clear();
+        QTemporaryDir tweedeMap;
+        QDir(tweedeMap.path()).mkpath("Data");
+        ASSERT_TRUE(QFile::copy(map.filePath("Data/Setup.mdb"), tweedeMap.filePath("Data/Setup.mdb")));
+        ASSERT_TRUE(leggen(tweedeMap.filePath("Data/Vendrix.mdb")));
+        Mod1::ProgrammaMap = tweedeMap.path();
+        {
+            mdiMain tweede;
+            EXPECT_FALSE(tweede.Form_Load());
+            ASSERT_EQ(dialogen.Meldingen().size(), 1);
+            EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Torl is al gestart met de database in " +
+                                                         QDir::toNativeSeparators(Mod1::DataPad()) +
+                                                         ".\nDit programma wordt afgesloten.");
+            EXPECT_FALSE(QSqlDatabase::contains(DE1::Connection1));
+        }
+        EXPECT_EQ(Bytes(database), inhoud);
     }
-    EXPECT_EQ(Bytes(database), inhoud);
 
     eerste.proces.closeWriteChannel();
     ASSERT_TRUE(eerste.proces.waitForFinished(60000));

@@ -36,6 +36,24 @@ TEST_F(ProgrammaTest, QtsEigenTekstenInHetNederlands)
         QCoreApplication::removeTranslator(vertaling);
 }
 
+// Under a system language without Dutch (C.UTF-8), Qt's own buttons and dialogs are Dutch.
+TEST_F(ProgrammaTest, QtsEigenTekstenInHetNederlandsWatDeSysteemtaalOokIs)
+{
+    const QLocale taal;
+    QLocale::setDefault(QLocale::c());
+    Programma::Inrichten();
+    QLocale::setDefault(taal);
+
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Save)->text(), "Opslaan");
+
+    for (QTranslator* vertaling : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(vertaling);
+        delete vertaling;
+    }
+}
+
 TEST_F(ProgrammaTest, ElkVensterDraagtHetIcoonVanHetProgramma)
 {
     Programma::Inrichten();

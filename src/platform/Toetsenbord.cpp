@@ -1,0 +1,135 @@
+#include "platform/Toetsenbord.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
+
+namespace Toetsenbord {
+
+namespace {
+
+// The application's style: the platform's own, with the menu bar reachable by Alt and a focus
+// frame on the controls whose own look does not show the focus.
+class Stijl : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget,
+                  QStyleHintReturn* terug) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, optie, widget, terug);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* optie, QPainter* schilder,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, optie, schilder, widget);
+        if (element == CE_ShapedFrame && qobject_cast<const QAbstractScrollArea*>(widget))
+            FocusRand(optie, schilder);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* optie, QPainter* schilder,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, optie, schilder, widget);
+        if (control == CC_ScrollBar)
+            FocusRand(optie, schilder);
+    }
+
+private:
+    static void FocusRand(const QStyleOption* optie, QPainter* schilder)
+    {
+        if (!(optie->state & State_HasFocus))
+            return;
+        schilder->save();
+        schilder->setPen(QPen(optie->palette.color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap,
+                              Qt::MiterJoin));
+        schilder->setBrush(Qt::NoBrush);
+        schilder->drawRect(QRectF(optie->rect).adjusted(1, 1, -1, -1));
+        schilder->restore();
+    }
+};
+
+bool IsEnter(const QKeyEvent& toets)
+{
+    return (toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter)
+           && (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+QMenuBar* ZichtbareMenubalk(const QWidget& venster)
+{
+    for (QMenuBar* balk : venster.findChildren<QMenuBar*>()) {
+        if (balk->isVisible() && !balk->actions().isEmpty())
+            return balk;
+    }
+    return nullptr;
+}
+
+class Filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& toets = *static_cast<QKeyEvent*>(event);
+        if (IsEnter(toets))
+            return KnopIndrukken(object);
+        if (toets.key() == Qt::Key_F10 && toets.modifiers() == Qt::NoModifier)
+            return MenubalkOpenen(object);
+        return false;
+    }
+
+private:
+    // Only a push button that has the focus itself: a key that reaches one from elsewhere
+    // keeps its meaning there.
+    static bool KnopIndrukken(QObject* object)
+    {
+        auto* knop = qobject_cast<QPushButton*>(object);
+        if (!knop || knop != QApplication::focusWidget() || !knop->isEnabled() || !knop->isVisible())
+            return false;
+        knop->click();
+        return true;
+    }
+
+    // F10 does what Alt pressed and released alone does: the menu bar of the window takes the
+    // keyboard, its first menu marked.
+    static bool MenubalkOpenen(QObject* object)
+    {
+        // The key reaches the focus widget, or the window itself when nothing in it has the focus.
+        auto* widget = qobject_cast<QWidget*>(object);
+        QWidget* focus = QApplication::focusWidget();
+        if (!widget || widget != (focus ? focus : widget->window()))
+            return false;
+        QWidget* venster = widget->window();
+        if (!ZichtbareMenubalk(*venster))
+            return false;
+        QKeyEvent ingedrukt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(venster, &ingedrukt);
+        QKeyEvent losgelaten(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(venster, &losgelaten);
+        return true;
+    }
+};
+
+}  // namespace
+
+void Inrichten()
+{
+    static QPointer<Filter> filter;
+    if (filter || !qApp)
+        return;
+    QApplication::setStyle(new Stijl);
+    filter = new Filter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace Toetsenbord

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the keyboard does in every window of the program, set up once for the application
+// (the program at its start, the tests for their application):
+// - Enter on a focused push button presses it, as Space does;
+// - Alt, F10 and Alt with a menu's access key open the menu bar of the active window;
+// - grids, scroll areas (reports, lists) and scroll bars show when they have the focus.
+// Enter keeps its own meaning everywhere else (grids, boxes, lists, a dialog's default button).
+namespace Toetsenbord {
+
+// Installs all of it on the application; a second call changes nothing.
+void Inrichten();
+
+}  // namespace Toetsenbord
