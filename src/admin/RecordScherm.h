@@ -14,8 +14,9 @@ class Recordset;
 // A child window that shows one stored record at a time: the number box names the record,
 // SchermBijwerken loads it, the bar along the bottom saves, cancels, starts a new record and
 // steps through the screen's list of records, and the search button beside the number box
-// opens the screen's search dialog (F3 in the number box does too). While the boxes hold unsaved edits (DataGewijzigd) only
-// saving, cancelling and the boxes themselves work; closing then asks whether to save.
+// opens the screen's search dialog (F3 in the number box does too). While the boxes hold
+// unsaved edits (DataGewijzigd) only saving, cancelling and the boxes themselves work; closing
+// then asks whether to save.
 class RecordScherm : public KindFormulier {
     Q_OBJECT
 public:

@@ -48,7 +48,8 @@ QString Toetsen::Overblijvend(const QLineEdit* box)
 
 bool Toetsen::Ingedrukt(const QObject* control) const
 {
-    return std::any_of(ingedrukt_.begin(), ingedrukt_.end(), [control](const auto& toets) { return toets.first == control; });
+    return std::any_of(ingedrukt_.begin(), ingedrukt_.end(),
+                       [control](const auto& toets) { return toets.first == control; });
 }
 
 bool Toetsen::eventFilter(QObject* object, QEvent* event)

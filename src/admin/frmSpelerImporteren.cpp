@@ -205,7 +205,8 @@ void frmSpelerImporteren::txtVerenigingNummer_KeyPress(int& keyAscii)
 {
     if (keyAscii == 8)
         return;
-    if (keyAscii < '0' || keyAscii > '9' || Toetsen::Overblijvend(txtVerenigingNummer).size() >= MaxVerenigingCijfers)
+    const bool vol = Toetsen::Overblijvend(txtVerenigingNummer).size() >= MaxVerenigingCijfers;
+    if (keyAscii < '0' || keyAscii > '9' || vol)
         keyAscii = 0;
 }
 

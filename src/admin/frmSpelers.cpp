@@ -126,13 +126,15 @@ void frmSpelers::InvoerregelsZetten()
     const std::pair<QLineEdit*, int> cijferBoxen[] = {
         {txtTelefoon, 10}, {txtMobiel, 10}, {txtNBFnummer, 9}, {txtVerenigingsNummer, 6}};
     for (const auto& [box, maximum] : cijferBoxen) {
-        BewerkingVolgen(box, [box, maximum](int& k) { k = Invoerregels::Cijfers(k, Toetsen::Overblijvend(box), maximum); });
+        BewerkingVolgen(box, [box, maximum](int& k) {
+            k = Invoerregels::Cijfers(k, Toetsen::Overblijvend(box), maximum);
+        });
         // Pasted text obeys the same rule as typed text.
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(maximum)), box));
     }
 
-    // M/V takes the keys m and v only (also as capitals); its text is never typed, pasted or dropped
-    // into.
+    // M/V takes the keys m and v only, also as capitals; its text is never typed, pasted or
+    // dropped into.
     cmbMV->lineEdit()->setReadOnly(true);
     for (QWidget* box : {static_cast<QWidget*>(cmbMV), static_cast<QWidget*>(cmbMV->lineEdit())}) {
         box->setAcceptDrops(false);
