@@ -39,15 +39,6 @@ int Punten(int keyAscii, const QString& tekst)
     return tekst.contains(scheiding) ? 0 : scheiding.unicode();
 }
 
-int Percentage(int keyAscii, const QString& tekst, bool allesGeselecteerd)
-{
-    if (keyAscii == Backspace)
-        return keyAscii;
-    if (!IsCijfer(keyAscii) || (tekst.size() >= 3 && !allesGeselecteerd))
-        return 0;
-    return keyAscii;
-}
-
 int Compensatie(int keyAscii, const QString& tekst)
 {
     if (keyAscii == Backspace)
@@ -61,9 +52,9 @@ int Compensatie(int keyAscii, const QString& tekst)
 
 int Geslacht(int keyAscii)
 {
-    if (keyAscii == 'm')
+    if (keyAscii == 'm' || keyAscii == 'M')
         return 'M';
-    if (keyAscii == 'v')
+    if (keyAscii == 'v' || keyAscii == 'V')
         return 'V';
     return 0;
 }

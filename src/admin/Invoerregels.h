@@ -6,25 +6,23 @@
 #include <optional>
 
 // The typing rules of the boxes of the administration screens. Each rule gets the typed
-// character (8 is Backspace) and the box's text, and gives back the character to let through,
+// character (8 is Backspace) and the text the box keeps beside it (its text without the
+// selected part, which the character replaces), and gives back the character to let through,
 // another character to put in its place, or 0 to drop the key.
 namespace Invoerregels {
 
-// Digits and Backspace; a digit is dropped when the box already holds maxLengte characters,
-// selected or not (0: no limit).
+// Digits and Backspace; a digit is dropped when the box keeps maxLengte characters already
+// (0: no limit).
 int Cijfers(int keyAscii, const QString& tekst, int maxLengte = 0);
 
 // Digits and one decimal separator: "." and "," both become the locale's separator, and are
 // dropped when the box holds one already.
 int Punten(int keyAscii, const QString& tekst);
 
-// Digits, at most three unless the whole text is selected and is replaced by the key.
-int Percentage(int keyAscii, const QString& tekst, bool allesGeselecteerd);
-
 // Digits and one "-"; no key but Backspace once the box holds four characters.
 int Compensatie(int keyAscii, const QString& tekst);
 
-// "m" and "v" give "M" and "V"; every other key is dropped.
+// "m" and "v", also as capitals, give "M" and "V"; every other key is dropped.
 int Geslacht(int keyAscii);
 
 // A text that holds a number becomes that number as a single-precision value in the locale's

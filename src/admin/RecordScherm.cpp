@@ -1,7 +1,6 @@
 #include "admin/RecordScherm.h"
 
 #include "admin/Invoerregels.h"
-#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
@@ -14,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,11 +57,19 @@ RecordScherm::RecordScherm(const Eigenschappen& eigenschappen, QWidget* parent)
     toetsen_->Volgen(
         nummerBox_, [this](int& keyAscii) { NummerBox_KeyPress(keyAscii); },
         [this](int code) { NummerBox_KeyUp(code); });
+    // A number pasted or dropped in with the mouse loads as a typed one does; a key loads
+    // when it comes up.
+    connect(nummerBox_, &QLineEdit::textEdited, this, [this] {
+        if (!toetsen_->Ingedrukt(nummerBox_))
+            NummerBox_KeyUp(0);
+    });
     nummerBox_->installEventFilter(this);
 
     cmdZoeken = new QPushButton(this);
     cmdZoeken->setObjectName("cmdZoeken");
     cmdZoeken->setIcon(ZoekIcoon());
+    // Tab goes from the number box on to the first field; F3 there opens the search.
+    cmdZoeken->setFocusPolicy(Qt::NoFocus);
 
     Frame1 = Plaats(new QGroupBox(this), "Frame1", 0, 0, 0, 0);
     cmdOpslaan = Plaats(new QPushButton("Opslaan", Frame1), "cmdOpslaan", 120, 240, 975, 375);
@@ -118,6 +126,12 @@ QLabel* RecordScherm::TotaalLabel(QWidget* ouder, const QString& naam, int links
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+void RecordScherm::BewerkingVolgen(QLineEdit* box, Toetsen::KeyPress regel)
+{
+    toetsen_->Volgen(box, std::move(regel), [this](int) { SetDataGewijzigd(true); });
+    connect(box, &QLineEdit::textEdited, this, [this] { SetDataGewijzigd(true); });
 }
 
 // --- Loading --------------------------------------------------------------------------------
@@ -289,7 +303,7 @@ void RecordScherm::cmdZoeken_Click()
 void RecordScherm::NummerBox_KeyPress(int& keyAscii)
 {
     const int getypt = keyAscii;
-    keyAscii = Invoerregels::Cijfers(keyAscii, nummerBox_->text(), eigenschappen_.maxCijfers);
+    keyAscii = Invoerregels::Cijfers(keyAscii, Toetsen::Overblijvend(nummerBox_), eigenschappen_.maxCijfers);
     const bool geenCijfer = getypt != 8 && (getypt < '0' || getypt > '9');
     if (geenCijfer && eigenschappen_.zoekenBijTeken && QChar(getypt).isPrint() && !nummerBox_->text().isEmpty())
         ZoekenTonen(QString(QChar(getypt)));
@@ -313,6 +327,12 @@ void RecordScherm::NummerBoxKiezen()
 
 bool RecordScherm::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == nummerBox_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        if (cmdZoeken->isEnabled())
+            cmdZoeken_Click();
+        return true;
+    }
     // A click into the box would put the caret where it landed and undo the selection.
     if (object == nummerBox_ && event->type() == QEvent::FocusIn && eigenschappen_.zoekenBijTeken)
         QTimer::singleShot(0, nummerBox_, &QLineEdit::selectAll);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/Toetsen.h"
 #include "core/KindFormulier.h"
 
 #include <memory>
@@ -9,13 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Recordset;
-class Toetsen;
 
 // A child window that shows one stored record at a time: the number box names the record,
 // SchermBijwerken loads it, the bar along the bottom saves, cancels, starts a new record and
 // steps through the screen's list of records, and the search button beside the number box
-// opens the screen's search dialog. While the boxes hold unsaved edits (DataGewijzigd) only
-// saving, cancelling and the boxes themselves work; closing then asks whether to save.
+// opens the screen's search dialog (F3 in the number box does too). While the boxes hold
+// unsaved edits (DataGewijzigd) only saving, cancelling and the boxes themselves work; closing
+// then asks whether to save.
 class RecordScherm : public KindFormulier {
     Q_OBJECT
 public:
@@ -83,6 +84,10 @@ protected:
                                bool rechts = true);
     // A bordered, right-aligned label that shows a total.
     static QLabel* TotaalLabel(QWidget* ouder, const QString& naam, int links, int boven, int breedte);
+    // A data box: the typed characters go through regel (when given), and every change of its
+    // text by the user marks the record edited, typed, pasted, dropped or undone alike, as
+    // does the release of any key in it. Loading a record sets the texts without marking.
+    void BewerkingVolgen(QLineEdit* box, Toetsen::KeyPress regel = {});
 
     // Reads the list afresh and shows its first record, or the one whose key is voorkeur.
     void LijstTonen(int voorkeur = 0);

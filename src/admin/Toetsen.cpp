@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 
 void Toetsen::Volgen(QWidget* control, KeyPress keyPress, KeyUp keyUp)
@@ -37,6 +38,20 @@ int Toetsen::ToetsCode(const QKeyEvent& event)
     }
 }
 
+QString Toetsen::Overblijvend(const QLineEdit* box)
+{
+    QString tekst = box->text();
+    if (box->hasSelectedText())
+        tekst.remove(box->selectionStart(), box->selectionLength());
+    return tekst;
+}
+
+bool Toetsen::Ingedrukt(const QObject* control) const
+{
+    return std::any_of(ingedrukt_.begin(), ingedrukt_.end(),
+                       [control](const auto& toets) { return toets.first == control; });
+}
+
 bool Toetsen::eventFilter(QObject* object, QEvent* event)
 {
     const auto gevonden = handlers_.constFind(object);
@@ -57,8 +72,11 @@ bool Toetsen::eventFilter(QObject* object, QEvent* event)
 
     if (event->type() == QEvent::KeyPress && handlers.keyPress) {
         const auto* toets = static_cast<QKeyEvent*>(event);
-        // Tab moves the focus before any box sees it as a character.
-        if (toets->text().isEmpty() || toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab)
+        // Tab moves the focus before any box sees it as a character. Ctrl+Alt is AltGr on some
+        // systems and types a character.
+        const auto sneltoets = toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (toets->text().isEmpty() || toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab
+            || sneltoets == Qt::ControlModifier || sneltoets == Qt::AltModifier)
             return false;
         const int getypt = toets->text().at(0).unicode();
         int keyAscii = getypt;

@@ -1,5 +1,6 @@
 #include "admin/frmBeginstand.h"
 
+#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "core/Handicap.h"
 #include "core/Mod1.h"
@@ -180,8 +181,10 @@ void frmBeginstand::Vak_KeyPress(QLineEdit* vak, int& keyAscii)
         }
         return;
     }
+    // A typed character replaces the selected text, so only the rest counts.
+    const QString blijft = Toetsen::Overblijvend(vak);
     const int maximum = vak == txtAantalGames ? 4 : 6;
-    if (vak->text().size() >= maximum) {
+    if (blijft.size() >= maximum) {
         keyAscii = 0;
         return;
     }
@@ -195,7 +198,7 @@ void frmBeginstand::Vak_KeyPress(QLineEdit* vak, int& keyAscii)
     const QChar scheiding = Getallen::Decimaalteken();
     if (scheiding != ',' && scheiding != '.')
         return;
-    keyAscii = vak->text().contains(scheiding) ? 0 : scheiding.unicode();
+    keyAscii = blijft.contains(scheiding) ? 0 : scheiding.unicode();
 }
 
 bool frmBeginstand::eventFilter(QObject* object, QEvent* event)

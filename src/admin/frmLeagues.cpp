@@ -1,7 +1,6 @@
 #include "admin/frmLeagues.h"
 
 #include "admin/Invoerregels.h"
-#include "admin/Toetsen.h"
 #include "admin/frmLeagueZoeken.h"
 #include "core/Foutmelding.h"
 #include "core/Hoofdmenu.h"
@@ -16,6 +15,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,29 +169,25 @@ void frmLeagues::Opbouwen()
 
 void frmLeagues::InvoerregelsZetten()
 {
-    const auto gewijzigd = [this](int) { SetDataGewijzigd(true); };
     const auto cijfers = [](QLineEdit* box, int maximum) {
-        return [box, maximum](int& k) { k = Invoerregels::Cijfers(k, box->text(), maximum); };
+        return [box, maximum](int& k) { k = Invoerregels::Cijfers(k, Toetsen::Overblijvend(box), maximum); };
     };
 
-    toetsen_->Volgen(txtLeagueNaam, {}, gewijzigd);
-    toetsen_->Volgen(txtTijd, {}, gewijzigd);
+    BewerkingVolgen(txtLeagueNaam);
+    BewerkingVolgen(txtTijd);
     for (QLineEdit* box : {txtAantalSpelers, txtAantalGames, txtHcpPercentage, txtHcpProcentVan, txtHcpMax}) {
-        toetsen_->Volgen(box, cijfers(box, GeheleCijfers), gewijzigd);
+        BewerkingVolgen(box, cijfers(box, GeheleCijfers));
         normaliseren_.append(box);
     }
     for (QLineEdit* box : {txtPuntenPerGameIndividueel, txtPuntenBijGelijkeGameIndividueel, txtPuntenPerGameTeam,
                            txtPuntenBijGelijkeGameTeam, txtPuntenTeamTotaal, txtPuntenBijGelijkTeamTotaal}) {
-        toetsen_->Volgen(
-            box, [box](int& k) { k = Invoerregels::Punten(k, box->text()); }, gewijzigd);
+        BewerkingVolgen(box, [box](int& k) { k = Invoerregels::Punten(k, Toetsen::Overblijvend(box)); });
         normaliseren_.append(box);
     }
-    toetsen_->Volgen(txtMinAantalGames, cijfers(txtMinAantalGames, GeheleCijfers), gewijzigd);
-    toetsen_->Volgen(txtProcentMinAantalGames, [box = txtProcentMinAantalGames](int& k) {
-        k = Invoerregels::Percentage(k, box->text(), box->hasSelectedText() && box->selectedText() == box->text());
-    });
+    BewerkingVolgen(txtMinAantalGames, cijfers(txtMinAantalGames, GeheleCijfers));
+    toetsen_->Volgen(txtProcentMinAantalGames, cijfers(txtProcentMinAantalGames, 3));
     for (QLineEdit* box : {txtBlindCompensatieIndividueel, txtBlindCompensatieTeam})
-        toetsen_->Volgen(box, [box](int& k) { k = Invoerregels::Compensatie(k, box->text()); });
+        toetsen_->Volgen(box, [box](int& k) { k = Invoerregels::Compensatie(k, Toetsen::Overblijvend(box)); });
 
     // Pasted text obeys the same rules as typed digits.
     for (QLineEdit* box : {txtAantalSpelers, txtAantalGames, txtHcpPercentage, txtHcpProcentVan, txtHcpMax,
@@ -214,7 +210,8 @@ void frmLeagues::InvoerregelsZetten()
 
 bool frmLeagues::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    // A context menu takes the focus only for a moment: the box is not left.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (auto* box = qobject_cast<QLineEdit*>(object); box && normaliseren_.contains(box))
             box->setText(Invoerregels::Normaliseren(box->text()));
     }

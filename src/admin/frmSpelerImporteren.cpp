@@ -1,6 +1,7 @@
 #include "admin/frmSpelerImporteren.h"
 
 #include "admin/LedenImport.h"
+#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "data/Verbinding.h"
 #include "platform/BezigPointer.h"
@@ -204,7 +205,8 @@ void frmSpelerImporteren::txtVerenigingNummer_KeyPress(int& keyAscii)
 {
     if (keyAscii == 8)
         return;
-    if (keyAscii < '0' || keyAscii > '9' || txtVerenigingNummer->text().size() >= MaxVerenigingCijfers)
+    const bool vol = Toetsen::Overblijvend(txtVerenigingNummer).size() >= MaxVerenigingCijfers;
+    if (keyAscii < '0' || keyAscii > '9' || vol)
         keyAscii = 0;
 }
 

@@ -1,7 +1,6 @@
 #include "admin/frmSpelers.h"
 
 #include "admin/Invoerregels.h"
-#include "admin/Toetsen.h"
 #include "admin/frmBeginstand.h"
 #include "admin/frmSpelerImporteren.h"
 #include "admin/frmSpelerZoeken.h"
@@ -122,19 +121,20 @@ void frmSpelers::Opbouwen()
 
 void frmSpelers::InvoerregelsZetten()
 {
-    const auto gewijzigd = [this](int) { SetDataGewijzigd(true); };
     for (QLineEdit* box : {txtVoornaam, txtNaam, txtAdres, txtPostcode, txtPlaats, txtEmail})
-        toetsen_->Volgen(box, {}, gewijzigd);
+        BewerkingVolgen(box);
     const std::pair<QLineEdit*, int> cijferBoxen[] = {
         {txtTelefoon, 10}, {txtMobiel, 10}, {txtNBFnummer, 9}, {txtVerenigingsNummer, 6}};
     for (const auto& [box, maximum] : cijferBoxen) {
-        toetsen_->Volgen(
-            box, [box, maximum](int& k) { k = Invoerregels::Cijfers(k, box->text(), maximum); }, gewijzigd);
+        BewerkingVolgen(box, [box, maximum](int& k) {
+            k = Invoerregels::Cijfers(k, Toetsen::Overblijvend(box), maximum);
+        });
         // Pasted text obeys the same rule as typed text.
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString("\\d{0,%1}").arg(maximum)), box));
     }
 
-    // M/V takes the keys m and v only; its text is never typed, pasted or dropped into.
+    // M/V takes the keys m and v only, also as capitals; its text is never typed, pasted or
+    // dropped into.
     cmbMV->lineEdit()->setReadOnly(true);
     for (QWidget* box : {static_cast<QWidget*>(cmbMV), static_cast<QWidget*>(cmbMV->lineEdit())}) {
         box->setAcceptDrops(false);

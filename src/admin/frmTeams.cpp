@@ -1,6 +1,5 @@
 #include "admin/frmTeams.h"
 
-#include "admin/Toetsen.h"
 #include "admin/frmBeginstand.h"
 #include "admin/frmSpelerZoeken.h"
 #include "admin/frmSpelers.h"
@@ -62,7 +61,7 @@ void frmTeams::Opbouwen()
     txtTeamNummer = NummerBoxPlaatsen(Frame3, 1320, 240, 735, 2160);
     Label(Frame3, "Teamnaam:", 120, 720);
     txtTeamNaam = TekstBox(Frame3, "txtTeamNaam", 1320, 720, 4215, false);
-    toetsen_->Volgen(txtTeamNaam, {}, [this](int) { SetDataGewijzigd(true); });
+    BewerkingVolgen(txtTeamNaam);
 
     Grid1 = Plaats(new Grid(this), "Grid1", 120, 1320, 5415, 4695);
     connect(Grid1, &Grid::Click, this, &frmTeams::Grid1_Click);

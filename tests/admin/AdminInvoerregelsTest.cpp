@@ -20,13 +20,15 @@ TEST(AdminInvoerregelsTest, Toetsregels)
         {"punt wordt komma", Punten('.', "2"), ','},
         {"tweede scheiding", Punten(',', "2,5"), 0},
         {"min in punten", Punten('-', ""), 0},
-        {"procent vol", Percentage('1', "100", false), 0},
-        {"procent vol geselecteerd", Percentage('1', "100", true), '1'},
+        {"procent vol", Cijfers('1', "100", 3), 0},
+        {"procent met alles geselecteerd", Cijfers('1', "", 3), '1'},
         {"min eenmaal", Compensatie('-', "-1"), 0},
         {"vijfde teken", Compensatie('1', "-100"), 0},
         {"vijfde backspace", Compensatie(8, "-100"), 8},
         {"m", Geslacht('m'), 'M'},
-        {"hoofdletter V", Geslacht('V'), 0},
+        {"hoofdletter V", Geslacht('V'), 'V'},
+        {"hoofdletter M", Geslacht('M'), 'M'},
+        {"w", Geslacht('w'), 0},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(g.uit, g.verwacht) << g.regel;

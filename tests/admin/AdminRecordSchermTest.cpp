@@ -3,9 +3,13 @@
 #include "admin/RecordScherm.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <map>
 #include <QPushButton>
 #include <QTest>
 
@@ -226,5 +230,181 @@ TEST_F(AdminRecordSchermTest, EscEnSluitvakBeantwoordenDeSluitvraagNiet)
         EXPECT_TRUE(Sluiten(scherm));
         EXPECT_TRUE(gevraagd);
         EXPECT_EQ(Waarde(s.opgeslagen), "Naam 1z");
+    }
+}
+
+// Every change of a data box's text by the user marks the record edited, also a paste; loading
+// a record does not. The settings of closing then ask as for typed edits.
+TEST_F(AdminRecordSchermTest, PlakkenIsEenWijziging)
+{
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    // A right click opens the box's own context menu; its item "Paste" is chosen with the keyboard.
+    const auto viaMenu = [](QLineEdit* box) {
+        QContextMenuEvent rechtsKlik(QContextMenuEvent::Mouse, box->rect().center(),
+                                     box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &rechtsKlik);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* plakken = nullptr;
+        const QString sneltoets = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* actie : menu->actions()) {
+            if (actie->text().endsWith("\t" + sneltoets))
+                plakken = actie;
+        }
+        ASSERT_NE(plakken, nullptr);
+        menu->setActiveAction(plakken);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    const std::pair<const char*, std::function<void(QLineEdit*)>> manieren[] = {
+        {"Ctrl+V", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Ins", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"contextmenu", viaMenu},
+    };
+    QApplication::clipboard()->setText("12");
+    for (const Scherm& s : Schermen()) {
+        DrieRecords(s.naam);
+        auto* scherm = Openen<RecordScherm>(s.naam);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(scherm->window()));
+        for (QLineEdit* box : scherm->findChildren<QLineEdit*>()) {
+            if (box->objectName() == s.nummerBox || box->isReadOnly())
+                continue;
+            for (const auto& [manier, plakken] : manieren) {
+                SCOPED_TRACE((s.naam + " " + box->objectName() + " " + manier).toStdString());
+                scherm->cmdAnnuleren_Click();
+                ASSERT_FALSE(scherm->DataGewijzigd());
+                box->setFocus();
+                box->selectAll();
+                plakken(box);
+                EXPECT_EQ(box->text(), "12");
+                EXPECT_TRUE(scherm->DataGewijzigd());
+            }
+        }
+
+        scherm->cmdAnnuleren_Click();
+        Box(scherm, s.naamBox)->selectAll();
+        viaMenu(Box(scherm, s.naamBox));
+        dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+        EXPECT_TRUE(Sluiten(scherm));
+        EXPECT_EQ(dialogen.berichten.value(0).tekst, s.sluitVraag);
+        EXPECT_EQ(Waarde(s.opgeslagen), "12");
+        dialogen.berichten.clear();
+    }
+}
+
+// After a save the number box has the focus with its number selected: the next number typed
+// replaces it, also when the saved one has every digit the box takes, Tab leads to the first
+// field, and what is typed there goes to the new record, never to the saved one.
+TEST_F(AdminRecordSchermTest, VolgendNummerOverHetOpgeslagenNummerHeen)
+{
+    const struct {
+        const char* scherm;
+        int opgeslagen;
+        const char* volgend;
+        QStringList velden;  // typed into the fields that Tab leads to from the number box
+        const char* naamSql;
+    } gevallen[] = {
+        {"frmLeagues", 123, "124", {"Nieuw", "", "4", "3"},
+         "SELECT LeagueNaam FROM Leagues WHERE Seizoen = 2012 AND LeagueNummer = ?"},
+        {"frmTeams", 1234, "1235", {"Nieuw"},
+         "SELECT TeamNaam FROM Teams WHERE LeagueNummer = 4 AND Seizoen = 2012 AND TeamNummer = ?"},
+        {"frmSpelers", 12345, "12346", {"Piet", "Nieuw"}, "SELECT Naam FROM Spelers WHERE SpelerNummer = ?"},
+    };
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    LeagueToevoegen(123, "Naam");
+    TeamToevoegen(1234, "Naam");
+    SpelerToevoegen(12345, "Voor", "Naam");
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.scherm);
+        auto* scherm = Openen<RecordScherm>(g.scherm);
+        QLineEdit* nummer = scherm->findChild<QLineEdit*>(Schermen()[&g - gevallen].nummerBox);
+        QLineEdit* naam = scherm->findChild<QLineEdit*>(Schermen()[&g - gevallen].naamBox);
+        ASSERT_EQ(nummer->text(), QString::number(g.opgeslagen));
+        QTest::keyClicks(naam, "x");
+        QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), nummer);
+        ASSERT_EQ(nummer->selectedText(), nummer->text());
+
+        QTest::keyClicks(QApplication::focusWidget(), g.volgend);
+        EXPECT_EQ(nummer->text(), g.volgend);
+        for (const QString& tekst : g.velden) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), tekst);
+        }
+        QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
+        EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.berichten.value(0).tekst.toStdString();
+        EXPECT_EQ(Waarde(g.naamSql, {g.opgeslagen}), "Naamx");
+        EXPECT_EQ(Waarde(g.naamSql, {QString(g.volgend).toInt()}), "Nieuw");
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        EXPECT_TRUE(Sluiten(scherm));
+    }
+}
+
+// The keys of the number box: F3 opens the search as its button does (not while edits disable
+// the button), and a number put in with Ctrl+V or the context menu loads its record once, as a
+// typed one does.
+TEST_F(AdminRecordSchermTest, ToetsenEnPlakkenInHetNummervak)
+{
+    const std::map<QString, QString> zoeken{
+        {"frmLeagues", "frmLeagueZoeken"}, {"frmTeams", "frmTeamZoeken"}, {"frmSpelers", "frmSpelerZoeken"}};
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    for (const Scherm& s : Schermen()) {
+        SCOPED_TRACE(s.naam.toStdString());
+        DrieRecords(s.naam);
+        auto* scherm = Openen<RecordScherm>(s.naam);
+        QLineEdit* nummer = Box(scherm, s.nummerBox);
+        QLineEdit* naam = Box(scherm, s.naamBox);
+        dialogen.dialoogNamen.clear();
+
+        nummer->setFocus();
+        QTest::keyClick(nummer, Qt::Key_F3);
+        EXPECT_EQ(dialogen.dialoogNamen, QStringList{zoeken.at(s.naam)});
+        EXPECT_EQ(nummer->text(), "1");
+
+        const struct {
+            const char* manier;
+            const char* plakken;
+            std::function<void()> doen;
+        } manieren[] = {
+            {"Ctrl+V", "2", [nummer] { QTest::keyClick(nummer, Qt::Key_V, Qt::ControlModifier); }},
+            {"Shift+Ins", "5", [nummer] { QTest::keyClick(nummer, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"contextmenu", "1",
+             [nummer] {
+                 QContextMenuEvent rechtsKlik(QContextMenuEvent::Mouse, nummer->rect().center(),
+                                              nummer->mapToGlobal(nummer->rect().center()));
+                 QApplication::sendEvent(nummer, &rechtsKlik);
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 for (QAction* actie : menu->actions()) {
+                     if (actie->text().endsWith("\t" + QKeySequence(QKeySequence::Paste).toString()))
+                         menu->setActiveAction(actie);
+                 }
+                 QTest::keyClick(menu, Qt::Key_Return);
+             }},
+        };
+        for (const auto& m : manieren) {
+            SCOPED_TRACE(m.manier);
+            QApplication::clipboard()->setText(m.plakken);
+            nummer->setFocus();
+            nummer->selectAll();
+            m.doen();
+            EXPECT_EQ(nummer->text(), m.plakken);
+            EXPECT_EQ(naam->text(), QString("Naam ") + m.plakken);
+            EXPECT_FALSE(scherm->DataGewijzigd());
+        }
+        EXPECT_EQ(dialogen.dialoogNamen.size(), 1);
+
+        // With edits the search button is disabled and F3 does nothing either.
+        QTest::keyClicks(naam, "x");
+        nummer->setEnabled(true);
+        QTest::keyClick(nummer, Qt::Key_F3);
+        EXPECT_EQ(dialogen.dialoogNamen.size(), 1);
+        scherm->cmdAnnuleren_Click();
+        EXPECT_TRUE(Sluiten(scherm));
     }
 }

@@ -84,10 +84,9 @@ TEST_F(BeginstandTest, TypenInDeVakken)
     QLineEdit* games = scherm->txtAantalGames;
     QTest::keyClicks(games, "1a2-34");
     EXPECT_EQ(games->text(), "1234");
-    games->selectAll();
     QTest::keyClick(games, Qt::Key_5);
     EXPECT_EQ(games->text(), "1234");
-    QTest::keyClick(games, Qt::Key_Backspace);
+    games->selectAll();  // a typed digit replaces the selection, also in a full box
     QTest::keyClick(games, Qt::Key_5);
     EXPECT_EQ(games->text(), "5");
 
@@ -107,6 +106,8 @@ TEST_F(BeginstandTest, TypenInDeVakken)
     QTest::keyClick(scherm->txtPinfall, Qt::Key_Return);
     EXPECT_TRUE(punten->hasFocus());
     EXPECT_EQ(punten->selectedText(), "12,539");
+    QTest::keyClicks(punten, "7,5");  // over the selected points, separator and all
+    EXPECT_EQ(punten->text(), "7,5");
     QTest::keyClick(punten, Qt::Key_Return);
     EXPECT_TRUE(scherm->cmdOpslaan->hasFocus());
 }

@@ -366,6 +366,11 @@ TEST_F(LedenImportTest, VerenigingsnummerNeemtNegenCijfers)
     EXPECT_EQ(scherm.txtVerenigingNummer->text(), "123456789");
     QTest::keyClick(scherm.txtVerenigingNummer, Qt::Key_Backspace);
     EXPECT_EQ(scherm.txtVerenigingNummer->text(), "12345678");
+    // A digit typed over a selection replaces it, also in a full box.
+    QTest::keyClick(scherm.txtVerenigingNummer, Qt::Key_9);
+    scherm.txtVerenigingNummer->setSelection(2, 3);
+    QTest::keyClick(scherm.txtVerenigingNummer, Qt::Key_0);
+    EXPECT_EQ(scherm.txtVerenigingNummer->text(), "1206789");
 }
 
 TEST_F(LedenImportTest, MisluktOpslaanLaatSpelersZoalsHetWas)

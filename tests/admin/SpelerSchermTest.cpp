@@ -175,7 +175,7 @@ TEST_F(SpelerSchermTest, NieuwEnOnbekendNummer)
 TEST_F(SpelerSchermTest, TypenInDeVakken)
 {
     auto* scherm = Openen<frmSpelers>("frmSpelers");
-    QTest::keyClicks(scherm->cmbMV->lineEdit(), "vMx");
+    QTest::keyClicks(scherm->cmbMV->lineEdit(), "mVx");
     EXPECT_EQ(scherm->cmbMV->currentText(), "V");
     EXPECT_TRUE(scherm->DataGewijzigd());
     QTest::keyClicks(scherm->txtTelefoon, "030-12345678");
@@ -207,7 +207,8 @@ TEST_F(SpelerSchermTest, MVNeemtAlleenDeToetsenMEnV)
     QApplication::clipboard()->setText("Mv");
     scherm->cmbMV->setFocus();
 
-    // Whatever is selected, only m and v get through; the box has the focus and gets the keys.
+    // Whatever is selected, only m and v (also as capitals) get through; the box has the focus and
+    // gets the keys.
     struct Toets {
         const char* naam;
         std::function<void()> typen;
@@ -219,7 +220,8 @@ TEST_F(SpelerSchermTest, MVNeemtAlleenDeToetsenMEnV)
         {"x over alles", [mv] { QTest::keyClick(mv, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(mv, 'x'); }, "M",
          false},
         {"x over een muisselectie", [mv] { mv->lineEdit()->setSelection(0, 1); QTest::keyClick(mv, 'x'); }, "M", false},
-        {"M met Shift", [mv] { QTest::keyClick(mv, 'M', Qt::ShiftModifier); }, "M", false},
+        {"M met Shift", [mv] { QTest::keyClick(mv, 'M', Qt::ShiftModifier); }, "M", true},
+        {"V met Shift", [mv] { QTest::keyClick(mv, 'V', Qt::ShiftModifier); }, "V", true},
         {"plakken", [mv] { mv->lineEdit()->selectAll(); QTest::keyClick(mv, Qt::Key_V, Qt::ControlModifier); }, "M",
          false},
         {"pijl omlaag", [mv] { QTest::keyClick(mv, Qt::Key_Down); }, "M", false},

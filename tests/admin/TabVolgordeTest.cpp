@@ -19,8 +19,9 @@ protected:
     }
 };
 
-// Tab follows each record screen as it is read: the name comes right after the number (and the
-// search button beside it), the fields of a frame after each other, the buttons at the bottom last.
+// Tab follows each record screen as it is read: the name comes right after the number (the
+// search button beside it opens with F3 instead), the fields of a frame after each other, the
+// buttons at the bottom last.
 TEST_F(TabVolgordeTest, RecordSchermenVanBovenNaarBenedenEnVanLinksNaarRechts)
 {
     const struct {
@@ -29,10 +30,10 @@ TEST_F(TabVolgordeTest, RecordSchermenVanBovenNaarBenedenEnVanLinksNaarRechts)
         QStringList begin;  // after the number box
         const char* laatsteBox;
     } gevallen[] = {
-        {"frmLeagues", "txtLeagueNummer", {"cmdZoeken", "txtLeagueNaam", "txtTijd", "txtAantalSpelers", "txtAantalGames"},
+        {"frmLeagues", "txtLeagueNummer", {"txtLeagueNaam", "txtTijd", "txtAantalSpelers", "txtAantalGames"},
          "txtProcentMinAantalGames"},
-        {"frmTeams", "txtTeamNummer", {"cmdZoeken", "txtTeamNaam"}, nullptr},
-        {"frmSpelers", "txtSpelerNummer", {"cmdZoeken", "txtVoornaam", "txtNaam", "cmbMV", "txtAdres"}, "txtEmail"},
+        {"frmTeams", "txtTeamNummer", {"txtTeamNaam"}, nullptr},
+        {"frmSpelers", "txtSpelerNummer", {"txtVoornaam", "txtNaam", "cmbMV", "txtAdres"}, "txtEmail"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.scherm);

@@ -227,12 +227,12 @@ TEST_F(TeamSchermTest, OngeldigeOpgeslagenTotalenWordenGemeld)
             {waarde});
         dialogen.berichten.clear();
         auto* scherm = Openen<frmTeams>("frmTeams");
+        EXPECT_EQ(Meldingen(), Teksten{(melding + " | Fout").toStdString()});  // the first team, shown on opening
+        dialogen.berichten.clear();
         scherm->txtTeamNummer->clear();
         QTest::keyClicks(scherm->txtTeamNummer, "7");
-        // Typing the number loads the record twice today; each load names the value.
-        ASSERT_FALSE(Meldingen().empty());
-        for (const std::string& gemeld : Meldingen())
-            EXPECT_EQ(gemeld, (melding + " | Fout").toStdString());
+        // Typing the number loads the record once, and that load names the value.
+        EXPECT_EQ(Meldingen(), Teksten{(melding + " | Fout").toStdString()});
         EXPECT_EQ(scherm->lblAantalGames->text(), "");
         ASSERT_TRUE(Sluiten(scherm));
     }
