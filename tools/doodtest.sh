@@ -122,7 +122,7 @@ for soort in "${kill_soorten[@]}"; do
             if [[ $gericht == *" $soort "* ]]; then
                 Richten
             else
-                Pauze $(( RANDOM % 400000 ))  # 0 to 400 ms
+                Pauze $(( RANDOM % 400 * 1000 ))  # 0 to 400 ms
             fi
         fi
         if ! kill -0 "$pid" 2>/dev/null; then
