@@ -51,18 +51,20 @@ fi
 # to the microsecond without starting a process.
 mkfifo "$map/meldingen" "$map/stil"
 exec {meldingen}<>"$map/meldingen" {stil}<>"$map/stil"
-melding=""; binnen=0; commit=0
+melding=""; tijd=0; binnen=0; commit=0
 gericht=" wedstrijd compacteren "  # the kinds killed inside their transactions
 
-# Reads the child's next report, at most $1 seconds; keeps up whether it is inside a transaction.
+# Reads the child's next report, at most $1 seconds, into melding and the moment the child made
+# it into tijd (microseconds); keeps up whether the child is inside a transaction.
 Lezen() {
-    local rest
-    if ! read -r -t "$1" -u "$meldingen" melding; then
-        [ -n "$melding" ] || return 1
+    local regel rest
+    if ! read -r -t "$1" -u "$meldingen" regel; then
+        [ -n "$regel" ] || return 1
         # The time ran out in the middle of a line: its rest is there, the child wrote it at once.
         read -r -u "$meldingen" rest
-        melding+=$rest
+        regel+=$rest
     fi
+    melding=${regel%% *}; tijd=${regel##* }
     case $melding in B) binnen=1 ;; C) commit=1 ;; E | bezig) binnen=0; commit=0 ;; esac
 }
 
@@ -88,21 +90,23 @@ Pauze() {
 
 # The transactions of this child show how long they and their commits take under the present
 # load, the last of two or three when the first ones include the start's preparations; the kill
-# falls at a random moment within that length of the next transaction or of its commit.
+# falls at a random moment within that length of the next transaction or of its commit, counted
+# from the moment the child reported its beginning.
 Richten() {
-    local begin begin_commit duur duur_commit
+    local begin begin_commit duur duur_commit rest
     for (( j = 2 + RANDOM % 2; j > 0; j-- )); do
-        Wachten B || return; begin=${EPOCHREALTIME/./}
-        Wachten C E || return; begin_commit=${EPOCHREALTIME/./}  # a transaction rolled back has no commit
+        Wachten B || return; begin=$tijd
+        Wachten C E || return; begin_commit=$tijd  # a transaction rolled back has no commit
         [ "$melding" = C ] && { Wachten E || return; }
-        duur=$(( ${EPOCHREALTIME/./} - begin )); duur_commit=$(( ${EPOCHREALTIME/./} - begin_commit ))
+        duur=$(( tijd - begin )); duur_commit=$(( tijd - begin_commit ))
     done
     if (( RANDOM % 2 && duur_commit > 0 )); then
         Wachten C || return; duur=$duur_commit
     else
         Wachten B || return
     fi
-    Pauze $(( (RANDOM * 32768 + RANDOM) % (duur + 1) ))
+    rest=$(( tijd + (RANDOM * 32768 + RANDOM) % (duur + 1) - ${EPOCHREALTIME/./} ))
+    (( rest <= 0 )) || Pauze $rest
 }
 
 # Each save path has its share of the time.

@@ -48,7 +48,7 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -89,8 +89,9 @@ void GrensZetten()
 // then of each write transaction "B" when it begins to change the database file (it creates its
 // rollback journal), "C" when its commit begins (the journal's first flush to disk; from then on
 // the database file itself is written) and "E" when it ended, committed or rolled back (the
-// journal is deleted). Between B and E a kill leaves a journal for the next open. One write(2)
-// each, so that after a kill the pipe holds exactly what the child reached. The program's code is
+// journal is deleted). Between B and E a kill leaves a journal for the next open. Each report
+// carries the moment it was made, in microseconds since 1970, and is one write(2), so that after
+// a kill the pipe holds exactly what the child reached. The program's code is
 // untouched: the child puts a file layer of its own in front of SQLite's, for every connection
 // it opens from then on, the program's own included.
 
@@ -102,9 +103,16 @@ sqlite3_vfs meldendeLaag;
 const sqlite3_io_methods* gewoneJournaalMethoden = nullptr;
 sqlite3_io_methods journaalMethoden;
 
-void Schrijven(const char* regel)
+void Schrijven(const char* melding)
 {
-    if (meldingen >= 0 && write(meldingen, regel, std::strlen(regel)) < 0)
+    if (meldingen < 0)
+        return;
+    timespec nu{};
+    clock_gettime(CLOCK_REALTIME, &nu);
+    char regel[64];
+    const int lengte = std::snprintf(regel, sizeof regel, "%s %lld\n", melding,
+                                     static_cast<long long>(nu.tv_sec) * 1000000 + nu.tv_nsec / 1000);
+    if (write(meldingen, regel, lengte) < 0)
         std::perror("DOODTEST_MELDINGEN");
 }
 
@@ -112,7 +120,7 @@ int JournaalFlushen(sqlite3_file* journaal, int vlaggen)
 {
     if (melden && !commitGemeld) {
         commitGemeld = true;
-        Schrijven("C\n");
+        Schrijven("C");
     }
     return gewoneJournaalMethoden->xSync(journaal, vlaggen);
 }
@@ -133,7 +141,7 @@ int BestandOpenen(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* bestand, in
     if (bestand->pMethods == gewoneJournaalMethoden)
         bestand->pMethods = &journaalMethoden;
     commitGemeld = false;
-    Schrijven("B\n");
+    Schrijven("B");
     return uitkomst;
 }
 
@@ -141,7 +149,7 @@ int BestandVerwijderen(sqlite3_vfs*, const char* naam, int synchroon)
 {
     const int uitkomst = gewoneLaag->xDelete(gewoneLaag, naam, synchroon);
     if (melden && QByteArrayView(naam).endsWith("-journal"))
-        Schrijven("E\n");
+        Schrijven("E");
     return uitkomst;
 }
 
@@ -165,7 +173,7 @@ void Melden(const char* tekst)
 {
     std::printf("%s\n", tekst);
     std::fflush(stdout);
-    Schrijven(QByteArray(tekst).append('\n').constData());
+    Schrijven(tekst);
     melden = true;
 }
 
