@@ -93,7 +93,7 @@ Pauze() {
 # falls at a random moment within that length of the next transaction or of its commit, counted
 # from the moment the child reported its beginning.
 Richten() {
-    local begin begin_commit duur duur_commit rest
+    local begin begin_commit duur duur_commit rest j
     for (( j = 2 + RANDOM % 2; j > 0; j-- )); do
         Wachten B || return; begin=$tijd
         Wachten C E || return; begin_commit=$tijd  # a transaction rolled back has no commit
