@@ -4,7 +4,9 @@
 //
 //   torl-doodtest maak <map>                 the centre: referentie.mdb (every match saved),
 //                                             werk.mdb (rounds 1-2 saved), Setup.mdb
-//   torl-doodtest werk <map> <soort>          saves until killed; prints "bezig" once it saves
+//   torl-doodtest werk <map> <soort>          saves until killed; prints "bezig" once it saves; with
+//                                             DOODTEST_MELDINGEN=<pipe> it reports there "bezig"
+//                                             and then its writes to the database (see below)
 //   torl-doodtest eenmaal <map> <soort>       one save, for the full-disk and read-only runs;
 //                                             exit 0 stored, 5 refused with a message; with
 //                                             DOODTEST_GRENS=<KiB> the files of the save cannot
@@ -46,8 +48,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,10 +83,98 @@ void GrensZetten()
     setrlimit(RLIMIT_FSIZE, &grens);
 }
 
+// --- the reports the script aims its kills by ---------------------------------------------
+//
+// With DOODTEST_MELDINGEN naming a pipe, the child reports there "bezig" when it starts saving,
+// then of each write transaction "B" when it begins to change the database file (it creates its
+// rollback journal), "C" when its commit begins (the journal's first flush to disk; from then on
+// the database file itself is written) and "E" when it ended, committed or rolled back (the
+// journal is deleted). Between B and E a kill leaves a journal for the next open. Each report
+// carries the moment it was made, in microseconds since 1970, and is one write(2), so that after
+// a kill the pipe holds exactly what the child reached. The program's code is
+// untouched: the child puts a file layer of its own in front of SQLite's, for every connection
+// it opens from then on, the program's own included.
+
+int meldingen = -1;   // the pipe, or -1
+bool melden = false;  // from "bezig" on; the preparation's own writes are left out
+bool commitGemeld = false;
+sqlite3_vfs* gewoneLaag = nullptr;
+sqlite3_vfs meldendeLaag;
+const sqlite3_io_methods* gewoneJournaalMethoden = nullptr;
+sqlite3_io_methods journaalMethoden;
+
+void Schrijven(const char* melding)
+{
+    if (meldingen < 0)
+        return;
+    timespec nu{};
+    clock_gettime(CLOCK_REALTIME, &nu);
+    char regel[64];
+    const int lengte = std::snprintf(regel, sizeof regel, "%s %lld\n", melding,
+                                     static_cast<long long>(nu.tv_sec) * 1000000 + nu.tv_nsec / 1000);
+    if (write(meldingen, regel, lengte) < 0)
+        std::perror("DOODTEST_MELDINGEN");
+}
+
+int JournaalFlushen(sqlite3_file* journaal, int vlaggen)
+{
+    if (melden && !commitGemeld) {
+        commitGemeld = true;
+        Schrijven("C");
+    }
+    return gewoneJournaalMethoden->xSync(journaal, vlaggen);
+}
+
+// A journal opened to be written; SQLite also opens one without creating it, to see whether it
+// must be rolled back. Its flushes go through JournaalFlushen.
+int BestandOpenen(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* bestand, int vlaggen, int* uitVlaggen)
+{
+    const int uitkomst = gewoneLaag->xOpen(gewoneLaag, naam, bestand, vlaggen, uitVlaggen);
+    constexpr int NieuwJournaal = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_CREATE;
+    if (!melden || uitkomst != SQLITE_OK || (vlaggen & NieuwJournaal) != NieuwJournaal)
+        return uitkomst;
+    if (!gewoneJournaalMethoden) {
+        gewoneJournaalMethoden = bestand->pMethods;
+        journaalMethoden = *bestand->pMethods;
+        journaalMethoden.xSync = JournaalFlushen;
+    }
+    if (bestand->pMethods == gewoneJournaalMethoden)
+        bestand->pMethods = &journaalMethoden;
+    commitGemeld = false;
+    Schrijven("B");
+    return uitkomst;
+}
+
+int BestandVerwijderen(sqlite3_vfs*, const char* naam, int synchroon)
+{
+    const int uitkomst = gewoneLaag->xDelete(gewoneLaag, naam, synchroon);
+    if (melden && QByteArrayView(naam).endsWith("-journal"))
+        Schrijven("E");
+    return uitkomst;
+}
+
+void MeldingenOpenen()
+{
+    const QByteArray pad = qgetenv("DOODTEST_MELDINGEN");
+    if (pad.isEmpty())
+        return;
+    meldingen = open(pad.constData(), O_WRONLY | O_CLOEXEC);
+    if (meldingen < 0)
+        std::perror(pad.constData());
+    gewoneLaag = sqlite3_vfs_find(nullptr);
+    meldendeLaag = *gewoneLaag;
+    meldendeLaag.zName = "doodtest";
+    meldendeLaag.xOpen = BestandOpenen;
+    meldendeLaag.xDelete = BestandVerwijderen;
+    sqlite3_vfs_register(&meldendeLaag, 1);
+}
+
 void Melden(const char* tekst)
 {
     std::printf("%s\n", tekst);
     std::fflush(stdout);
+    Schrijven(tekst);
+    melden = true;
 }
 
 struct Controle {
@@ -804,6 +897,7 @@ int main(int argc, char** argv)
         }
         DE1::conSetupOpenen(Pad("Setup.mdb"));
         if (opdracht == "werk") {
+            MeldingenOpenen();
             soort->second.werk();
         } else if (opdracht == "eenmaal") {
             const bool opgeslagen = soort->second.eenmaal();
