@@ -198,14 +198,19 @@ void frmLeagues::InvoerregelsZetten()
 
     for (QLineEdit* box : normaliseren_)
         box->installEventFilter(this);
-    for (QRadioButton* knop : optSpeelwijze)
-        knop->installEventFilter(this);
     for (QLineEdit* box : {txtProcentMinAantalGames, txtBlindCompensatieIndividueel, txtBlindCompensatieTeam})
         connect(box, &QLineEdit::textChanged, this, [this] { SetDataGewijzigd(true); });
     for (QComboBox* lijst : {cmbBlindRegelIndividueel, cmbBlindRegelTeam})
         connect(lijst, &QComboBox::currentIndexChanged, this, [this] { SetDataGewijzigd(true); });
-    for (QRadioButton* knop : optSorteerVolgorde)
+    // A click marks the record, and so does a choice by the arrow keys, which moves the choice
+    // without a click; a load sets the buttons too, but clears the mark after it.
+    for (QRadioButton* knop : {optSpeelwijze[0], optSpeelwijze[1], optSorteerVolgorde[0], optSorteerVolgorde[1]}) {
         connect(knop, &QRadioButton::clicked, this, [this] { SetDataGewijzigd(true); });
+        connect(knop, &QRadioButton::toggled, this, [this](bool gekozen) {
+            if (gekozen)
+                SetDataGewijzigd(true);
+        });
+    }
 }
 
 bool frmLeagues::eventFilter(QObject* object, QEvent* event)
@@ -215,9 +220,6 @@ bool frmLeagues::eventFilter(QObject* object, QEvent* event)
         if (auto* box = qobject_cast<QLineEdit*>(object); box && normaliseren_.contains(box))
             box->setText(Invoerregels::Normaliseren(box->text()));
     }
-    // Choosing the playing mode with the mouse marks the record; the arrow keys do not.
-    if (event->type() == QEvent::MouseButtonRelease && (object == optSpeelwijze[0] || object == optSpeelwijze[1]))
-        SetDataGewijzigd(true);
     return RecordScherm::eventFilter(object, event);
 }
 

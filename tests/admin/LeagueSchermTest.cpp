@@ -2,11 +2,14 @@
 
 #include "admin/frmLeagues.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <array>
 
 class LeagueSchermTest : public AdminOmgeving {
 protected:
@@ -187,4 +190,46 @@ TEST_F(LeagueSchermTest, TypenInDeVakkenMetEigenRegels)
     QTest::keyClicks(compensatie, "-1-005");
     EXPECT_EQ(compensatie->text(), "-100");
     EXPECT_TRUE(scherm->DataGewijzigd());
+}
+
+// The playing mode and the sort order chosen by keyboard mark the league edited as a click does,
+// so closing asks before the choice is lost.
+TEST_F(LeagueSchermTest, KeuzeMetToetsenIsEenWijziging)
+{
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    struct Geval {
+        const char* naam;
+        int league;  // 1 is stored as "Europees" and "Incl. Handicap"; 7 is new, neither mode chosen
+        int knop;    // 0..1 optSpeelwijze, 2..3 optSorteerVolgorde: the button that has the focus
+        Qt::Key toets;
+        int gekozen;
+    };
+    const Geval gevallen[] = {
+        {"pijl rechts naar Amerikaans", 1, 0, Qt::Key_Right, 1},
+        {"spatie op Europees bij een nieuwe league", 7, 0, Qt::Key_Space, 0},
+        {"pijl links naar Scratch", 1, 3, Qt::Key_Left, 2},
+    };
+    frmLeagues* scherm = NieuweLeague();
+    Sql("UPDATE Leagues SET SpeelWijze = 0, SLSorteerVolgorde = 1 WHERE LeagueNummer = 1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scherm->window()));
+    const std::array<QRadioButton*, 4> knoppen = {scherm->optSpeelwijze[0], scherm->optSpeelwijze[1],
+                                                  scherm->optSorteerVolgorde[0], scherm->optSorteerVolgorde[1]};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        scherm->txtLeagueNummer->setText(QString::number(g.league));
+        scherm->SchermBijwerken();
+        ASSERT_FALSE(scherm->DataGewijzigd());
+        knoppen[g.knop]->setFocus();
+        QTest::keyClick(knoppen[g.knop], g.toets);
+        EXPECT_TRUE(knoppen[g.gekozen]->isChecked());
+        EXPECT_TRUE(scherm->DataGewijzigd());
+    }
+
+    // Closing now asks; "Nee" closes without storing the keyboard choice.
+    dialogen.Antwoorden({Dialogen::Antwoord::Nee});
+    EXPECT_TRUE(Sluiten(scherm));
+    EXPECT_EQ(dialogen.berichten.size(), 1);
+    EXPECT_EQ(Waarde("SELECT SLSorteerVolgorde FROM Leagues WHERE LeagueNummer = 1").toInt(), 1);
 }
