@@ -1,5 +1,6 @@
 #include "shell/frmInstellingen.h"
 
+#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "core/Seizoenen.h"
@@ -51,8 +52,13 @@ frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstelling
     connect(cmbScoresysteem, &QComboBox::currentIndexChanged, this, &frmInstellingen::cmbScoresysteem_Click);
     connect(cmdZoeken, &QPushButton::clicked, this, &frmInstellingen::cmdZoeken_Click);
     connect(cmdOpslaan, &QPushButton::clicked, this, &frmInstellingen::cmdOpslaan_Click);
-    txtVerenigingsNummer->installEventFilter(this);
-    txtDataMap->installEventFilter(this);
+    // A key released in a box counts only when it went down there: the Tab that brings the
+    // focus into a box is no edit.
+    auto* toetsen = new Toetsen(this);
+    toetsen->Volgen(
+        txtVerenigingsNummer, [this](int& keyAscii) { txtVerenigingsNummer_KeyPress(keyAscii); },
+        [this](int) { txtVerenigingsNummer_KeyUp(); });
+    toetsen->Volgen(txtDataMap, [this](int&) { txtDataMap_KeyPress(); });
     // Whatever way the user changes a box (typing, pasting, dropping), it is an edit; a text
     // that the program sets is not.
     for (QLineEdit* box : {txtVerenigingsNummer, txtDataMap})
@@ -101,8 +107,7 @@ void frmInstellingen::txtVerenigingsNummer_KeyPress(int& keyAscii)
         return;
     const bool cijfer = keyAscii >= '0' && keyAscii <= '9';
     // A typed digit replaces the selected text: the limit counts what remains.
-    const qsizetype blijft = txtVerenigingsNummer->text().size() - txtVerenigingsNummer->selectedText().size();
-    if (!cijfer || blijft >= 6)
+    if (!cijfer || Toetsen::Overblijvend(txtVerenigingsNummer).size() >= 6)
         keyAscii = 0;
 }
 
@@ -114,28 +119,6 @@ void frmInstellingen::txtVerenigingsNummer_KeyUp()
 void frmInstellingen::txtDataMap_KeyPress()
 {
     SetDataGewijzigd(true);
-}
-
-bool frmInstellingen::eventFilter(QObject* object, QEvent* event)
-{
-    if (object == txtVerenigingsNummer && event->type() == QEvent::KeyPress) {
-        const auto* toets = static_cast<QKeyEvent*>(event);
-        if (toets->key() == Qt::Key_Backspace) {
-            int keyAscii = 8;
-            txtVerenigingsNummer_KeyPress(keyAscii);
-        } else if (!toets->text().isEmpty() && toets->text().at(0).isPrint()) {
-            int keyAscii = toets->text().at(0).unicode();
-            txtVerenigingsNummer_KeyPress(keyAscii);
-            if (keyAscii == 0)
-                return true;
-        }
-    } else if (object == txtVerenigingsNummer && event->type() == QEvent::KeyRelease) {
-        txtVerenigingsNummer_KeyUp();
-    } else if (object == txtDataMap && event->type() == QEvent::KeyPress) {
-        if (!static_cast<QKeyEvent*>(event)->text().isEmpty())
-            txtDataMap_KeyPress();
-    }
-    return KindFormulier::eventFilter(object, event);
 }
 
 void frmInstellingen::cmdZoeken_Click()

@@ -39,7 +39,6 @@ public:
 
 protected:
     void Form_QueryUnload(bool& cancel) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -217,4 +218,20 @@ TEST_F(ToetsenbordTest, InstellingenCijferVervangtDeSelectie)
     scherm->txtVerenigingsNummer->selectAll();
     QTest::keyClicks(scherm->txtVerenigingsNummer, "78");
     EXPECT_EQ(scherm->txtVerenigingsNummer->text(), "78");
+}
+
+// Tabbing through the settings screen is no edit: the Tab goes down in one box and comes up in
+// the next, and only a key that went down in a box counts there. The screen then closes.
+TEST_F(ToetsenbordTest, InstellingenDoorlopenMetTabIsGeenWijziging)
+{
+    frmInstellingen* scherm = Instellingen();
+    ASSERT_NE(scherm, nullptr);
+    scherm->cmbSeizoen->setFocus();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    EXPECT_TRUE(Sluiten(scherm));
+    EXPECT_TRUE(dialogen.Meldingen().empty());
 }
