@@ -38,7 +38,7 @@ public:
                             const QWidget* widget) const override
     {
         QProxyStyle::drawComplexControl(control, optie, schilder, widget);
-        if (control == CC_ScrollBar)
+        if (control == CC_ScrollBar || control == CC_ComboBox)
             FocusRand(optie, schilder);
     }
 

@@ -133,7 +133,7 @@ TEST_F(ToetsenbordTest, LeagueKeuzeBegintInDeLijstMetLeagues)
     EXPECT_EQ(Mod1::WerkLeagueNaam, "Vrijdag");
 }
 
-// A grid's and a scroll bar's edge show whether the control has the focus.
+// A grid's, a scroll bar's and a list box's edge show whether the control has the focus.
 TEST_F(ToetsenbordTest, FocusIsZichtbaarOpGridsEnSchuifbalken)
 {
     Sql("INSERT INTO Leagues (Seizoen, LeagueNummer, LeagueNaam, AantalSpelers, AantalGames) "
@@ -145,6 +145,7 @@ TEST_F(ToetsenbordTest, FocusIsZichtbaarOpGridsEnSchuifbalken)
     } gevallen[] = {
         {"mnuBaanSchema", "frmBaanSchemas", "Grid1"},
         {"mnuStandenlijsten", "frmStandenlijst", "VScroll1"},
+        {"mnuInstellingen", "frmInstellingen", "cmbSeizoen"},
     };
     // The two outer rings of pixels, where the frame lies.
     const auto rand = [](QWidget* control) {
