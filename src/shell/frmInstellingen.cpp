@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 
 frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstellingen", &Mod1::InstellingenGeopend, parent)
@@ -59,6 +60,9 @@ frmInstellingen::frmInstellingen(QWidget* parent) : KindFormulier("frmInstelling
         txtVerenigingsNummer, [this](int& keyAscii) { txtVerenigingsNummer_KeyPress(keyAscii); },
         [this](int) { txtVerenigingsNummer_KeyUp(); });
     toetsen->Volgen(txtDataMap, [this](int&) { txtDataMap_KeyPress(); });
+    // A pasted or dropped club number holds digits only, as a typed one does.
+    txtVerenigingsNummer->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), txtVerenigingsNummer));
     // Whatever way the user changes a box (typing, pasting, dropping), it is an edit; a text
     // that the program sets is not.
     for (QLineEdit* box : {txtVerenigingsNummer, txtDataMap})

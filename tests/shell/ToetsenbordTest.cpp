@@ -208,6 +208,24 @@ TEST_F(ToetsenbordTest, InstellingenPlakkenIsEenWijziging)
     }
 }
 
+// A club number pasted with anything but digits, or more than six, is refused whole.
+TEST_F(ToetsenbordTest, InstellingenGeplakteVerenigingAlleenCijfers)
+{
+    frmInstellingen* scherm = Instellingen();
+    ASSERT_NE(scherm, nullptr);
+    QLineEdit* box = scherm->txtVerenigingsNummer;
+    box->setFocus();
+    for (const char* geplakt : {"12a", "1234567", " 12"}) {
+        SCOPED_TRACE(geplakt);
+        QApplication::clipboard()->setText(geplakt);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "");
+    }
+    QApplication::clipboard()->setText("123456");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "123456");
+}
+
 // A digit typed over the selected club number replaces it: the limit of six digits counts
 // what remains.
 TEST_F(ToetsenbordTest, InstellingenCijferVervangtDeSelectie)
