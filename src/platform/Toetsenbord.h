@@ -4,7 +4,7 @@
 // (the program at its start, the tests for their application):
 // - Enter on a focused push button presses it, as Space does;
 // - Alt, F10 and Alt with a menu's access key open the menu bar of the active window;
-// - grids, scroll areas (reports, lists) and scroll bars show when they have the focus.
+// - grids, scroll areas (reports, lists), scroll bars and list boxes show when they have the focus.
 // Enter keeps its own meaning everywhere else (grids, boxes, lists, a dialog's default button).
 namespace Toetsenbord {
 
