@@ -4,7 +4,7 @@
 // back outside the timing, so the folder keeps its size. Beside its floor: one file's work through
 // the bare system calls and SQLite's C API (the incoming season read, the file read, renamed in
 // its folder, its row looked up and stored in a transaction, the file moved to the backup folder),
-// with the whole folder read once per pass through it, as the poller lists it.
+// with the folder read as the poller reads it: 500 entries a tick until its end, then sorted.
 
 #include "Hoofdprogramma.h"
 #include "Vloer.h"
@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,22 +117,42 @@ void PelkoInlezerTik(benchmark::State& state)
     state.counters["LangsteTik_ms"] = langste;
 }
 
-// The names of the result files in the folder, sorted, through opendir and readdir.
-std::vector<std::string> MapLezen(const std::string& map)
-{
-    std::vector<std::string> namen;
-    DIR* dir = ::opendir(map.c_str());
-    if (!dir)
-        throw std::runtime_error("De map kan niet worden gelezen.");
-    while (const dirent* ingang = ::readdir(dir)) {
-        const std::string naam = ingang->d_name;
-        if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".plk") == 0)
-            namen.push_back(naam);
+// The folder's result files read as the poller reads them, through opendir and readdir: 500
+// entries a pass, sorted once the folder has been read to its end.
+class MapLezing {
+public:
+    explicit MapLezing(std::string map) : map_(std::move(map)) {}
+    ~MapLezing()
+    {
+        if (dir_)
+            ::closedir(dir_);
     }
-    ::closedir(dir);
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
+
+    // False while the folder is being read; true with the sorted names once it has been.
+    bool Stap(std::vector<std::string>& namen)
+    {
+        if (!dir_ && !(dir_ = ::opendir(map_.c_str())))
+            throw std::runtime_error("De map kan niet worden gelezen.");
+        for (int i = 0; i < PelkoInlezer::LijstStap; ++i) {
+            const dirent* ingang = ::readdir(dir_);
+            if (!ingang) {
+                ::closedir(std::exchange(dir_, nullptr));
+                std::sort(gelezen_.begin(), gelezen_.end());
+                namen = std::exchange(gelezen_, {});
+                return true;
+            }
+            const std::string naam = ingang->d_name;
+            if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".plk") == 0)
+                gelezen_.push_back(naam);
+        }
+        return false;
+    }
+
+private:
+    std::string map_;
+    DIR* dir_ = nullptr;
+    std::vector<std::string> gelezen_;
+};
 
 int Getal(const char* tekst, int breedte)
 {
@@ -148,14 +169,20 @@ void PelkoInlezerTikVloer(benchmark::State& state)
     SqliteVloer vloer(omgeving.database);
     const std::string map = QFile::encodeName(PelkoInlezer::InkomendeMap()).toStdString();
     const std::string backup = QFile::encodeName(PelkoInlezer::BackupMap()).toStdString();
+    MapLezing lezing(map);
     std::vector<std::string> wachtrij;
     size_t volgende = 0;
     double langste = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         if (volgende == wachtrij.size()) {
-            wachtrij = MapLezen(map);
             volgende = 0;
+            // A tick that reads part of the folder handles no file, as the poller's.
+            if (!lezing.Stap(wachtrij)) {
+                wachtrij.clear();
+                langste = std::max(langste, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+                continue;
+            }
         }
         const std::string naam = wachtrij[volgende++];
         benchmark::DoNotOptimize(vloer.AllesLezen(vloer.Opdracht("SELECT * FROM Instellingen")));
