@@ -235,10 +235,13 @@ std::optional<PelkoInlezer::Ingang> PelkoInlezer::VolgendeIngang(bool& gelijst)
         if (lijst_->Lezen(LijstStap, gelijst_))
             return std::nullopt;
         lijst_.reset();
-        // Files left in the middle of their import come first, before a file of their name does.
-        std::sort(gelijst_.begin(), gelijst_.end(), [](const Ingang& a, const Ingang& b) {
-            return std::pair(!IsInBehandeling(a.naam), a.naam) < std::pair(!IsInBehandeling(b.naam), b.naam);
-        });
+        // Files left in the middle of their import come first, before a file of their name does;
+        // each part by name.
+        const auto opNaam = [](const Ingang& a, const Ingang& b) { return a.naam < b.naam; };
+        const auto rest = std::partition(gelijst_.begin(), gelijst_.end(),
+                                         [](const Ingang& ingang) { return IsInBehandeling(ingang.naam); });
+        std::sort(gelijst_.begin(), rest, opNaam);
+        std::sort(rest, gelijst_.end(), opNaam);
         wachtrij_ = std::exchange(gelijst_, {});
     }
     if (wachtrij_.isEmpty())
