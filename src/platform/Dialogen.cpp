@@ -113,14 +113,9 @@ QString Dialogen::ProgrammaTitel()
     return QStringLiteral("Torl");
 }
 
-Dialogen::Icoon Dialogen::MeldingIcoon(Icoon icoon, const QString& titel)
-{
-    return titel == QLatin1String("Fout") || titel == QLatin1String("Fout.") ? Icoon::Kritiek : icoon;
-}
-
 void SchermDialogen::Melding(const QString& tekst, Icoon icoon, const QString& titel)
 {
-    Berichtvenster box(MeldingIcoon(icoon, titel), titel, tekst, QMessageBox::Ok);
+    Berichtvenster box(icoon, titel, tekst, QMessageBox::Ok);
     box.exec();
 }
 
@@ -212,7 +207,7 @@ GescripteDialogen::Bericht& GescripteDialogen::Noteer(Soort soort, const QString
 
 void GescripteDialogen::Melding(const QString& tekst, Icoon icoon, const QString& titel)
 {
-    Noteer(Soort::Melding, tekst, MeldingIcoon(icoon, titel), titel);
+    Noteer(Soort::Melding, tekst, icoon, titel);
 }
 
 Dialogen::Antwoord GescripteDialogen::VraagJaNee(const QString& tekst, Icoon icoon, const QString& titel)

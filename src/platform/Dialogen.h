@@ -18,7 +18,7 @@ public:
 
     virtual ~Dialogen() = default;
 
-    // An empty title shows the program's title.
+    // An empty title shows the program's title. A box shows the icon its caller names, whatever its title.
     virtual void Melding(const QString& tekst, Icoon icoon = Icoon::Geen, const QString& titel = QString()) = 0;
     virtual Antwoord VraagJaNee(const QString& tekst, Icoon icoon = Icoon::Vraag, const QString& titel = QString()) = 0;
     virtual Antwoord VraagJaNeeAnnuleren(const QString& tekst, Icoon icoon = Icoon::Vraag,
@@ -44,9 +44,6 @@ public:
     static void Installeer(Dialogen* dialogen);
 
     static QString ProgrammaTitel();
-    // The icon a message shows: a message titled "Fout" (with or without its period) is an
-    // error and shows the error icon, whatever icon its caller names.
-    static Icoon MeldingIcoon(Icoon icoon, const QString& titel);
 };
 
 // The real dialogs on screen.

@@ -185,9 +185,7 @@ TEST_F(BeginstandTest, SpelerControles)
         scherm->cmdOpslaan_Click();
         ASSERT_EQ(dialogen.Meldingen().size(), 1) << g.melding;
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, g.melding);
-        // A message titled "Fout" shows the error icon.
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, dialogen.Meldingen()[0].titel == "Fout" ? Dialogen::Icoon::Kritiek
-                                                                                         : Dialogen::Icoon::Informatie);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
         EXPECT_TRUE(scherm->isVisible());
     }
@@ -223,6 +221,7 @@ TEST_F(BeginstandTest, ZonderLeagueregelsOfSpeler)
     scherm->cmdOpslaan_Click();
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Geen leagueregels gevonden voor handicapberekening.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(Waarde("SELECT BerekendeHandicap FROM SpelerTotalen").toInt(), 0);
     EXPECT_FALSE(scherm->isVisible());
 
@@ -233,6 +232,7 @@ TEST_F(BeginstandTest, ZonderLeagueregelsOfSpeler)
     ASSERT_EQ(dialogen.Meldingen().size(), 2);
     EXPECT_EQ(dialogen.Meldingen()[1].tekst,
               "Deze speler bestaat nog niet. Sla deze eerst op en voer daarna de beginstand in.");
+    EXPECT_EQ(dialogen.Meldingen()[1].icoon, Dialogen::Icoon::Informatie);
     EXPECT_FALSE(scherm->isVisible());
     EXPECT_EQ(RondeNulRijen("SpelerTotalen"), 1);
 }
@@ -253,6 +253,7 @@ TEST_F(BeginstandTest, Team)
         scherm->cmdOpslaan_Click();
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, melding);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
         EXPECT_TRUE(scherm->isVisible());
     }
 
@@ -281,6 +282,7 @@ TEST_F(BeginstandTest, Team)
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst,
               "Dit team bestaat nog niet. Sla dit eerst op en voer daarna de beginstand in.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
     EXPECT_FALSE(scherm->isVisible());
     EXPECT_EQ(RondeNulRijen("TeamTotalen"), 1);
 }

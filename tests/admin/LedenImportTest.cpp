@@ -91,11 +91,15 @@ TEST_F(LedenImportTest, BestandsNaamRegels)
 
     frmSpelerImporteren scherm;
     scherm.Form_Load();
-    Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet"), "mijn leden.csv"));
-    ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
-    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
-    EXPECT_EQ(scherm.Grid1->Rows(), 0);
+    for (const char* naam : {"mijn leden.csv", "leden.txt"}) {
+        dialogen.berichten.clear();
+        Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet"), naam));
+        ASSERT_EQ(dialogen.Meldingen().size(), 1) << naam;
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, LedenImport::BestandsNaamFout(naam));
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+        EXPECT_EQ(scherm.Grid1->Rows(), 0);
+    }
 
     QDir(map.path()).mkpath("map met spaties");
     Inlezen(scherm, Bestand(Kop + Lid("1", "Jansen", "Piet"), "map met spaties/leden.csv"));
@@ -170,6 +174,10 @@ TEST_F(LedenImportTest, OngeschiktBestandLaatHetGridZoalsHetWas)
         ASSERT_EQ(dialogen.Meldingen().size(), 1) << melding.toStdString();
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, melding);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+        // A file that cannot be read warns; a file without members informs.
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, melding.startsWith("De volgende fout is opgetreden: ")
+                                                     ? Dialogen::Icoon::Waarschuwing
+                                                     : Dialogen::Icoon::Informatie);
         EXPECT_EQ(scherm.Grid1->Rows(), 2) << melding.toStdString();
         EXPECT_EQ(scherm.Grid1->TextMatrix(1, 2), "Jansen");
     }

@@ -54,12 +54,12 @@ TEST_F(SpelerSchermTest, OpslaanWeigertMetDeMeldingVanDeEersteFout)
         {[](frmSpelers* s) { s->txtVoornaam->clear(); }, "Geen voornaam ingevoerd", admin, I::Waarschuwing},
         {[](frmSpelers* s) { s->cmbMV->setEditText(""); }, "Geen Man/Vrouw ingevoerd", admin, I::Waarschuwing},
         {[](frmSpelers* s) { s->txtNBFnummer->setText("123456"); },
-         "NBF nummer is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Kritiek},
+         "NBF nummer is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Informatie},
         {[](frmSpelers* s) {
              s->txtVoornaam->setText("piet");
              s->txtNaam->setText(" Jansen");
          },
-         "Naam is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Kritiek},
+         "Naam is al in gebruik bij speler 17: Piet Jansen", "Fout", I::Informatie},
         {[](frmSpelers* s) { s->txtSpelerNummer->setText("17"); }, "SpelerNummer 17 bestaat al.", admin,
          I::Waarschuwing},
     };
@@ -167,6 +167,8 @@ TEST_F(SpelerSchermTest, NieuwEnOnbekendNummer)
               (Teksten{"Speler moet eerst opgeslagen worden voordat de beginstand kan worden ingevoerd. | Fout",
                        "Er moet eerst een league gekozen worden om een beginstand bij in te vullen. | Fout",
                        "Geen league gekozen. | Fout"}));
+    for (const auto& melding : dialogen.Meldingen())
+        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Informatie) << melding.tekst.toStdString();
     scherm->cmdEerste_Click();
     EXPECT_EQ(scherm->frameSpelerTotalen->title(), "Spelertotalen in league: ***geen league gekozen***");
     EXPECT_EQ(scherm->lblGemiddelde->text(), "");

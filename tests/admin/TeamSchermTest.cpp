@@ -179,6 +179,11 @@ TEST_F(TeamSchermTest, TotalenBeginstandEnUitslagen)
                        "Ongeldig teamnummer. | Fout",
                        "Er moet eerst een league gekozen worden om een beginstand bij in te vullen. | Fout",
                        "Geen league gekozen. | Fout"}));
+    QList<Dialogen::Icoon> iconen;
+    for (const auto& melding : dialogen.Meldingen())
+        iconen.append(melding.icoon);
+    using I = Dialogen::Icoon;
+    EXPECT_EQ(iconen, (QList<Dialogen::Icoon>{I::Informatie, I::Geen, I::Informatie, I::Informatie}));
 }
 
 TEST_F(TeamSchermTest, DubbelklikOpenSpelerscherm)

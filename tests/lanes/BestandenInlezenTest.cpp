@@ -190,11 +190,14 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
         {"alleen scores van een team buiten de line-up",
          [](Regels&, Regels& scores) { scores = {ScoreRegel("33", {"330R187", "330R190"})}; },
          "04bmscrs.fil: er staan geen scores in van de teams van 04BMLNUP.FIL." + niets},
+        {"ongeldig inkomend seizoen", [](Regels&, Regels&) { Mod1::InkomendSeizoenOpslaan(0); },
+         "Het seizoen voor inkomende scores is ongeldig. Het is niet mogelijk om automatisch de scores in te lezen."},
     };
     const auto origineel = std::tuple(lineup, scores, conversie);
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         std::tie(lineup, scores, conversie) = origineel;
+        Mod1::InkomendSeizoenOpslaan(2012);
         geval.wijziging(lineup, scores);
         BestandenSchrijven();
         const Teksten voor = Dump();
@@ -206,7 +209,7 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
         EXPECT_EQ(Dump(), voor);
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, geval.melding);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     }
 }

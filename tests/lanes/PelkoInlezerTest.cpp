@@ -176,7 +176,7 @@ TEST_F(PelkoInlezerTest, FouteBestandenGaanApartMetEenMeldingEnHoudenNietsOp)
         const GescripteDialogen::Bericht& melding = meldingen[i];
         EXPECT_EQ(melding.tekst.section('\n', 0, 0),
                   QString("Het uitslagbestand %1.plk kan niet worden ingelezen: %2.").arg(i + 1).arg(redenen[i]));
-        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Kritiek);
+        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Waarschuwing);
         EXPECT_EQ(melding.titel, "Fout");
     }
     EXPECT_EQ(dialogen.Meldingen()[2].tekst.section('\n', 1),
@@ -319,6 +319,8 @@ TEST_F(PelkoInlezerTest, OngeldigSeizoenWaarschuwtEenKeerEnLaatDeBestandenWachte
         poller.Tik();
     EXPECT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Het seizoen voor inkomende scores is ongeldig.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
 
     Mod1::InkomendSeizoenOpslaan(2012);

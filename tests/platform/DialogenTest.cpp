@@ -114,18 +114,20 @@ TEST(DialogenTest, EenBerichtIsBreedGenoegVoorZijnTitel)
     dialogen.Melding("Klaar.", Dialogen::Icoon::Informatie, titel);
 }
 
-// A message titled "Fout" is an error: it shows the error icon whatever icon its caller named,
-// on screen and in the record of the tests' dialogs. Other titles keep their icon.
-TEST(DialogenTest, EenFoutmeldingToontHetFouticoon)
+// A message shows the icon its caller names, whatever its title ("Fout" included), on screen and
+// in the record of the tests' dialogs.
+TEST(DialogenTest, EenMeldingToontHetIcoonVanDeAanroeperWatDeTitelOokIs)
 {
     const struct {
         const char* titel;
         Dialogen::Icoon icoon;
         QMessageBox::Icon getoond;
     } gevallen[] = {
-        {"Fout", Dialogen::Icoon::Informatie, QMessageBox::Critical},
-        {"Fout", Dialogen::Icoon::Waarschuwing, QMessageBox::Critical},
-        {"Fout.", Dialogen::Icoon::Informatie, QMessageBox::Critical},
+        {"Fout", Dialogen::Icoon::Informatie, QMessageBox::Information},
+        {"Fout", Dialogen::Icoon::Waarschuwing, QMessageBox::Warning},
+        {"Fout", Dialogen::Icoon::Geen, QMessageBox::NoIcon},
+        {"Fout", Dialogen::Icoon::Kritiek, QMessageBox::Critical},
+        {"Fout.", Dialogen::Icoon::Informatie, QMessageBox::Information},
         {"Fout in upload", Dialogen::Icoon::Waarschuwing, QMessageBox::Warning},
         {"Torl", Dialogen::Icoon::Informatie, QMessageBox::Information},
     };
@@ -133,7 +135,7 @@ TEST(DialogenTest, EenFoutmeldingToontHetFouticoon)
     GescripteDialogen gescript;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.titel);
-        QMessageBox::Icon getoond = QMessageBox::NoIcon;
+        std::optional<QMessageBox::Icon> getoond;
         ZodraZichtbaar<QMessageBox>([&](QMessageBox& box) {
             getoond = box.icon();
             box.accept();
@@ -141,8 +143,7 @@ TEST(DialogenTest, EenFoutmeldingToontHetFouticoon)
         scherm.Melding("Er ging iets mis.", g.icoon, g.titel);
         EXPECT_EQ(getoond, g.getoond);
         gescript.Melding("Er ging iets mis.", g.icoon, g.titel);
-        EXPECT_EQ(gescript.Meldingen().last().icoon,
-                  g.getoond == QMessageBox::Critical ? Dialogen::Icoon::Kritiek : g.icoon);
+        EXPECT_EQ(gescript.Meldingen().last().icoon, g.icoon);
     }
 }
 

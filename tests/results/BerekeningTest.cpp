@@ -374,7 +374,7 @@ TEST_F(BerekeningTest, GeweigerdeBerekening)
     Berekening::Uitkomst uitkomst = Berekenen();
     EXPECT_FALSE(uitkomst.voltooid);
     EXPECT_EQ(Meldingen(), QStringList{"Fout: Geen leagueregels gevonden voor handicapberekening."});
-    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(links.Tekst(2, 6), "");
     EXPECT_EQ(links.Tekst(2, links.PntTotaalKolom()), "");
     EXPECT_EQ(links.Tekst(links.TeamgamesRij(), 6), "");

@@ -130,6 +130,7 @@ TEST_F(SpelerRijenTest, MenuMarkeertHaaltTerugEnVoegtToe)
     scherm->mnuSpelerToevoegen->trigger();
     EXPECT_EQ(links->Rows(), 26);
     EXPECT_EQ(Meldingen(), Teksten{"Maximum aantal spelers bereikt. | Fout"});
+    EXPECT_EQ(dialogen.Meldingen().first().icoon, Dialogen::Icoon::Informatie);
 }
 
 TEST_F(SpelerRijenTest, DeleteOpEenLegeRij)
@@ -226,7 +227,8 @@ TEST_F(SpelerRijenTest, SpelerDieAlMeespeeltWordtGeweigerd)
     EXPECT_EQ(antwoorden, (QList<int>{0, 0, 0}));
     EXPECT_EQ(Meldingen(), (Teksten{"Speler bestaat al in dit team | Fout", "Speler bestaat al in dit team | Fout",
                                     "Speler bestaat al in het team van de tegenstanders | Fout"}));
-    EXPECT_EQ(dialogen.berichten.first().icoon, Dialogen::Icoon::Kritiek);
+    for (const auto& melding : dialogen.Meldingen())
+        EXPECT_EQ(melding.icoon, Dialogen::Icoon::Geen);
 
     // Put into the marked row, the member restores it; a left substitution renumbers nothing.
     EXPECT_EQ(links->TextMatrix(4, 0), "45678 Hoog Nummer");

@@ -333,7 +333,7 @@ TEST_F(BaanSchemaSchermTest, TeamViaDeZoekdialoogEnEenTeamDatAlInDeRondeSpeelt)
     kies(12);
     s->Grid1_DblClick();
     EXPECT_EQ(Meldingen(), Teksten{"Team 0012 De Ballen bestaat al in deze speelronde. | Fout"});
-    EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(s->Grid1->TextMatrix(1, 4), "");
     EXPECT_TRUE(s->DataGewijzigd());
 

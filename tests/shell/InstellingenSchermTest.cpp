@@ -56,6 +56,7 @@ TEST_F(InstellingenSchermTest, OpslaanZonderSeizoenSlaatDeRestToch)
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Geen geldig seizoen.");
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
     EXPECT_EQ(Mod1::InkomendSeizoenLezen(), 0);
     EXPECT_EQ(Mod1::VerenigingLezen(), 123456);
     EXPECT_EQ(Mod1::ScoreSysteemLezen(), "Pelko");

@@ -73,7 +73,7 @@ TEST_F(LeagueKeuzeTest, WerkseizoenBovenDeLijstKiestNietsEnOkWeigert)
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Geen geldig seizoen gekozen.");
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
-    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
     EXPECT_NE(keuze.result(), QDialog::Accepted);
     EXPECT_EQ(Mod1::WerkSeizoen, 2020);
 }

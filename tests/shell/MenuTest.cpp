@@ -66,7 +66,7 @@ TEST_F(MenuTest, WachtersMetHunMeldingen)
         ASSERT_EQ(dialogen.Meldingen().size(), 1);
         EXPECT_EQ(dialogen.Meldingen()[0].tekst, g.tekst);
         EXPECT_EQ(dialogen.Meldingen()[0].titel, g.titel);
-        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);  // every "Fout" is an error
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Informatie);
         EXPECT_EQ(dialogen.dialoogNamen, g.dialoog ? QStringList{"frmLeagueKeuze"} : QStringList{});
         EXPECT_TRUE(hoofd->MdiArea()->subWindowList().isEmpty());
     }

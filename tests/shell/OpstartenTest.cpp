@@ -307,7 +307,7 @@ TEST_F(OpstartenTest, OnleesbareSetupGeeftEenMeldingEnDeStandaardwaarden)
                 << dialogen.Meldingen()[0].tekst.toStdString();
             EXPECT_TRUE(dialogen.Meldingen()[0].tekst.endsWith(
                 "\nHet programma gaat verder met de standaardinstellingen."));
-            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
             EXPECT_EQ(dialogen.dialoogNamen, QStringList({"frmInfo", "frmLeagueKeuze"}));
             EXPECT_EQ(Mod1::AantalBanen, 0);
             EXPECT_EQ(Mod1::OrganisatieNaam, "Torl");
