@@ -307,7 +307,8 @@ QString PelkoInlezer::InBehandelingNaam(const QString& naam)
     if (QFile::encodeName(naam).size() + InBehandeling.size() <= MaxNaamLengte)
         return naam + InBehandeling;
     // Too long for the suffix: the start of the name, a mark of the whole name and its extension,
-    // so the file in hand still shows which file it was and two long names never meet.
+    // so the file in hand still shows which file it was and two long names with the same start
+    // get names of their own.
     const QString merk = QCryptographicHash::hash(QFile::encodeName(naam), QCryptographicHash::Sha1).toHex().left(8);
     const QString staart = "~" + merk + naam.right(4) + InBehandeling;
     qsizetype lengte = naam.size() - 4;
