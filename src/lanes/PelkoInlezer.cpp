@@ -6,8 +6,10 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/PelkoUitslag.h"
+#include "lanes/RegulierBestand.h"
 #include "platform/Dialogen.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -18,72 +20,10 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
-
-struct Inhoud {
-    enum class Toestand { Gelezen, Weg, GeenBestand, Onleesbaar };
-    Toestand toestand = Toestand::Gelezen;
-    QByteArray bytes;
-    QDateTime gewijzigd;
-    QString fout;
-};
-
-// The first bytes of the file at pad, when it is a regular file itself: a symbolic link, a pipe
-// or a device under a listed name is not opened through.
-Inhoud RegulierBestandLezen(const QString& pad, int maximum)
-{
-    using Toestand = Inhoud::Toestand;
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return {Toestand::Weg, {}, {}, {}};
-        if (errno == ELOOP)
-            return {Toestand::GeenBestand, {}, {}, "een symbolische koppeling"};
-        return {Toestand::Onleesbaar, {}, {}, QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    const auto sluiten = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return {Toestand::GeenBestand, {}, {}, "geen gewoon bestand"};
-    Inhoud inhoud;
-    inhoud.gewijzigd = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
-    inhoud.bytes.resize(maximum);
-    qsizetype gelezen = 0;
-    while (gelezen < maximum) {
-        const ssize_t n = ::read(fd, inhoud.bytes.data() + gelezen, static_cast<size_t>(maximum - gelezen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {Toestand::Onleesbaar, {}, {}, QString::fromLocal8Bit(std::strerror(errno))};
-        if (n == 0)
-            break;
-        gelezen += n;
-    }
-    inhoud.bytes.truncate(gelezen);
-    return inhoud;
-#else
-    const QFileInfo info(pad);
-    if (!info.exists() && !info.isSymLink())
-        return {Toestand::Weg, {}, {}, {}};
-    if (info.isSymLink())
-        return {Toestand::GeenBestand, {}, {}, "een symbolische koppeling"};
-    if (!info.isFile())
-        return {Toestand::GeenBestand, {}, {}, "geen gewoon bestand"};
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return {Toestand::Onleesbaar, {}, {}, bestand.errorString()};
-    return {Toestand::Gelezen, bestand.read(maximum), info.lastModified(), {}};
-#endif
-}
 
 QString Inheems(const QString& pad)
 {
@@ -274,7 +214,7 @@ bool PelkoInlezer::SeizoenGeldig(int& seizoen)
 
 bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
 {
-    using Toestand = Inhoud::Toestand;
+    using Toestand = RegulierBestand::Inhoud::Toestand;
     if (IsInBehandeling(naam)) {
         const QString origineel = naam.chopped(InBehandeling.size());
         Apart(origineel,
@@ -284,42 +224,71 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
               naam);
         return true;
     }
-    const Inhoud inhoud = RegulierBestandLezen(Pad(naam), PelkoUitslag::RecordLengte);
-    switch (inhoud.toestand) {
-    case Toestand::Weg:
-        return false;
-    case Toestand::GeenBestand:
-        Apart(naam, QString("Het uitslagbestand %1 is %2 en wordt niet ingelezen.").arg(naam, inhoud.fout));
-        return true;
-    case Toestand::Onleesbaar:
-        Apart(naam, QString("Het uitslagbestand %1 kan niet worden gelezen: %2.").arg(naam, inhoud.fout));
-        return true;
-    case Toestand::Gelezen:
-        break;
-    }
-    // The lanes may still be writing a short file; it gets its time before it counts as broken.
-    if (inhoud.bytes.size() < PelkoUitslag::RecordLengte
-        && inhoud.gewijzigd > QDateTime::currentDateTime().addSecs(-SchrijfTijdSeconden))
+    // The lanes may still be writing a short file; it gets its time before it is taken in hand.
+    if (const QFileInfo info(Pad(naam)); info.isFile() && !info.isSymLink() && NogInSchrijven(info.size(), info.lastModified()))
         return false;
 
-    const PelkoUitslag::Lezing lezing = PelkoUitslag::Lezen(inhoud.bytes);
-    if (!lezing.record) {
-        Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, lezing.fout));
-        return true;
-    }
-    // A file that could not be moved away after its row is stored would be stored again at the
-    // next start, over what was edited since.
-    const QString inBehandeling = naam + InBehandeling;
+    // The file is taken in hand before it is read, so that what is stored is the file that goes to
+    // the backup folder afterwards, also when the lanes put a new one under its name meanwhile.
+    const QString inBehandeling = InBehandelingNaam(naam);
     if (const QString fout = Hernoemen(Pad(naam), Pad(inBehandeling)); !fout.isEmpty()) {
+        if (const QFileInfo info(Pad(naam)); !info.exists() && !info.isSymLink())
+            return false;
+        if (!QFileInfo(InkomendeMap()).isWritable()) {
+            AlleenLezenMelden(naam);
+            return true;
+        }
+        // A file that could not be moved away after its row is stored would be stored again at
+        // the next start, over what was edited since.
         EenmaalMelden(naam, QString("Het uitslagbestand %1 kan niet uit %2 worden weggezet en wordt daarom niet "
                                     "ingelezen: %3.")
                                 .arg(naam, Inheems(InkomendeMap()), fout));
         return true;
     }
-    if (!Opslaan(*lezing.record, seizoen)) {
-        Hernoemen(Pad(inBehandeling), Pad(naam));
+    alleenLezenGemeld_ = false;
+    if (BijInBehandeling)
+        BijInBehandeling(Pad(inBehandeling));
+
+    const RegulierBestand::Inhoud inhoud =
+        RegulierBestand::Lezen(Pad(inBehandeling), PelkoUitslag::RecordLengte, RegulierBestand::Koppeling::Weigeren);
+    switch (inhoud.toestand) {
+    case Toestand::Weg:
+        return false;
+    case Toestand::GeenBestand:
+        Apart(naam, QString("Het uitslagbestand %1 is %2 en wordt niet ingelezen.").arg(naam, inhoud.fout), inBehandeling);
+        return true;
+    case Toestand::Onleesbaar:
+        Apart(naam, QString("Het uitslagbestand %1 kan niet worden gelezen: %2.").arg(naam, inhoud.fout), inBehandeling);
+        return true;
+    case Toestand::Gelezen:
+        break;
+    }
+    if (NogInSchrijven(inhoud.bytes.size(), inhoud.gewijzigd)) {
+        if (const QString fout = Teruggeven(naam, inBehandeling); !fout.isEmpty())
+            Dialogen::Huidig().Melding(fout, Dialogen::Icoon::Waarschuwing, "Fout");
+        return false;
+    }
+
+    const PelkoUitslag::Lezing lezing = PelkoUitslag::Lezen(inhoud.bytes);
+    if (!lezing.record) {
+        Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, lezing.fout), inBehandeling);
         return true;
     }
+    try {
+        Opslaan(*lezing.record, seizoen);
+    } catch (const std::exception& fout) {
+        // The file waits under its own name for a later tick before anything is said; the
+        // database error is shown once, not every tick.
+        const QString teruggegeven = Teruggeven(naam, inBehandeling);
+        if (!databaseMeldingGetoond_) {
+            databaseMeldingGetoond_ = true;
+            FoutMelden(fout);
+        }
+        if (!teruggegeven.isEmpty())
+            Dialogen::Huidig().Melding(teruggegeven, Dialogen::Icoon::Waarschuwing, "Fout");
+        return true;
+    }
+    databaseMeldingGetoond_ = false;
     if (Mod1::BaanSchemasGeopend) {
         if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->UitslagenMarkeren(lezing.record->speelronde);
@@ -328,46 +297,67 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
     return true;
 }
 
-bool PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
+bool PelkoInlezer::NogInSchrijven(qint64 grootte, const QDateTime& gewijzigd)
 {
-    try {
-        Transactie transactie(DE1::Hoofd());
-        const QVariantList sleutel{record.leagueNummer, seizoen, record.speelronde, record.teamNummer, record.game};
-        auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                      "Speelronde = ? AND TeamNummer = ? AND Game = ?",
-                                      sleutel);
-        if (rij->AantalRijen() == 0) {
-            rij->Toevoegen();
-            const char* velden[] = {"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
-            for (int i = 0; i < 5; ++i)
-                rij->ZetVeld(velden[i], sleutel.at(i));
-        } else {
-            rij->NaarEerste();
-        }
-        for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
-            const PelkoUitslag::Slot& slot = record.spelers[i];
-            if (slot.spelerNummer <= 0)
-                continue;
-            const QString n = QString::number(i + 1);
-            rij->ZetVeld("SpelerNummer" + n, slot.spelerNummer);
-            rij->ZetVeld("SpelerGame" + n, slot.SpelerGame());
-            rij->ZetVeld("SpelerHcp" + n, slot.handicap);
-            rij->ZetVeld("Tegenstander" + n, slot.tegenstander);
-            for (const char* punten : {"TeamGamePunten", "TeamSeriePunten", "TeamTotaalPunten"})
-                rij->ZetVeld(punten, 0);
-        }
-        rij->Bijwerken();
-        transactie.Bevestigen();
-    } catch (const std::exception& fout) {
-        // The file stays where it is for a later tick; the error is shown once, not every tick.
-        if (!databaseMeldingGetoond_) {
-            databaseMeldingGetoond_ = true;
-            FoutMelden(fout);
-        }
-        return false;
+    return grootte < PelkoUitslag::RecordLengte && gewijzigd > QDateTime::currentDateTime().addSecs(-SchrijfTijdSeconden);
+}
+
+QString PelkoInlezer::InBehandelingNaam(const QString& naam)
+{
+    if (QFile::encodeName(naam).size() + InBehandeling.size() <= MaxNaamLengte)
+        return naam + InBehandeling;
+    // Too long for the suffix: the start of the name, a mark of the whole name and its extension,
+    // so the file in hand still shows which file it was and two long names with the same start
+    // get names of their own.
+    const QString merk = QCryptographicHash::hash(QFile::encodeName(naam), QCryptographicHash::Sha1).toHex().left(8);
+    const QString staart = "~" + merk + naam.right(4) + InBehandeling;
+    qsizetype lengte = naam.size() - 4;
+    while (lengte > 0
+           && (QFile::encodeName(naam.left(lengte) + staart).size() > MaxNaamLengte || naam.at(lengte - 1).isHighSurrogate()))
+        --lengte;
+    return naam.left(lengte) + staart;
+}
+
+QString PelkoInlezer::Teruggeven(const QString& naam, const QString& inBehandeling)
+{
+    const QString fout = Hernoemen(Pad(inBehandeling), Pad(naam));
+    if (fout.isEmpty())
+        return QString();
+    vastgelopen_.insert(inBehandeling);
+    return QString("Het uitslagbestand %1 is niet ingelezen en kan niet onder zijn eigen naam worden teruggezet: %2.\n"
+                   "Het staat nu als %3 in %4; zet het terug onder zijn eigen naam om het alsnog in te lezen.")
+        .arg(naam, fout, inBehandeling, Inheems(InkomendeMap()));
+}
+
+void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
+{
+    Transactie transactie(DE1::Hoofd());
+    const QVariantList sleutel{record.leagueNummer, seizoen, record.speelronde, record.teamNummer, record.game};
+    auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                  "Speelronde = ? AND TeamNummer = ? AND Game = ?",
+                                  sleutel);
+    if (rij->AantalRijen() == 0) {
+        rij->Toevoegen();
+        const char* velden[] = {"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
+        for (int i = 0; i < 5; ++i)
+            rij->ZetVeld(velden[i], sleutel.at(i));
+    } else {
+        rij->NaarEerste();
     }
-    databaseMeldingGetoond_ = false;
-    return true;
+    for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
+        const PelkoUitslag::Slot& slot = record.spelers[i];
+        if (slot.spelerNummer <= 0)
+            continue;
+        const QString n = QString::number(i + 1);
+        rij->ZetVeld("SpelerNummer" + n, slot.spelerNummer);
+        rij->ZetVeld("SpelerGame" + n, slot.SpelerGame());
+        rij->ZetVeld("SpelerHcp" + n, slot.handicap);
+        rij->ZetVeld("Tegenstander" + n, slot.tegenstander);
+        for (const char* punten : {"TeamGamePunten", "TeamSeriePunten", "TeamTotaalPunten"})
+            rij->ZetVeld(punten, 0);
+    }
+    rij->Bijwerken();
+    transactie.Bevestigen();
 }
 
 void PelkoInlezer::NaarBackup(const QString& naam, const QString& inBehandeling)
@@ -399,6 +389,28 @@ void PelkoInlezer::Apart(const QString& naam, const QString& reden, const QStrin
                        .arg(Inheems(FoutMap()));
     }
     Dialogen::Huidig().Melding(melding, Dialogen::Icoon::Waarschuwing, "Fout");
+}
+
+void PelkoInlezer::AlleenLezenMelden(const QString& naam)
+{
+    if (alleenLezenGemeld_)
+        return;
+    alleenLezenGemeld_ = true;
+    QStringList namen{naam};
+    for (const Ingang& ingang : std::as_const(wachtrij_)) {
+        if (ingang.geldig && !IsInBehandeling(ingang.naam) && !vastgelopen_.contains(ingang.naam))
+            namen.append(ingang.naam);
+    }
+    const qsizetype aantal = namen.size();
+    if (aantal > MaxGenoemd) {
+        namen.resize(MaxGenoemd);
+        namen.append(QString("en nog %1 andere").arg(aantal - MaxGenoemd));
+    }
+    Dialogen::Huidig().Melding(
+        QString("In de map %1 kan niet worden geschreven. De uitslagbestanden erin kunnen daarom niet uit de map "
+                "worden weggezet en worden niet ingelezen, tot er weer in de map geschreven kan worden:\n%2")
+            .arg(Inheems(InkomendeMap()), namen.join('\n')),
+        Dialogen::Icoon::Waarschuwing, "Fout");
 }
 
 void PelkoInlezer::EenmaalMelden(const QString& naam, const QString& tekst)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,9 +18,9 @@ struct Record;
 // the file to leaguedata/backup once its row is committed. A file that is no record is moved to
 // leaguedata/fout and reported once, so it never holds up the files behind it.
 //
-// A file is stored once only: before its row is stored it is renamed in its folder to its name
-// with InBehandeling after it, which no listing of result files takes; a file that cannot be
-// renamed is not stored. The folder is listed once and then worked through, and a long listing
+// A file is stored once only: it is taken in hand by renaming it in its folder to its name with
+// InBehandeling after it, which no listing of result files takes, and only then read; a file that
+// cannot be renamed is not stored, and one that is not stored gets its name back. The folder is listed once and then worked through, and a long listing
 // is read in steps over several ticks, so a tick stays short whatever the folder holds.
 class PelkoInlezer {
 public:
@@ -39,6 +41,17 @@ public:
     static constexpr int NamenPerTik = 20;
 
     static inline const QString InBehandeling = QStringLiteral(".inlezen");
+    // The longest file name, in bytes, that the folder holds.
+    static constexpr int MaxNaamLengte = 255;
+    // The names one message lists at most.
+    static constexpr int MaxGenoemd = 50;
+
+    // The name a file has while it is in hand: its name with InBehandeling after it, or, for a name
+    // too long for that, a shorter one.
+    static QString InBehandelingNaam(const QString& naam);
+
+    // For tests: called with the path of a file just taken in hand, before it is read.
+    std::function<void(const QString& pad)> BijInBehandeling;
 
     static QString InkomendeMap();
     static QString BackupMap();
@@ -59,7 +72,14 @@ private:
     std::optional<Ingang> VolgendeIngang(bool& gelijst);
     // Handles the file; false when it was left for a later tick (short and young).
     bool BestandVerwerken(const QString& naam, int seizoen);
-    bool Opslaan(const PelkoUitslag::Record& record, int seizoen);
+    // Throws when the database refuses the row.
+    void Opslaan(const PelkoUitslag::Record& record, int seizoen);
+    static bool NogInSchrijven(qint64 grootte, const QDateTime& gewijzigd);
+    // Gives the file in hand its own name back; empty when done, otherwise the message that says
+    // it could not.
+    QString Teruggeven(const QString& naam, const QString& inBehandeling);
+    // The one message of a run that the folder cannot be written in, naming the waiting files.
+    void AlleenLezenMelden(const QString& naam);
     // Moves the stored file (now under the name inBehandeling) to the backup folder.
     void NaarBackup(const QString& naam, const QString& inBehandeling);
     // Moves the file bron to the fout folder under a name not yet in use there, based on naam,
@@ -70,6 +90,7 @@ private:
 
     bool bezig_ = false;                // a tick runs (its message box lets further ticks in)
     bool databaseMeldingGetoond_ = false;
+    bool alleenLezenGemeld_ = false;    // cleared once a file can be taken in hand again
     QSet<QString> vastgelopen_;         // files that could not be moved out of the folder
     QList<Ingang> wachtrij_;            // the entries of the last listing still to be handled
     std::unique_ptr<Lijst> lijst_;      // the listing being read

@@ -209,8 +209,14 @@ Bowlers ScoresLezen(const Bestand& bestand, int aantalGames)
             continue;
         for (int game = 1; game <= aantalGames; ++game) {
             const int begin = BlokLengte * game - 24;
-            if (regel.size() < begin - 1 + BlokLengte)
-                Weigeren(bestand, n + 1, QString("de regel is te kort voor game %1").arg(game));
+            // Of a block only the member, the flag and the score are read; the blanks after them
+            // may have been trimmed off the line's end, and with them a blank flag, but a number
+            // that is read may not.
+            const auto vereist = [&](int laatstePositie) {
+                if (regel.size() < laatstePositie)
+                    Weigeren(bestand, n + 1, QString("de regel is te kort voor game %1").arg(game));
+            };
+            vereist(begin + 2);
             Bowler bowler;
             const std::optional<int> lid = Getal(regel, begin, 3);
             if (!lid)
@@ -219,8 +225,9 @@ Bowlers ScoresLezen(const Bestand& bestand, int aantalGames)
             if (*lid == 0)
                 continue;
             bowler.lid = *lid;
-            const char vlag = regel.at(begin + 2);
+            const char vlag = regel.size() > begin + 2 ? regel.at(begin + 2) : ' ';
             if (vlag == 'R' || vlag == 'A') {
+                vereist(begin + 6);
                 bowler.score = Getal(regel, begin + 4, 3);
                 bowler.blind = vlag == 'A';
                 if (!bowler.score)

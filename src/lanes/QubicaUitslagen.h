@@ -8,7 +8,8 @@
 
 // The scores of one round of the Qubica lanes, read back from three files in the exchange
 // folder: the line-up BMLNUP.FIL and the conversion file TORL.KDV that were written before the
-// round, and the lanes' scores BMSCRS.FIL. All three are read and checked in full before anything
+// round, and the lanes' scores BMSCRS.FIL (of each game block only the member, the flag and the
+// score are read, so a line need not hold the blanks after them). All three are read and checked in full before anything
 // is stored; the two-digit team numbers and round of the files are mapped back to the full
 // numbers through the lane schedule of the working league in the season the rows go to.
 namespace QubicaUitslagen {

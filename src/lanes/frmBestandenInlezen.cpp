@@ -9,6 +9,7 @@
 #include "lanes/Cijfervelden.h"
 #include "lanes/QubicaUitslagen.h"
 #include "lanes/QubicaUitslagenOpslag.h"
+#include "lanes/RegulierBestand.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -16,7 +17,6 @@
 #include "platform/Plaatsen.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -39,13 +39,16 @@ QString Voorvoegsel()
     return Getallen::MetNullen(Mod1::WerkLeagueNummer, 2).right(2);
 }
 
+// Only a regular file counts, also behind a symbolic link: a pipe or a device under the name
+// would hold the window while it is read.
 QString BestandZoeken(const QDir& map, const QString& naam)
 {
     const QStringList namen = map.entryList(QDir::Files, QDir::Name);
-    if (namen.contains(naam))
+    const auto gewoonBestand = [&](const QString& kandidaat) { return QFileInfo(map.filePath(kandidaat)).isFile(); };
+    if (namen.contains(naam) && gewoonBestand(naam))
         return map.filePath(naam);
     for (const QString& kandidaat : namen) {
-        if (kandidaat.compare(naam, Qt::CaseInsensitive) == 0)
+        if (kandidaat.compare(naam, Qt::CaseInsensitive) == 0 && gewoonBestand(kandidaat))
             return map.filePath(kandidaat);
     }
     return QString();
@@ -64,26 +67,41 @@ bool MapBestaat(const QString& map)
     return !map.isEmpty() && QDir(map).exists();
 }
 
-// The file's bytes; nothing when it cannot be read or is far larger than the layouts allow, with
-// the reason in fout unless it is gone.
+// The file's bytes; nothing when it cannot be read, is no regular file or is far larger than the
+// layouts allow, with the reason in fout unless it is gone. It is opened without waiting, so
+// what became a pipe since the folder was looked at is refused at once.
 std::optional<QubicaUitslagen::Bestand> Lezen(const QString& pad, QString& fout)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        if (bestand.exists())
-            fout = QString("Het bestand %1 kan niet worden gelezen: %2").arg(QDir::toNativeSeparators(pad), bestand.errorString());
-        return std::nullopt;
-    }
+    using Toestand = RegulierBestand::Inhoud::Toestand;
     // Never more than the limit is read, also of a file that grows meanwhile.
     constexpr qint64 maximum = QubicaUitslagen::MaxBestandGrootte;
-    const QByteArray inhoud = bestand.size() > maximum ? QByteArray() : bestand.read(maximum + 1);
-    if (bestand.size() > maximum || inhoud.size() > maximum) {
+    const RegulierBestand::Inhoud inhoud = RegulierBestand::Lezen(pad, maximum + 1, RegulierBestand::Koppeling::Volgen);
+    switch (inhoud.toestand) {
+    case Toestand::Weg:
+        return std::nullopt;
+    case Toestand::GeenBestand:
+        fout = QString("Het bestand %1 is %2 en kan niet worden gelezen.\nEr is niets ingelezen.")
+                   .arg(QDir::toNativeSeparators(pad), inhoud.fout);
+        return std::nullopt;
+    case Toestand::Onleesbaar:
+        fout = QString("Het bestand %1 kan niet worden gelezen: %2").arg(QDir::toNativeSeparators(pad), inhoud.fout);
+        return std::nullopt;
+    case Toestand::Gelezen:
+        break;
+    }
+    if (inhoud.bytes.size() > maximum) {
         fout = QString("Het bestand %1 is groter dan %2 kB en kan geen Qubica-bestand zijn.\nEr is niets ingelezen.")
                    .arg(QDir::toNativeSeparators(pad))
                    .arg(maximum / 1024);
         return std::nullopt;
     }
-    return QubicaUitslagen::Bestand{QFileInfo(pad).fileName(), inhoud};
+    return QubicaUitslagen::Bestand{QFileInfo(pad).fileName(), inhoud.bytes};
+}
+
+bool ZelfdeInhoud(const QubicaUitslagen::Bestanden& a, const QubicaUitslagen::Bestanden& b)
+{
+    return a.lineup.inhoud == b.lineup.inhoud && a.scores.inhoud == b.scores.inhoud
+           && a.conversie.inhoud == b.conversie.inhoud;
 }
 
 void Fout(const QString& tekst, Dialogen::Icoon icoon)
@@ -147,8 +165,9 @@ void frmBestandenInlezen::Form_Load()
     const auto scores = Lezen(paden.scores, fout);
     const auto conversie = Lezen(paden.conversie, fout);
     if (lineup && scores && conversie) {
+        gelezen_ = QubicaUitslagen::Bestanden{*lineup, *scores, *conversie};
         const QubicaUitslagen::Uitkomst uitkomst = QubicaUitslagen::Lezen(
-            {*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
+            *gelezen_, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
             QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen()));
         if (uitkomst.import)
             InTeLezenSpeelronde = uitkomst.import->speelronde;
@@ -253,9 +272,18 @@ void frmBestandenInlezen::Importeren()
         Fout(fout.isEmpty() ? "Uploadbestand niet gevonden." : fout, Icoon::Kritiek);
         return;
     }
+    // Only the files that the dialog read and named the round of are stored.
+    const QubicaUitslagen::Bestanden bestanden{*lineup, *scores, *conversie};
+    if (!gelezen_ || !ZelfdeInhoud(bestanden, *gelezen_)) {
+        Fout(QString("De Qubicabestanden van league %1 zijn gewijzigd nadat dit venster is geopend.\nEr is niets "
+                     "ingelezen. Open 'Qubicabestanden inlezen' opnieuw om de uitslagen in te lezen die er nu staan.")
+                 .arg(Mod1::WerkLeagueNummer),
+             Icoon::Waarschuwing);
+        return;
+    }
     // The rows go under the incoming season: its schedule gives the round and the teams.
     const QubicaUitslagen::Uitkomst uitkomst =
-        QubicaUitslagen::Lezen({*lineup, *scores, *conversie}, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
+        QubicaUitslagen::Lezen(bestanden, Mod1::WerkLeagueNummer, Mod1::WerkLeagueNaam,
                                QubicaUitslagenOpslag::SchemaLezen(Mod1::WerkLeagueNummer, seizoen));
     if (!uitkomst.import) {
         Fout(uitkomst.fout, Icoon::Waarschuwing);

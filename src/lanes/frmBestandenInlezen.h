@@ -1,8 +1,10 @@
 #pragma once
 
 #include "lanes/PelkoInlezer.h"
+#include "lanes/QubicaUitslagen.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -40,4 +42,6 @@ private:
     void GeenBestanden(const QString& tekst);
 
     PelkoInlezer poller_;
+    // The three files as the dialog read them when it opened; the import stores them only unchanged.
+    std::optional<QubicaUitslagen::Bestanden> gelezen_;
 };

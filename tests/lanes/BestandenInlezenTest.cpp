@@ -8,12 +8,20 @@
 #include "lanes/frmBestandenInlezen.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 
 using namespace QubicaOpmaak;
 
@@ -67,14 +75,17 @@ protected:
         ASSERT_TRUE(bestand.setFileTime(tijd, QFileDevice::FileModificationTime));
     }
 
-    // Opens the dialog from the menu, checks its label and clicks "Bestand inlezen" when asked to.
-    QString MenuKlikken(bool inlezen = true)
+    // Opens the dialog from the menu, checks its label and clicks "Bestand inlezen" when asked to;
+    // intussen runs while the dialog is open, before the click.
+    QString MenuKlikken(bool inlezen = true, const std::function<void()>& intussen = {})
     {
         QString label;
         dialogen.BijDialoog([&](QDialog& dialoog) {
             auto& formulier = dynamic_cast<frmBestandenInlezen&>(dialoog);
             label = formulier.lblBericht->text();
             dialoog.show();
+            if (intussen)
+                intussen();
             if (inlezen)
                 formulier.cmdInlezen->click();
             EXPECT_FALSE(dialoog.isVisible());
@@ -164,7 +175,7 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
          "04bmscrs.fil, regel 9: een negende speler van team 12 in game 2." + niets},
         {"lidnummer buiten het bereik", [](Regels&, Regels& scores) { scores[2] = ScoreRegel("07", {"-70R200", "070R201"}); },
          "04bmscrs.fil, regel 3: het lidnummer van game 1 op positie 3-5 (\"-70\") is geen getal." + niets},
-        {"afgebroken regel", [](Regels&, Regels& scores) { scores[3] = scores[3].left(33); },
+        {"regel afgebroken in het lidnummer", [](Regels&, Regels& scores) { scores[3] = scores[3].left(31); },
          "04bmscrs.fil, regel 4: de regel is te kort voor game 2." + niets},
         {"nul games", [](Regels& lineup, Regels&) { lineup[0] = LeagueRegel("04", "0", "05"); },
          "Aantal games voor inkomende scores niet gevonden."},
@@ -172,7 +183,7 @@ TEST_F(BestandenInlezenTest, EenFoutInDeBestandenLaatDeDatabaseOngemoeid)
          [](Regels& lineup, Regels&) { lineup[0] = LeagueRegel("04", "2", "05", "Dinsdagavond"); },
          "04BMLNUP.FIL, regel 1: de league op positie 12-35 (\"Dinsdagavond          04\") is niet de werkleague 4 "
          "Woensdag." + niets},
-        {"regel korter dan het blok van game 2", [](Regels&, Regels& scores) { scores[2] = scores[2].left(2 + 27 + 7); },
+        {"regel afgebroken in de score", [](Regels&, Regels& scores) { scores[2] = scores[2].left(2 + 27 + 6); },
          "04bmscrs.fil, regel 3: de regel is te kort voor game 2." + niets},
         {"team op een baan die leeg is in het baanschema",
          [](Regels& lineup, Regels&) { lineup[3] = TeamRegel("05", "06"); },
@@ -406,4 +417,119 @@ TEST_F(BestandenInlezenTest, HetBaanschemaVanHetInkomendeSeizoenTelt)
     EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101", "1 12: 101/10/187/201 102/0/B150/0", "1 21: 998/0/112/0",
                                     "1 105: 301/3/160/0", "2 7: 201/12/201/101", "2 12: 101/10/190/201 102/0/95/0"}));
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Seizoen <> 2012").toInt(), 0);
+}
+
+// The import stores the round the dialog named: files the lanes rewrite while it is open are not
+// stored over another round.
+TEST_F(BestandenInlezenTest, BestandenDieNaHetOpenenVeranderenWordenNietIngelezen)
+{
+    BestandenSchrijven();
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    const QString label = MenuKlikken(true, [&] {
+        lineup[0] = LeagueRegel("04", "2", "04");
+        scores = {ScoreRegel("12", {"120R100", "120R101"}), ScoreRegel("07", {"070R102", "070R103"})};
+        BestandenSchrijven();
+    });
+
+    EXPECT_EQ(label, "Er staan uitslagen klaar voor speelronde 05. Wilt u deze inlezen?");
+    EXPECT_EQ(Dump(), voor);
+    ASSERT_EQ(dialogen.berichten.size(), 2);
+    EXPECT_TRUE(dialogen.berichten[0].tekst.startsWith("Er zijn al uitslagen opgeslagen bij League 4 speelronde 5."));
+    EXPECT_EQ(dialogen.berichten[1].tekst,
+              "De Qubicabestanden van league 4 zijn gewijzigd nadat dit venster is geopend.\nEr is niets ingelezen. "
+              "Open 'Qubicabestanden inlezen' opnieuw om de uitslagen in te lezen die er nu staan.");
+    EXPECT_EQ(dialogen.berichten[1].titel, "Fout");
+}
+
+// Of a game block only the member, the flag and the score are read: lines whose trailing blanks a
+// copy trimmed off, a blank flag among them, store the same rows as the lanes' own lines.
+TEST_F(BestandenInlezenTest, RegelsZonderBlankeStaartGevenDezelfdeRijen)
+{
+    scores.insert(3, ScoreRegel("07", {"071R160", "071   "}));
+    for (QByteArray& regel : scores)
+        regel.replace('.', ' ');
+    BestandenSchrijven();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    MenuKlikken();
+    const Teksten ingelezen = Dump();
+    ASSERT_EQ(Uitslagen().size(), 6u);
+    EXPECT_EQ(Waarde("SELECT SpelerGame2 IS NULL FROM Uitslagen WHERE Speelronde = 5 AND TeamNummer = 7 AND Game = 2")
+                  .toInt(),
+              1);
+
+    // What the round held before this import: other scores and its totals.
+    Sql("UPDATE Uitslagen SET SpelerGame1 = '100' WHERE Speelronde = 5 AND TeamNummer <> 21");
+    Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer) VALUES (4, 2012, 5, 999)");
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 5, 12)");
+    for (QByteArray& regel : scores) {
+        while (regel.endsWith(' '))
+            regel.chop(1);
+    }
+    ASSERT_EQ(scores[0], "12120R187" + QByteArray(20, ' ') + "120R190");
+    ASSERT_EQ(scores[3], "07071R160" + QByteArray(20, ' ') + "071");
+    ASSERT_EQ(scores[4], "05050R160" + QByteArray(20, ' ') + "000");
+    BestandenSchrijven();
+    dialogen.berichten.clear();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Dump(), ingelezen);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
+}
+
+// A symbolic link under a file's name that points at a pipe counts as no file, as a pipe itself
+// does, when the dialog opens and when it imports; nothing waits for a writer to the pipe.
+TEST_F(BestandenInlezenTest, KoppelingNaarEenPijpWordtMeteenGeweigerd)
+{
+    BestandenSchrijven();
+    const QString pijp = map.filePath("pijp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    // Should the pipe be opened to read after all, a writer lets it go after two seconds.
+    std::atomic<bool> klaar = false;
+    std::thread schrijver([&] {
+        const auto begin = std::chrono::steady_clock::now();
+        while (!klaar) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (std::chrono::steady_clock::now() - begin < std::chrono::seconds(2))
+                continue;
+            if (const int fd = ::open(QFile::encodeName(pijp).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        }
+    });
+    const auto stoppen = qScopeGuard([&] {
+        klaar = true;
+        schrijver.join();
+    });
+    const auto koppelen = [&](const QString& naam) {
+        QFile::remove(Pad(naam));
+        std::filesystem::create_symlink(pijp.toStdString(), Pad(naam).toStdString());
+    };
+    // A link to a regular file is read through.
+    ASSERT_TRUE(QFile::rename(Pad("04TORL.KDV"), map.filePath("04TORL.KDV")));
+    std::filesystem::create_symlink(map.filePath("04TORL.KDV").toStdString(), Pad("04TORL.KDV").toStdString());
+    koppelen("04bmscrs.fil");
+    QElapsedTimer tijd;
+    tijd.start();
+    {
+        frmBestandenInlezen dialoog(nullptr, false);
+        EXPECT_EQ(dialoog.lblBericht->text(), "Er staan geen uitslagen klaar voor league 4 Woensdag");
+        EXPECT_FALSE(dialoog.cmdInlezen->isEnabled());
+    }
+    EXPECT_LT(tijd.elapsed(), 1000);
+
+    QFile::remove(Pad("04bmscrs.fil"));
+    BestandenSchrijven();
+    const Teksten voor = Dump();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+    tijd.restart();
+    EXPECT_EQ(MenuKlikken(true, [&] { koppelen("04bmscrs.fil"); }),
+              "Er staan uitslagen klaar voor speelronde 05. Wilt u deze inlezen?");
+    EXPECT_LT(tijd.elapsed(), 1000);
+    EXPECT_EQ(Dump(), voor);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Qubicabestanden van league 4 zijn niet kompleet.");
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,32 +217,149 @@ TEST_F(PelkoInlezerTest, SymbolischeLinkWordtNietGelezen)
 }
 
 // A file that could not be moved away after storing would be stored again at the next start,
-// over what was edited since: it is not stored at all, and said so once per run.
-TEST_F(PelkoInlezerTest, BestandDatNietWegKanWordtNietOpgeslagen)
+// over what was edited since: while the folder cannot be written in, nothing is stored, and one
+// message per run names every waiting file.
+TEST_F(PelkoInlezerTest, AlleenLezenMapGeeftEenMeldingDieAlleBestandenNoemt)
 {
     Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1) "
         "VALUES (4, 2012, 2, 12, 1, 1, '199')");
-    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 151}}));
+    QStringList namen;
+    for (int i = 1; i <= 30; ++i) {
+        namen << QString("baan%1.plk").arg(i, 2, 10, QChar('0'));
+        Schrijven(Inkomend(namen.last()), Record(4, 2, 12, 1 + i % 3, {{1, 100 + i}}));
+    }
     const AlleenLezen alleenLezen(PelkoInlezer::InkomendeMap());
     if (alleenLezen.Niet())
         GTEST_SKIP() << "de map is niet alleen-lezen te maken";
     const Teksten voor = DatabaseInhoud();
 
-    poller.Tik();
-    poller.Tik();
+    for (int tik = 0; tik < 35; ++tik)
+        poller.Tik();
     PelkoInlezer volgendeStart;
-    volgendeStart.Tik();
-    volgendeStart.Tik();
+    for (int tik = 0; tik < 35; ++tik)
+        volgendeStart.Tik();
 
     EXPECT_EQ(DatabaseInhoud(), voor);
-    EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_EQ(QDir(PelkoInlezer::InkomendeMap()).entryList({"*.plk"}, QDir::Files), namen);
+    const QString tekst = "In de map " + QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())
+                          + " kan niet worden geschreven. De uitslagbestanden erin kunnen daarom niet uit de map worden "
+                            "weggezet en worden niet ingelezen, tot er weer in de map geschreven kan worden:\n"
+                          + namen.join('\n');
     ASSERT_EQ(dialogen.Meldingen().size(), 2);
     for (const GescripteDialogen::Bericht& melding : dialogen.Meldingen()) {
-        EXPECT_TRUE(melding.tekst.startsWith("Het uitslagbestand a.plk kan niet uit "
-                                             + QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())
-                                             + " worden weggezet en wordt daarom niet ingelezen: "))
-            << melding.tekst.toStdString();
+        EXPECT_EQ(melding.tekst, tekst);
         EXPECT_EQ(melding.titel, "Fout");
+    }
+}
+
+// The file is taken in hand before it is read: what is stored is what the renamed file holds,
+// and that file goes to the backup folder.
+TEST_F(PelkoInlezerTest, HetBestandWordtGelezenNadatHetInBehandelingIsGenomen)
+{
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+    const QByteArray nieuw = Record(4, 2, 12, 1, {{1, 222}});
+    QStringList genomen;
+    poller.BijInBehandeling = [&](const QString& pad) {
+        genomen << QFileInfo(pad).fileName();
+        // The lanes replace the file between the renaming and the reading.
+        Schrijven(pad, nieuw);
+    };
+
+    poller.Tik();
+
+    EXPECT_EQ(genomen, QStringList({"a.plk.inlezen"}));
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"222"}));
+    QFile backup(Backup("a.plk"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), nieuw);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// A file that is not stored has its own name back before the message is shown, so it waits for a
+// later tick; when that fails too the message says where it is.
+TEST_F(PelkoInlezerTest, NietOpgeslagenBestandKrijgtZijnNaamTerugVoorDeMelding)
+{
+    struct KijkBijMelding : GescripteDialogen {
+        void Melding(const QString& tekst, Icoon icoon, const QString& titel) override
+        {
+            inkomend << QDir(PelkoInlezer::InkomendeMap()).entryList(QDir::Files).join(' ');
+            GescripteDialogen::Melding(tekst, icoon, titel);
+        }
+        QStringList inkomend;
+    };
+    Sql("CREATE TRIGGER weiger BEFORE INSERT ON Uitslagen BEGIN SELECT RAISE(ABORT, 'schijf vol'); END");
+    const QString fout = "De volgende fout is opgetreden: schijf vol";
+    for (const bool terugMislukt : {false, true}) {
+        SCOPED_TRACE(terugMislukt ? "terugzetten mislukt" : "teruggezet");
+        KijkBijMelding kijker;
+        Dialogen::Installeer(&kijker);
+        Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+        PelkoInlezer inlezer;
+        std::unique_ptr<AlleenLezen> alleenLezen;
+        if (terugMislukt)
+            inlezer.BijInBehandeling = [&](const QString&) { alleenLezen = std::make_unique<AlleenLezen>(PelkoInlezer::InkomendeMap()); };
+        const Teksten voor = DatabaseInhoud();
+
+        inlezer.Tik();
+        if (alleenLezen && alleenLezen->Niet()) {
+            Dialogen::Installeer(&dialogen);
+            GTEST_SKIP() << "de map is niet alleen-lezen te maken";
+        }
+        alleenLezen.reset();
+        inlezer.Tik();
+        Dialogen::Installeer(&dialogen);
+
+        EXPECT_EQ(DatabaseInhoud(), voor);
+        EXPECT_FALSE(QFile::exists(Backup("a.plk")));
+        EXPECT_FALSE(QFile::exists(Apart("a.plk")));
+        QStringList teksten;
+        for (const GescripteDialogen::Bericht& melding : kijker.Meldingen())
+            teksten << melding.tekst;
+        if (!terugMislukt) {
+            EXPECT_EQ(teksten, QStringList({fout}));
+            EXPECT_EQ(kijker.inkomend, QStringList({"a.plk"}));
+            EXPECT_TRUE(QFile::exists(Inkomend("a.plk")));
+        } else {
+            ASSERT_EQ(teksten.size(), 2);
+            EXPECT_EQ(teksten[0], fout);
+            EXPECT_EQ(teksten[1].section('\n', 0, 0).section(':', 0, 0),
+                      "Het uitslagbestand a.plk is niet ingelezen en kan niet onder zijn eigen naam worden teruggezet");
+            EXPECT_EQ(teksten[1].section('\n', 1),
+                      "Het staat nu als a.plk.inlezen in " + QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())
+                          + "; zet het terug onder zijn eigen naam om het alsnog in te lezen.");
+            EXPECT_EQ(QDir(PelkoInlezer::InkomendeMap()).entryList(QDir::Files), QStringList({"a.plk.inlezen"}));
+            QFile::remove(Inkomend("a.plk.inlezen"));
+        }
+    }
+}
+
+// A name too long for the suffix is taken in hand under a shorter name and read like any other;
+// it reaches the backup folder under its own name.
+TEST_F(PelkoInlezerTest, LangeNaamWordtOokIngelezen)
+{
+    const QString e = QString::fromUtf8("\xc3\xa9");  // two bytes
+    const QStringList namen{QString(243, 'a') + ".plk", QString(244, 'b') + ".plk", QString(248, 'c') + ".plk",
+                            QString(251, 'd') + ".plk", e.repeated(125) + "x.plk"};
+    for (int i = 0; i < namen.size(); ++i)
+        Schrijven(Inkomend(namen[i]), Record(4, 2, 12, i + 1, {{1, 100 + i}}));
+    QStringList genomen;
+    poller.BijInBehandeling = [&](const QString& pad) { genomen << QFileInfo(pad).fileName(); };
+
+    for (int tik = 0; tik < namen.size(); ++tik)
+        poller.Tik();
+
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+    for (int i = 0; i < namen.size(); ++i) {
+        SCOPED_TRACE(QFile::encodeName(namen[i]).size());
+        EXPECT_EQ(Rij(2, 12, i + 1, {"SpelerGame1"}), QStringList({QString::number(100 + i)}));
+        EXPECT_TRUE(QFile::exists(Backup(namen[i])));
+    }
+    EXPECT_TRUE(QDir(PelkoInlezer::InkomendeMap()).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(genomen.size(), namen.size());
+    EXPECT_EQ(genomen[0], namen[0] + ".inlezen");
+    for (const QString& naam : genomen) {
+        EXPECT_LE(QFile::encodeName(naam).size(), 255);
+        EXPECT_TRUE(naam.endsWith(".plk.inlezen"));
     }
 }
 
