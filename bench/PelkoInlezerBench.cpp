@@ -2,8 +2,8 @@
 // stores one file and moves it to the backup folder) and, as the counter LangsteTik, the longest
 // tick of the run, which includes the ticks that list the folder. After each tick the file is put
 // back outside the timing, so the folder keeps its size. Beside its floor: one file's work through
-// the bare system calls and SQLite's C API (the incoming season read, the file read, renamed in
-// its folder, its row looked up and stored in a transaction, the file moved to the backup folder),
+// the bare system calls and SQLite's C API (the incoming season read, the file renamed in its folder
+// and read under its new name, its row looked up and stored in a transaction, the file moved to the backup folder),
 // with the folder read as the poller reads it: 500 entries a tick until its end, then sorted.
 
 #include "Hoofdprogramma.h"
@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -187,14 +188,18 @@ void PelkoInlezerTikVloer(benchmark::State& state)
         const std::string naam = wachtrij[volgende++];
         benchmark::DoNotOptimize(vloer.AllesLezen(vloer.Opdracht("SELECT * FROM Instellingen")));
 
-        char record[164];
-        const int fd = ::open((map + "/" + naam).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 || ::read(fd, record, sizeof record) != sizeof record)
-            throw std::runtime_error("Een uitslagbestand kan niet worden gelezen.");
-        ::close(fd);
+        // Its kind looked at, taken in hand by its new name, then read under that name.
+        struct stat status {};
+        if (::lstat((map + "/" + naam).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            throw std::runtime_error("Een uitslagbestand is geen gewoon bestand.");
         const std::string inBehandeling = map + "/" + naam + ".inlezen";
         if (::rename((map + "/" + naam).c_str(), inBehandeling.c_str()) != 0)
             throw std::runtime_error("Een uitslagbestand kan niet worden hernoemd.");
+        char record[164];
+        const int fd = ::open(inBehandeling.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &status) != 0 || ::read(fd, record, sizeof record) != sizeof record)
+            throw std::runtime_error("Een uitslagbestand kan niet worden gelezen.");
+        ::close(fd);
 
         vloer.Uitvoeren("BEGIN");
         sqlite3_stmt* zoeken = vloer.Opdracht("SELECT rowid FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
