@@ -1,7 +1,7 @@
 #pragma once
 
-#include "admin/Toetsen.h"
 #include "core/KindFormulier.h"
+#include "platform/Toetsen.h"
 
 #include <memory>
 
