@@ -49,9 +49,7 @@ frmTeams::frmTeams(QWidget* parent) : RecordScherm(TeamEigenschappen(), parent)
     VensterGrootte(7530, 8880);
     TabVolgordeNaarPlaats(this);
 
-    SetDataGewijzigd(false);
-    MetFoutmelding([this] { LijstTonen(); });
-    txtTeamNummer->selectAll();
+    EersteTonen();
 }
 
 void frmTeams::Opbouwen()
