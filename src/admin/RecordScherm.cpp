@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -138,6 +139,7 @@ void RecordScherm::BewerkingVolgen(QLineEdit* box, Toetsen::KeyPress regel)
 
 void RecordScherm::SchermBijwerken()
 {
+    QScopedValueRollback laden(laden_, true);
     MetFoutmelding([this] {
         VeldenLeegmaken();
         if (NummerIsGetal()) {
@@ -168,6 +170,13 @@ void RecordScherm::LijstTonen(int voorkeur)
     HuidigeTonen();
 }
 
+void RecordScherm::EersteTonen(int voorkeur)
+{
+    SetDataGewijzigd(false);
+    MetFoutmelding([this, voorkeur] { LijstTonen(voorkeur); });
+    nummerBox_->selectAll();
+}
+
 void RecordScherm::HuidigeTonen()
 {
     nummerBox_->setText(lijst_->Veld(eigenschappen_.sleutelVeld).toString());
@@ -188,6 +197,10 @@ int RecordScherm::Nummer() const
 
 void RecordScherm::SetDataGewijzigd(bool gewijzigd)
 {
+    // The boxes and choices that a load empties and fills signal their changes as an edit
+    // would; marking the record then would disable the number box under the typing user.
+    if (gewijzigd && laden_)
+        return;
     const bool altijd = eigenschappen_.altijdOpslaan;
     cmdOpslaan->setEnabled(gewijzigd || altijd);
     cmdAnnuleren->setEnabled(gewijzigd);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "admin/Toetsen.h"
 #include "core/KindFormulier.h"
+#include "platform/Toetsen.h"
 
 #include <memory>
 
@@ -91,6 +91,9 @@ protected:
 
     // Reads the list afresh and shows its first record, or the one whose key is voorkeur.
     void LijstTonen(int voorkeur = 0);
+    // The end of a screen's set-up: LijstTonen, with the number selected in the number box,
+    // which has the focus when the window opens, so a typed number replaces it.
+    void EersteTonen(int voorkeur = 0);
     bool NummerIsGetal() const;
     int Nummer() const;
     // "Beginstand": needs a working league and the record stored (the query finds it), then
@@ -128,4 +131,5 @@ private:
     Eigenschappen eigenschappen_;
     std::shared_ptr<Recordset> lijst_;
     bool dataGewijzigd_ = false;
+    bool laden_ = false;  // the boxes are being emptied or filled from a record
 };

@@ -1,6 +1,5 @@
 #include "admin/ZoekDialoog.h"
 
-#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "data/Recordset.h"
 #include "data/Verbinding.h"
@@ -8,6 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "platform/Toetsen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 #include "admin/frmBeginstand.h"
 
-#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "core/Handicap.h"
 #include "core/Mod1.h"
@@ -9,6 +8,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/Plaatsen.h"
+#include "platform/Toetsen.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>

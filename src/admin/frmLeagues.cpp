@@ -82,8 +82,7 @@ frmLeagues::frmLeagues(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(Leag
     VensterGrootte(10800, 9465);
     TabVolgordeNaarPlaats(this);
 
-    SetDataGewijzigd(false);
-    MetFoutmelding([this] { LijstTonen(Mod1::WerkLeagueNummer); });
+    EersteTonen(Mod1::WerkLeagueNummer);
 }
 
 void frmLeagues::Opbouwen()

@@ -1,7 +1,6 @@
 #include "admin/frmSpelerImporteren.h"
 
 #include "admin/LedenImport.h"
-#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "data/Verbinding.h"
 #include "platform/BezigPointer.h"
@@ -11,6 +10,7 @@
 #include "platform/Lettertype.h"
 #include "platform/Meegever.h"
 #include "platform/Plaatsen.h"
+#include "platform/Toetsen.h"
 #include "platform/Twips.h"
 
 #include <QApplication>

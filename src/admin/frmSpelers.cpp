@@ -60,9 +60,7 @@ frmSpelers::frmSpelers(Hoofdvenster& hoofd, QWidget* parent) : RecordScherm(Spel
     VensterGrootte(7440, 8430);
     TabVolgordeNaarPlaats(this);
 
-    SetDataGewijzigd(false);
-    MetFoutmelding([this] { LijstTonen(); });
-    txtSpelerNummer->selectAll();
+    EersteTonen();
 }
 
 void frmSpelers::Opbouwen()

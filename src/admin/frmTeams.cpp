@@ -49,9 +49,7 @@ frmTeams::frmTeams(QWidget* parent) : RecordScherm(TeamEigenschappen(), parent)
     VensterGrootte(7530, 8880);
     TabVolgordeNaarPlaats(this);
 
-    SetDataGewijzigd(false);
-    MetFoutmelding([this] { LijstTonen(); });
-    txtTeamNummer->selectAll();
+    EersteTonen();
 }
 
 void frmTeams::Opbouwen()
@@ -66,6 +64,7 @@ void frmTeams::Opbouwen()
     Grid1 = Plaats(new Grid(this), "Grid1", 120, 1320, 5415, 4695);
     connect(Grid1, &Grid::Click, this, &frmTeams::Grid1_Click);
     connect(Grid1, &Grid::DblClick, this, &frmTeams::Grid1_DblClick);
+    connect(Grid1, &Grid::KeyUp, this, &frmTeams::Grid1_KeyUp);
 
     Frame2 = Plaats(new QGroupBox("Speler", this), "Frame2", 5640, 1200, 1695, 4815);
     cmdOmhoog = Plaats(new QPushButton("Omhoog", Frame2), "cmdOmhoog", 120, 240, 1455, 375);
@@ -315,6 +314,13 @@ void frmTeams::Grid1_Click()
     }
     if (AantalSpelers() < MaxSpelers)
         cmdToevoegen->setEnabled(true);
+}
+
+void frmTeams::Grid1_KeyUp(int& keyCode, int)
+{
+    // A row chosen with the cursor keys offers what a click on it offers.
+    if (Grid::IsVerplaatsToets(keyCode) && Grid1->Row() >= 1)
+        Grid1_Click();
 }
 
 void frmTeams::Grid1_DblClick()

@@ -24,6 +24,7 @@ public:
     void cmdOmlaag_Click();
     void cmdVerwijderen_Click();
     void Grid1_Click();
+    void Grid1_KeyUp(int& keyCode, int shift);
     void Grid1_DblClick();
 
     static constexpr int MaxSpelers = 20;

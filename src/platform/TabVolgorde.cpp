@@ -1,8 +1,10 @@
 #include "platform/TabVolgorde.h"
 
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -62,6 +64,34 @@ void Verzamelen(QWidget* container, std::vector<QWidget*>& volgorde)
     }
 }
 
+// The options of one frame are one Tab stop: the chosen one, or the first while none is.
+// Qt itself leaves the stop on the option that last had the focus, also when the choice has
+// changed since (another record loaded), so the stop follows every change of the choice. The
+// other options take no focus at all, or a window opening on the frame would give it to the
+// first of them; the arrow keys still move to them, choosing them.
+void OptiesEenTabStop(const std::vector<QWidget*>& volgorde)
+{
+    std::map<QWidget*, std::vector<QRadioButton*>> groepen;
+    for (QWidget* widget : volgorde) {
+        if (auto* optie = qobject_cast<QRadioButton*>(widget); optie && optie->autoExclusive())
+            groepen[optie->parentWidget()].push_back(optie);
+    }
+    for (const auto& [frame, opties] : groepen) {
+        const auto tabStopZetten = [opties] {
+            QRadioButton* stop = opties.front();
+            for (QRadioButton* optie : opties) {
+                if (optie->isChecked())
+                    stop = optie;
+            }
+            for (QRadioButton* optie : opties)
+                optie->setFocusPolicy(optie == stop ? Qt::StrongFocus : Qt::NoFocus);
+        };
+        tabStopZetten();
+        for (QRadioButton* optie : opties)
+            QObject::connect(optie, &QRadioButton::toggled, frame, tabStopZetten);
+    }
+}
+
 }  // namespace
 
 void TabVolgordeNaarPlaats(QWidget* venster)
@@ -70,4 +100,5 @@ void TabVolgordeNaarPlaats(QWidget* venster)
     Verzamelen(venster, volgorde);
     for (size_t i = 1; i < volgorde.size(); ++i)
         QWidget::setTabOrder(volgorde[i - 1], volgorde[i]);
+    OptiesEenTabStop(volgorde);
 }

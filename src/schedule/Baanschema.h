@@ -128,10 +128,9 @@ void Opslaan(const GridModel& grid, int aantalBanen, const QList<NietGetoond>& n
              const std::function<void(int ronde)>& voortgang = {});
 
 // What the load takes of a stored row. A round is a whole number from 1 to MaxRonde; a lane
-// holds a team number from 0 to MaxTeamNummer (what its cell shows in 4 digits), or is empty.
-// Nothing for any other value; the load leaves such a round or lane out of the grid.
+// holds a team number from 0 to BaanTeam::MaxTeamNummer (what its cell shows in 4 digits), or
+// is empty. Nothing for any other value; the load leaves such a round or lane out of the grid.
 constexpr int MaxRonde = 999;
-constexpr int MaxTeamNummer = 9999;
 std::optional<int> RondeNummer(const QVariant& waarde);
 std::optional<int> BaanTeam(const QVariant& waarde);
 bool IsLegeBaan(const QVariant& waarde);

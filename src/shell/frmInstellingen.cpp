@@ -1,6 +1,5 @@
 #include "shell/frmInstellingen.h"
 
-#include "admin/Toetsen.h"
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "core/Seizoenen.h"
@@ -8,6 +7,7 @@
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "platform/Toetsen.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>

@@ -59,7 +59,22 @@ protected:
         }
     }
 
+    static Scherm SchermGegevens(const QString& naam)
+    {
+        for (const Scherm& s : Schermen())
+            if (s.naam == naam)
+                return s;
+        return {};
+    }
+
     QLineEdit* Box(RecordScherm* scherm, const QString& naam) { return scherm->findChild<QLineEdit*>(naam); }
+
+    // Each key goes to the control that has the focus when it is pressed, as from the keyboard.
+    static void Typen(const QString& tekst)
+    {
+        for (const QChar teken : tekst)
+            QTest::keyClick(QApplication::focusWidget(), teken.toLatin1());
+    }
 };
 
 TEST_F(AdminRecordSchermTest, BladerenEnNieuwOpElkScherm)
@@ -405,6 +420,73 @@ TEST_F(AdminRecordSchermTest, ToetsenEnPlakkenInHetNummervak)
         QTest::keyClick(nummer, Qt::Key_F3);
         EXPECT_EQ(dialogen.dialoogNamen.size(), 1);
         scherm->cmdAnnuleren_Click();
+        EXPECT_TRUE(Sluiten(scherm));
+    }
+}
+
+// A new number typed digit by digit into the number box of an empty list stays whole: the load
+// after each digit empties the boxes and sets the lists and options, which is no edit, so the
+// number box keeps the focus and the next digit; Tab then leads to the fields of the new record.
+TEST_F(AdminRecordSchermTest, NieuwNummerHeelGetyptInEenLegeLijst)
+{
+    const struct {
+        const char* scherm;
+        const char* nummer;
+        QStringList velden;  // typed into the fields that Tab leads to from the number box
+        const char* naam;    // the one of them that the query reads back
+        const char* naamSql;
+    } gevallen[] = {
+        {"frmLeagues", "11", {"Dinsdag", "", "4", "3"}, "Dinsdag",
+         "SELECT LeagueNaam FROM Leagues WHERE Seizoen = 2012 AND LeagueNummer = ?"},
+        {"frmLeagues", "123", {"Zaterdag", "", "4", "3"}, "Zaterdag",
+         "SELECT LeagueNaam FROM Leagues WHERE Seizoen = 2012 AND LeagueNummer = ?"},
+        {"frmTeams", "12", {"Nieuw"}, "Nieuw",
+         "SELECT TeamNaam FROM Teams WHERE LeagueNummer = 4 AND Seizoen = 2012 AND TeamNummer = ?"},
+        {"frmSpelers", "123", {"Piet", "Nieuw", "m"}, "Nieuw", "SELECT Naam FROM Spelers WHERE SpelerNummer = ?"},
+    };
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.scherm) + " " + g.nummer);
+        Sql("DELETE FROM Leagues");
+        dialogen.berichten.clear();
+        auto* scherm = Openen<RecordScherm>(g.scherm);
+        QLineEdit* nummer = Box(scherm, SchermGegevens(g.scherm).nummerBox);
+        ASSERT_EQ(QApplication::focusWidget(), nummer);
+
+        Typen(g.nummer);
+        EXPECT_EQ(nummer->text(), g.nummer);
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        for (const QString& tekst : g.velden) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Typen(tekst);
+        }
+        QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
+        EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.berichten.value(0).tekst.toStdString();
+        EXPECT_EQ(Waarde(g.naamSql, {QString(g.nummer).toInt()}).toString(), g.naam);
+        EXPECT_FALSE(Waarde(g.naamSql, {1}).isValid());
+        EXPECT_TRUE(Sluiten(scherm));
+    }
+}
+
+// The number box has the focus when a record screen opens, with its number selected: a number
+// typed then replaces it and loads that record.
+TEST_F(AdminRecordSchermTest, NummerGeselecteerdBijHetOpenen)
+{
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    for (const Scherm& s : Schermen()) {
+        SCOPED_TRACE(s.naam.toStdString());
+        DrieRecords(s.naam);
+        auto* scherm = Openen<RecordScherm>(s.naam);
+        QLineEdit* nummer = Box(scherm, s.nummerBox);
+        ASSERT_EQ(QApplication::focusWidget(), nummer);
+        EXPECT_EQ(nummer->selectedText(), "1");
+        Typen("5");
+        EXPECT_EQ(nummer->text(), "5");
+        EXPECT_EQ(Box(scherm, s.naamBox)->text(), "Naam 5");
         EXPECT_TRUE(Sluiten(scherm));
     }
 }

@@ -233,3 +233,34 @@ TEST_F(LeagueSchermTest, KeuzeMetToetsenIsEenWijziging)
     EXPECT_EQ(dialogen.berichten.size(), 1);
     EXPECT_EQ(Waarde("SELECT SLSorteerVolgorde FROM Leagues WHERE LeagueNummer = 1").toInt(), 1);
 }
+
+// Tab into a group of options lands on the chosen option, Shift+Tab from behind as well, also
+// after a load has changed the choice since the group last had the focus; a second Tab leaves
+// the group.
+TEST_F(LeagueSchermTest, TabLandtOpDeGekozenOptie)
+{
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    LeagueToevoegen(1, "Maandag");
+    LeagueToevoegen(2, "Dinsdag");
+    Sql("UPDATE Leagues SET SpeelWijze = 1, SLSorteerVolgorde = 1 WHERE LeagueNummer = 1");
+    Sql("UPDATE Leagues SET SpeelWijze = 0, SLSorteerVolgorde = 0 WHERE LeagueNummer = 2");
+    auto* scherm = Openen<frmLeagues>("frmLeagues");
+    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
+        van->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(van, Qt::Key_Tab, toetsen);
+        return QApplication::focusWidget();
+    };
+    for (const int league : {1, 2, 1}) {
+        SCOPED_TRACE(league);
+        scherm->txtLeagueNummer->setText(QString::number(league));
+        scherm->SchermBijwerken();
+        const int gekozen = league == 1 ? 1 : 0;
+        EXPECT_EQ(tab(scherm->txtAantalGames), scherm->optSpeelwijze[gekozen]);
+        EXPECT_EQ(tab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[gekozen]);
+        QWidget* verder = tab(scherm->optSorteerVolgorde[gekozen]);
+        EXPECT_EQ(verder, scherm->cmdOpslaan);
+        EXPECT_EQ(tab(verder, Qt::ShiftModifier), scherm->optSorteerVolgorde[gekozen]);
+    }
+}

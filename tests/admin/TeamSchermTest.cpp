@@ -4,6 +4,7 @@
 #include "admin/frmTeams.h"
 #include "platform/Grid.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,4 +242,45 @@ TEST_F(TeamSchermTest, OngeldigeOpgeslagenTotalenWordenGemeld)
         EXPECT_EQ(scherm->lblAantalGames->text(), "");
         ASSERT_TRUE(Sluiten(scherm));
     }
+}
+
+// A roster row chosen with the arrow keys offers what a click on it offers: "Omhoog", "Omlaag"
+// and "Verwijderen", pressed by keyboard too.
+TEST_F(TeamSchermTest, RijGekozenMetDePijltoetsen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(17, "Klaas", "Bakker");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    TeamToevoegen(7, "Pinnenjagers", {12, 17, 45678});
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    const auto aangeboden = [scherm] {
+        return scherm->cmdOmhoog->isEnabled() && scherm->cmdOmlaag->isEnabled() && scherm->cmdVerwijderen->isEnabled();
+    };
+    const auto drukken = [](QPushButton* knop) {
+        knop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(knop, Qt::Key_Space);
+    };
+    EXPECT_FALSE(scherm->cmdVerwijderen->isEnabled());
+
+    scherm->Grid1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(scherm->Grid1, Qt::Key_Down);
+    EXPECT_EQ(scherm->Grid1->Row(), 2);
+    EXPECT_TRUE(aangeboden());
+    drukken(scherm->cmdOmhoog);
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:17", "2:12", "3:45678"}));
+
+    drukken(scherm->cmdVerwijderen);
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:12", "2:45678"}));
+    EXPECT_FALSE(aangeboden());
+    scherm->Grid1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(scherm->Grid1, Qt::Key_Up);
+    EXPECT_EQ(scherm->Grid1->Row(), 1);
+    EXPECT_TRUE(aangeboden());
+    drukken(scherm->cmdOmlaag);
+    EXPECT_EQ(Selectie(scherm), (QStringList{"1:45678", "2:12"}));
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Slots(7), (QList<int>{45678, 12}));
 }

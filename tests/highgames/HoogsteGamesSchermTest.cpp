@@ -339,3 +339,25 @@ TEST_F(HoogsteGamesSchermTest, TabVolgordeEnDeFocusNaEenOpbouw)
     EXPECT_EQ(HGames().size(), 2u);
     EXPECT_EQ(QApplication::focusWidget(), stijger->Command1);
 }
+
+// The sort options are one Tab stop, on the option the league chose: the window opens with the
+// focus there, and Shift+Tab back into the options lands there, on both screens.
+TEST_F(HoogsteGamesSchermTest, TabLandtOpDeGekozenSorteeroptie)
+{
+    Sql("UPDATE Leagues SET SLSorteerVolgorde = 1");
+    for (const char* naam : {"frmHoogsteGames", "frmHoogsteStijger"}) {
+        SCOPED_TRACE(naam);
+        auto* scherm = Openen<HoogsteGamesScherm>(naam);
+        scherm->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(scherm->window()));
+        QRadioButton* gekozen = scherm->optSorteervolgorde[1];
+        ASSERT_TRUE(gekozen->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), gekozen);
+
+        QTest::keyClick(gekozen, Qt::Key_Tab);
+        QWidget* verder = QApplication::focusWidget();
+        EXPECT_NE(verder, scherm->optSorteervolgorde[0]);
+        QTest::keyClick(verder, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), gekozen);
+    }
+}

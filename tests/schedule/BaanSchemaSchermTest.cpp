@@ -21,8 +21,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <iostream>
-
 using Baanschema::KleurTotalen;
 using Baanschema::KleurUitslagen;
 using Baanschema::RegelKleurEven;
@@ -700,13 +698,6 @@ Teksten Dump(const QStringList& velden)
     return rijen;
 }
 
-void Tonen(const char* wanneer, const Teksten& rijen)
-{
-    std::cout << wanneer << ":\n";
-    for (const auto& rij : rijen)
-        std::cout << "  " << rij << '\n';
-}
-
 }  // namespace
 
 // A centre of 12 lanes whose rounds also hold teams on lanes 13 to 16: a new round and "Opslaan"
@@ -721,7 +712,6 @@ TEST_F(BaanSchemaSchermTest, BanenDieHetSchermNietToontBlijvenBijOpslaanZoalsZeW
         "VALUES (4, 2012, 2, '2012-09-22 19:30:00', '7', '', '12', '', '99')");
     const QStringList velden{"B1", "B12", "B13", "B14", "B15", "B16", "B17", "B28"};
     const Teksten voor = Dump(velden);
-    Tonen("voor", voor);
 
     frmBaanSchemas* s = Schema();
     EXPECT_EQ(s->Grid1->Cols(), 15);
@@ -731,7 +721,6 @@ TEST_F(BaanSchemaSchermTest, BanenDieHetSchermNietToontBlijvenBijOpslaanZoalsZeW
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 
     const Teksten na = Dump(velden);
-    Tonen("na", na);
     EXPECT_EQ(na, (Teksten{
                       "1 '12' '7' '21' '14' NULL '3,6' NULL NULL",
                       "2 '7' '' '12' NULL NULL '' NULL '99'",
@@ -778,7 +767,6 @@ TEST_F(BaanSchemaSchermTest, EenOntbrekendeRondeVerschuiftGeenAndereRonde)
         Sql(geval.ronde5 + " AND LeagueNummer = 4 AND Seizoen = 2012");
         Uitslag(6, 21);
         const QStringList velden{"Datum", "B1", "B2"};
-        Tonen("voor", Dump(velden));
         dialogen.berichten.clear();
 
         frmBaanSchemas* s = Schema();
@@ -790,7 +778,6 @@ TEST_F(BaanSchemaSchermTest, EenOntbrekendeRondeVerschuiftGeenAndereRonde)
         QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
 
         const Teksten na = Dump(velden);
-        Tonen("na", na);
         EXPECT_EQ(na, (Teksten{
                           "1 '2012-10-01 19:30:00' '7' '12'",
                           "2 '2012-10-02 19:30:00' '7' '12'",

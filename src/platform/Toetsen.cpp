@@ -1,4 +1,4 @@
-#include "admin/Toetsen.h"
+#include "platform/Toetsen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
