@@ -22,7 +22,8 @@
 
 namespace {
 
-// The terminal's settings while the password is typed without echo, to be put back.
+// The terminal's settings from before the password was asked for; echoUit while they are to
+// be put back.
 termios terminalVoorheen;
 volatile std::sig_atomic_t echoUit = 0;
 
@@ -48,12 +49,11 @@ class ZonderEcho {
 public:
     ZonderEcho()
     {
-        termios zonder {};
         if (::tcgetattr(STDIN_FILENO, &terminalVoorheen) != 0)
             return;
         for (const int signaal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
             std::signal(signaal, BijSignaal);
-        zonder = terminalVoorheen;
+        termios zonder = terminalVoorheen;
         zonder.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         echoUit = 1;
         if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &zonder) != 0)

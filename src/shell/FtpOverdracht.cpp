@@ -282,7 +282,8 @@ void FtpOverdracht::Verwerken(int maxWachtMs)
         int lopend = 0;
         const CURLMcode code = curl_->multi_perform(multi_, &lopend);
         if (code != CURLM_OK)
-            throw FtpFout(QStringLiteral("De FTP overdracht kan niet verder (fout %1 in de FTP bibliotheek).").arg(code));
+            throw FtpFout(
+                QStringLiteral("De FTP overdracht kan niet verder (fout %1 in de FTP bibliotheek).").arg(code));
         int rest = 0;
         while (CURLMsg* bericht = curl_->multi_info_read(multi_, &rest)) {
             if (bericht->msg == CURLMSG_DONE && bericht->easy_handle == easy_) {
