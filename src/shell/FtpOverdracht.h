@@ -54,12 +54,12 @@ public:
     bool StillExecuting() const { return easy_ != nullptr; }
     // 0 when the last request succeeded, else libcurl's code of the failure.
     long ResponseCode() const { return responseCode_; }
-    // After a failure: what went wrong in Dutch with the server's refusal, or libcurl's
-    // description when the server gave none; after success the server's last answer.
+    // After a failure: what went wrong in Dutch, followed by the server's refusal in brackets
+    // when it gave one; after success the server's last answer.
     QString ResponseInfo() const;
 
     // The text with every spelling of the password replaced by "****": as typed, in another
-    // case, percent-encoded, or a mix of these.
+    // case, composed or decomposed, in UTF-8 or Latin-1, percent-encoded, or a mix of these.
     static QString Gemaskeerd(const QString& tekst, const QString& wachtwoord);
 
     // Called with icError or icResponseCompleted when a request has ended.
@@ -81,8 +81,9 @@ private:
     CURLM* multi_ = nullptr;
     CURL* easy_ = nullptr;
     QFile bestand_;
-    char foutBuffer_[CURL_ERROR_SIZE] = {};
+    QString map_;  // the folder on the server, from its root
     QString laatsteAntwoord_;
+    QString weigering_;  // the server's last refusal (4xx, 5xx) of this request
     long responseCode_ = 0;
     QString responseInfo_;
 };

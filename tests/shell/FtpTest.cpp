@@ -158,24 +158,34 @@ TEST_F(FtpTest, LoginVraagtDeWaardenEnDieGeldenVoorDeVolgendeUpload)
     EXPECT_EQ(vanger.geopend, QList<QUrl>{QUrl::fromLocalFile("/torlbaanschema001.html")});
 }
 
+// The failure in Dutch, with the server's own refusal in brackets where it gave one and nothing
+// of the FTP library's English texts.
 TEST_F(FtpTest, FoutBijDeServerGeeftZijnAntwoordEnGeenOK)
 {
+    const QString MapGeweigerd = "\n9:De FTP server weigert de toegang tot de map \"%1\": maak die map aan op de "
+                                 "server, of stel met torl-instellen een andere FTPmap in\\. \\(550 [^\n()]+\\)";
     const struct {
         const char* geval;
         QString url;
+        QString map;
         QString wachtwoord;
         QString regel;  // pattern of the line of the failure
     } gevallen[] = {
-        {"fout wachtwoord", "", "fout-wachtwoord", "\n67:De FTP server weigert [^\n]*\\(530 [^\n]+\\)"},
-        {"server luistert niet", QStringLiteral("127.0.0.1:%1").arg(VrijePoort()), Wachtwoord,
-         "\n7:Er is geen verbinding met de FTP server mogelijk\\. \\([^\n]+\\)"},
+        {"fout wachtwoord", "", "standen", "fout-wachtwoord",
+         "\n67:De FTP server weigert de gebruikersnaam of het wachtwoord\\. \\(530 [^\n()]+\\)"},
+        {"server luistert niet", QStringLiteral("127.0.0.1:%1").arg(VrijePoort()), "standen", Wachtwoord,
+         "\n7:Er is geen verbinding met de FTP server mogelijk\\."},
+        {"map ontbreekt", "", "standen/nieuw/", Wachtwoord, MapGeweigerd.arg("/standen/nieuw")},
+        {"map is een bestand", "", "bestand", Wachtwoord, MapGeweigerd.arg("/bestand")},
     };
     LokaalBestand();
+    QFile(server.Pad("bestand")).open(QIODevice::WriteOnly);
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.geval);
         ServerWaarden(g.wachtwoord);
         if (!g.url.isEmpty())
             Mod1::FtpUrl = g.url;
+        Mod1::FtpMap = g.map;
         frmUploadHTML dlg;
         Uploaden(dlg);
         EXPECT_TRUE(Past(Tekst(dlg), Begin(Naam) + g.regel + "\\.*\nVerbinding beëindigd\\.$"))
@@ -319,16 +329,33 @@ TEST(FtpAdresTest, Geweigerd)
     }
 }
 
-// A server that refuses every login and echoes the password back in its refusal, in the
-// spelling the test gives.
+// A server that refuses every login and echoes the password back in its refusal, as the bytes
+// the test gives.
 TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
 {
     // "ß" has "SS" as its capitals: one letter, two in the other case.
     const QString wachtwoord = QString::fromUtf8("Mijn Geheim/1%\u00e9\u00df");
     const QString gecodeerd = QUrl::toPercentEncoding(wachtwoord);
-    const QString gemengd = QString::fromUtf8("mIJN+gEHEIM%2f1%25%c3%a9sS");
-    const QString spellingen[] = {
-        wachtwoord, gecodeerd, gecodeerd.toLower(), wachtwoord.toUpper(), wachtwoord.toCaseFolded(), gemengd,
+    const QString cafe = QString::fromUtf8("Caf\u00e9 1");
+    const QString cafeOntleed = QString::fromUtf8("Cafe\u0301 1");
+    const struct {
+        QString wachtwoord;
+        QByteArray echo;
+    } gevallen[] = {
+        {wachtwoord, wachtwoord.toUtf8()},
+        {wachtwoord, gecodeerd.toUtf8()},
+        {wachtwoord, gecodeerd.toLower().toUtf8()},
+        {wachtwoord, wachtwoord.toUpper().toUtf8()},
+        {wachtwoord, wachtwoord.toCaseFolded().toUtf8()},
+        {wachtwoord, "mIJN+gEHEIM%2f1%25%c3%a9sS"},
+        // Composed or decomposed, in UTF-8 or Latin-1, whichever the password was typed in.
+        {cafe, "Cafe\xCC\x81 1"},
+        {cafe, "caf\xE9 1"},
+        {cafe, "CAF\xC9+1"},
+        {cafe, "Caf%e9%201"},
+        {cafe, "Cafe%CC%81 1"},
+        {cafeOntleed, "Caf\xC3\xA9 1"},
+        {cafeOntleed, "CAF\xC9 1"},
     };
     QTemporaryDir map;
     QFile bestand(map.filePath("a.html"));
@@ -336,7 +363,7 @@ TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
     bestand.write("<html></html>");
     bestand.close();
 
-    for (const QString& spelling : spellingen) {
+    for (const auto& [wachtwoord, spelling] : gevallen) {
         SCOPED_TRACE(spelling.toStdString());
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -349,7 +376,7 @@ TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
                     if (regel.startsWith("USER"))
                         verbinding->write("331 wachtwoord graag\r\n");
                     else if (regel.startsWith("PASS"))
-                        verbinding->write("530 Onbekend wachtwoord: " + spelling.toUtf8() + " !\r\n");
+                        verbinding->write("530 Onbekend wachtwoord: " + spelling + " !\r\n");
                     else
                         verbinding->write("500 ?\r\n");
                 }
@@ -367,11 +394,21 @@ TEST(FtpWachtwoordTest, GeenEnkeleSpellingVanHetWachtwoordInDeVoortgang)
             },
             20000));
         EXPECT_TRUE(ftp.ResponseInfo().contains("530 Onbekend wachtwoord: **** !")) << ftp.ResponseInfo().toStdString();
-        EXPECT_FALSE(ftp.ResponseInfo().contains(spelling, Qt::CaseInsensitive));
+        EXPECT_FALSE(ftp.ResponseInfo().contains(QString::fromUtf8(spelling), Qt::CaseInsensitive));
     }
-    EXPECT_EQ(FtpOverdracht::Gemaskeerd("geen wachtwoord hier", wachtwoord), "geen wachtwoord hier");
-    EXPECT_EQ(FtpOverdracht::Gemaskeerd("530 STRASSE of %53%53 of Stra%C3%9Fe", QString::fromUtf8("stra\u00dfe")),
-              "530 **** of %53%53 of ****");
+    const struct {
+        QString tekst;
+        QString wachtwoord;
+        QString gemaskeerd;
+    } teksten[] = {
+        {"geen wachtwoord hier", wachtwoord, "geen wachtwoord hier"},
+        {"530 STRASSE of %53%53 of Stra%C3%9Fe", QString::fromUtf8("stra\u00dfe"), "530 **** of %53%53 of ****"},
+        // The UTF-8 bytes of the password read as Latin-1, and one letter composed, one not.
+        {QString::fromUtf8("530 Caf\u00c3\u00a9 1!"), cafe, "530 ****!"},
+        {QString::fromUtf8("530 \u00e9e\u0301"), QString::fromUtf8("e\u0301\u00e9"), "530 ****"},
+    };
+    for (const auto& t : teksten)
+        EXPECT_EQ(FtpOverdracht::Gemaskeerd(t.tekst, t.wachtwoord), t.gemaskeerd) << t.tekst.toStdString();
 }
 
 class FtpLoginTest : public TestOmgeving {
