@@ -376,3 +376,18 @@ TEST_F(BaanSchemaToetsenTest, KnoppenVanDeHuidigeCelZonderKlik)
     EXPECT_EQ(s->Grid1->Col(), 6);
     EXPECT_EQ(knoppen(), "1 1 0 Invullijst afdrukken");
 }
+
+// Esc that ends no edit is no edit, on every kind of cell: "Opslaan" stays off and the schedule
+// closes without a question.
+TEST_F(BaanSchemaToetsenTest, EscIsGeenWijziging)
+{
+    for (const int kolom : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "column " << kolom);
+        Naar(1, kolom);
+        QTest::keyClick(s->Grid1, Qt::Key_Escape);
+        EXPECT_FALSE(s->DataGewijzigd());
+        EXPECT_FALSE(s->cmdOpslaan->isEnabled());
+    }
+    EXPECT_TRUE(Sluiten(s));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
