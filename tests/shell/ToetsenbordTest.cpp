@@ -1,5 +1,6 @@
 #include "admin/AdminOmgeving.h"
 
+#include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "shell/frmInstellingen.h"
 #include "shell/frmLeagueKeuze.h"
@@ -11,9 +12,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 // The keyboard in the program's windows, opened through the main window as the menus open them.
 class ToetsenbordTest : public AdminOmgeving {
@@ -253,4 +257,50 @@ TEST_F(ToetsenbordTest, InstellingenDoorlopenMetTabIsGeenWijziging)
     EXPECT_FALSE(scherm->DataGewijzigd());
     EXPECT_TRUE(Sluiten(scherm));
     EXPECT_TRUE(dialogen.Meldingen().empty());
+}
+
+// A held Enter presses a button once: the key's repeats neither press it again nor answer the
+// question that its first press opened.
+TEST_F(ToetsenbordTest, IngehoudenEnterDruktEenKnopEenmaalIn)
+{
+    QPushButton knop("Verwijderen", hoofd.get());
+    knop.show();
+    knop.setFocus();
+    int gevraagd = 0;
+    std::optional<Dialogen::Antwoord> antwoord;
+    QObject::connect(&knop, &QPushButton::clicked, [&] {
+        ++gevraagd;
+        antwoord = Dialogen::Huidig().VraagJaNee("Wilt u deze speler verwijderen?");
+    });
+    const auto herhaling = [](QWidget* doel) {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(doel, &toets);
+    };
+
+    // On screen: the question has the focus on its default button when the repeats come.
+    SchermDialogen echt;
+    Dialogen::Installeer(&echt);
+    QTimer::singleShot(0, [&] {
+        auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(vraag, nullptr);
+        QApplication::setActiveWindow(vraag);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (int keer = 0; keer < 3 && vraag->isVisible(); ++keer)
+            herhaling(QApplication::focusWidget());
+        ASSERT_TRUE(vraag->isVisible());
+        vraag->button(QMessageBox::No)->click();
+    });
+    QTest::keyPress(&knop, Qt::Key_Return);
+    Dialogen::Installeer(&dialogen);
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(antwoord, Dialogen::Antwoord::Nee);
+
+    // A repeat that reaches the button itself presses it not again.
+    QApplication::setActiveWindow(hoofd.get());
+    knop.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &knop);
+    herhaling(&knop);
+    QTest::keyRelease(&knop, Qt::Key_Return);
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
