@@ -1,5 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
+#include "EchteDialogen.h"
+
 #include "admin/frmTeamZoeken.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
@@ -390,4 +392,17 @@ TEST_F(BaanSchemaToetsenTest, EscIsGeenWijziging)
     }
     EXPECT_TRUE(Sluiten(s));
     EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// The team search closed with Esc leaves the keyboard in the schedule's grid, in the main window.
+TEST_F(BaanSchemaToetsenTest, FocusTerugNaDeTeamzoeker)
+{
+    Naar(2, 4);
+    {
+        EchteDialogen gebruiker({{Qt::Key_Escape}});
+        QTest::keyClick(s->Grid1, Qt::Key_Return);
+        EXPECT_EQ(gebruiker.vensters, QStringList{"frmTeamZoeken"});
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+    EXPECT_EQ(QApplication::focusWidget(), s->Grid1);
 }

@@ -1,5 +1,7 @@
 #include "admin/AdminOmgeving.h"
 
+#include "EchteDialogen.h"
+
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "shell/frmInstellingen.h"
@@ -303,4 +305,47 @@ TEST_F(ToetsenbordTest, IngehoudenEnterDruktEenKnopEenmaalIn)
     QTest::keyRelease(&knop, Qt::Key_Return);
     EXPECT_EQ(gevraagd, 1);
     EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// When a search or a message on a record screen closes, the keyboard is back in the main window,
+// on the control that had it: the number box after F3, "Toevoegen" after the member search that
+// ended in "Speler bestaat al in dit team.".
+TEST_F(ToetsenbordTest, FocusTerugNaEenZoekvensterOfMelding)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    TeamToevoegen(7, "Pinnenjagers", {12});
+    LeagueToevoegen(4, "Woensdag");
+    const struct {
+        const char* scherm;
+        const char* control;
+        Qt::Key toets;
+        QList<QList<Qt::Key>> toetsenPerVenster;
+        QStringList vensters;
+    } gevallen[] = {
+        {"frmTeams", "txtTeamNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmTeamZoeken"}},
+        {"frmTeams",
+         "cmdToevoegen",
+         Qt::Key_Return,
+         {{Qt::Key_Down, Qt::Key_Return}, {Qt::Key_Return}},
+         {"frmSpelerZoeken", "Speler bestaat al in dit team."}},
+        {"frmSpelers", "txtSpelerNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmSpelerZoeken"}},
+        {"frmLeagues", "txtLeagueNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmLeagueZoeken"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.scherm) + " " + g.control);
+        KindFormulier* scherm = Openen<KindFormulier>(g.scherm);
+        ASSERT_NE(scherm, nullptr);
+        auto* control = scherm->findChild<QWidget*>(g.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        {
+            EchteDialogen gebruiker(g.toetsenPerVenster);
+            QTest::keyClick(control, g.toets);
+            EXPECT_EQ(gebruiker.vensters, g.vensters);
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        ASSERT_TRUE(Sluiten(scherm));
+    }
 }
