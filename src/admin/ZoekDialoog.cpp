@@ -97,8 +97,7 @@ bool ZoekDialoog::eventFilter(QObject* object, QEvent* event)
     if (object == txtZoekString && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && Grid1->Rows() > 1) {
         Grid1->setFocus(Qt::OtherFocusReason);
-        Grid1->SetRow(1);
-        Grid1_Click();
+        EersteKiezen();
         return true;
     }
     return QDialog::eventFilter(object, event);
@@ -141,6 +140,14 @@ void ZoekDialoog::LijstTonen(Recordset& rijen)
     }
 }
 
+void ZoekDialoog::EersteKiezen()
+{
+    if (Grid1->Rows() <= 1)
+        return;
+    Grid1->SetRow(1);
+    Grid1_Click();
+}
+
 // --- Team and league search -----------------------------------------------------------------
 
 NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const QString& nummerKop, const QString& naamKop,
@@ -176,7 +183,7 @@ void NummerZoekDialoog::cmdZoeken_Click()
             Grid1->SetColWidth(1, 1000);
             Grid1->SetColWidth(2, 3000);
             GridRegelsInkleuren();
-            Grid1->SetRow(0);
+            EersteKiezen();
         }
         Grid1->SetRedraw(true);
     });

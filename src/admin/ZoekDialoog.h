@@ -11,10 +11,11 @@ class QPushButton;
 class Recordset;
 
 // What the three search dialogs share: a search text, a "Zoeken" button, the list of what was
-// found and an "OK" button, disabled until a row is chosen by a click or the cursor keys. Enter
-// in the search text searches, Enter on the list takes the chosen row, Escape closes the dialog
-// without a choice. Down in the search text goes to the first row of the list and chooses it,
-// so a search is done by keyboard alone. Each dialog is made afresh for every search.
+// found and an "OK" button, disabled until a row is chosen. A list that is shown has its first
+// row chosen; a click or the cursor keys choose another. Enter in the search text searches,
+// Enter on the list takes the chosen row, Escape closes the dialog without a choice. Down in the
+// search text goes to the list's first row, so a search is done by keyboard alone. Each dialog
+// is made afresh for every search.
 class ZoekDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ protected:
     // The rows of the result set under one header row of its field names; no rows at all for
     // an empty result.
     void LijstTonen(Recordset& rijen);
+    // Makes the list's first entry current and chosen, as a click on it does, so that Enter on
+    // the list and OK take it; nothing without an entry.
+    void EersteKiezen();
 
 private:
     bool* openVlag_;

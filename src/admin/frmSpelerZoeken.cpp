@@ -54,9 +54,7 @@ void frmSpelerZoeken::Form_Load()
     Grid1->SetColWidth(1, 2000);
     Grid1->SetColWidth(2, 2000);
     GridRegelsInkleuren();
-    // The header row: no member is chosen, nor looks chosen, until the user picks one.
-    Grid1->SetRow(0);
-    Grid1->SetCol(0);
+    EersteKiezen();
 }
 
 void frmSpelerZoeken::TeamTonen()
@@ -121,8 +119,7 @@ void frmSpelerZoeken::cmdZoeken_Click()
         if (Grid1->Rows() > 0) {
             KolommenVanZoekresultaat();
             GridRegelsInkleuren();
-            // No member is chosen until the user clicks one.
-            Grid1->SetRow(0);
+            EersteKiezen();
         }
         Grid1->SetRedraw(true);
     });

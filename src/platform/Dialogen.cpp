@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -35,6 +36,37 @@ QString TitelOfProgramma(const QString& titel)
 {
     return titel.isEmpty() ? Dialogen::ProgrammaTitel() : titel;
 }
+
+// Gives the keyboard back, when a message or dialog closes, to the window and the control that
+// had it when the box opened; without it the keys go nowhere until the window manager
+// activates a window. A control that the code chose while the box was open keeps the focus.
+class FocusTerug {
+public:
+    FocusTerug() : venster_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
+    FocusTerug(const FocusTerug&) = delete;
+    FocusTerug& operator=(const FocusTerug&) = delete;
+
+    ~FocusTerug()
+    {
+        if (!venster_ || !venster_->isVisible())
+            return;
+        venster_->activateWindow();
+        QWidget* focus = venster_->focusWidget();
+        if (!Bruikbaar(focus))
+            focus = control_;
+        if (Bruikbaar(focus))
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    bool Bruikbaar(QWidget* control) const
+    {
+        return control && control->window() == venster_ && control->isVisible() && control->isEnabled();
+    }
+
+    QPointer<QWidget> venster_;
+    QPointer<QWidget> control_;
+};
 
 // A message box that shows its text as it stands, never as markup, and is wide enough for its
 // whole title. A question with only Ja and Nee has no way out but those two: Esc and the close
@@ -86,6 +118,7 @@ private:
     }
 
     bool zonderUitweg_ = false;
+    const FocusTerug focusTerug_;  // gives the keyboard back when the box closes
 };
 
 QMessageBox::StandardButton Vraag(const QString& tekst, Dialogen::Icoon icoon, const QString& titel,
@@ -136,6 +169,7 @@ Dialogen::Antwoord SchermDialogen::VraagJaNeeAnnuleren(const QString& tekst, Ico
 
 std::optional<QString> SchermDialogen::Invoer(const QString& vraag, const QString& titel, const QString& standaard)
 {
+    const FocusTerug terug;
     QInputDialog dialoog(QApplication::activeWindow());
     dialoog.setWindowTitle(TitelOfProgramma(titel));
     dialoog.setLabelText(vraag);
@@ -150,28 +184,33 @@ std::optional<QString> SchermDialogen::Invoer(const QString& vraag, const QStrin
 
 QString SchermDialogen::OpenBestandKiezen(const QString& titel, const QString& map, const QString& filter)
 {
+    const FocusTerug terug;
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titel, map, filter);
 }
 
 QString SchermDialogen::OpslaanBestandKiezen(const QString& titel, const QString& voorstel, const QString& filter,
                                              QString* gekozenFilter)
 {
+    const FocusTerug terug;
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), titel, voorstel, filter, gekozenFilter,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
 QString SchermDialogen::MapKiezen(const QString& titel, const QString& start)
 {
+    const FocusTerug terug;
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, start);
 }
 
 int SchermDialogen::ToonModaal(QDialog& dialoog)
 {
+    const FocusTerug terug;
     return dialoog.exec();
 }
 
 bool SchermDialogen::PrinterKiezen(QPrinter& printer, const QString& titel)
 {
+    const FocusTerug terug;
     QPrintDialog dialoog(&printer, QApplication::activeWindow());
     dialoog.setWindowTitle(TitelOfProgramma(titel));
     return dialoog.exec() == QDialog::Accepted;

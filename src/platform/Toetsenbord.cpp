@@ -1,7 +1,9 @@
 #include "platform/Toetsenbord.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -82,7 +84,9 @@ protected:
             return false;
         const auto& toets = *static_cast<QKeyEvent*>(event);
         if (IsEnter(toets))
-            return KnopIndrukken(object);
+            return KnopIndrukken(object, toets);
+        if (toets.key() == Qt::Key_Down && toets.modifiers() == Qt::NoModifier)
+            OngemarkeerdeRegelLoslaten(object);
         if (toets.key() == Qt::Key_F10 && toets.modifiers() == Qt::NoModifier)
             return MenubalkOpenen(object);
         return false;
@@ -90,14 +94,30 @@ protected:
 
 private:
     // Only a push button that has the focus itself: a key that reaches one from elsewhere
-    // keeps its meaning there.
-    static bool KnopIndrukken(QObject* object)
+    // keeps its meaning there. A held key presses it once: its repeats go nowhere, so they
+    // cannot answer the question that the first press opened.
+    static bool KnopIndrukken(QObject* object, const QKeyEvent& toets)
     {
         auto* knop = qobject_cast<QPushButton*>(object);
         if (!knop || knop != QApplication::focusWidget() || !knop->isEnabled() || !knop->isVisible())
             return false;
-        knop->click();
+        if (!toets.isAutoRepeat())
+            knop->click();
         return true;
+    }
+
+    // A drop-down list that opens on a box without a chosen entry takes its first entry as its
+    // current one when it gets the focus, without marking it; Down would then mark the second.
+    // The list shows what is current: from an unmarked entry Down starts as from none, at the first.
+    static void OngemarkeerdeRegelLoslaten(QObject* object)
+    {
+        auto* lijst = qobject_cast<QAbstractItemView*>(object);
+        QWidget* houder = lijst ? lijst->parentWidget() : nullptr;
+        auto* box = houder ? qobject_cast<QComboBox*>(houder->parentWidget()) : nullptr;
+        if (!box || box->view() != lijst || !lijst->selectionModel())
+            return;
+        if (!lijst->selectionModel()->hasSelection())
+            lijst->selectionModel()->clearCurrentIndex();
     }
 
     // F10 does what Alt pressed and released alone does: the menu bar of the window takes the

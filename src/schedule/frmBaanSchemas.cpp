@@ -826,8 +826,8 @@ void frmBaanSchemas::Grid1_KeyUp(int& KeyCode, int)
                 MetFoutmelding([this] { TeamVerwijderen(); });
         }
     }
-    // Moving around is no edit.
-    if (!Grid::IsVerplaatsToets(KeyCode))
+    // Moving around is no edit, nor is Esc: it ends no edit in this grid.
+    if (KeyCode != 27 && !Grid::IsVerplaatsToets(KeyCode))
         SetDataGewijzigd(true);
 }
 

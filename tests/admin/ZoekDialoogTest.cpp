@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 class ZoekDialoogTest : public AdminOmgeving {
 protected:
@@ -50,7 +52,6 @@ TEST_F(ZoekDialoogTest, LedenZoekenOpNummerTelefoonEnLetterlijkeTekens)
               (QStringList{"100%", "a_b", "Abbe", "Bakker", "Jansen", "O'Brien", "Smit", "Visser"}));
     EXPECT_EQ(Kolom(zoeken.Grid1, 0).first(), "46");  // as stored
     EXPECT_EQ(zoeken.Grid1->TextMatrix(0, 2), "Voornaam");
-    EXPECT_FALSE(zoeken.cmdOpslaan->isEnabled());
 
     EXPECT_EQ(Zoeken(zoeken, "12"), (QStringList{"Bakker", "Jansen", "Smit", "Visser"}));
     EXPECT_EQ(zoeken.windowTitle(), "Zoeken in alle leden.");
@@ -76,14 +77,11 @@ TEST_F(ZoekDialoogTest, LedenKiezenEnOverdragen)
         frmSpelerZoeken zoeken("frmSpelers", 0, spelers);
         EXPECT_TRUE(Mod1::SpelerZoekenGeopend);
         Zoeken(zoeken, "");
-        EXPECT_EQ(zoeken.Grid1->Row(), 0);
-        zoeken.Grid1->SetRow(1);
+        zoeken.Grid1->SetRow(2);
         zoeken.Grid1_Click();
         EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
         Zoeken(zoeken, "");
-        zoeken.cmdOpslaan_Click();  // enabled, but after a search no member is chosen
-        EXPECT_EQ(zoeken.result(), 0);
-        zoeken.Grid1->SetRow(1);  // "de Vries" before "Jansen"
+        EXPECT_EQ(zoeken.Grid1->Row(), 1);  // a new search chooses its first member: "de Vries" before "Jansen"
         zoeken.Grid1_DblClick();
         EXPECT_EQ(zoeken.result(), int(QDialog::Accepted));
         EXPECT_EQ(zoeken.TargetFormulier, "");
@@ -97,8 +95,6 @@ TEST_F(ZoekDialoogTest, LedenKiezenEnOverdragen)
     EXPECT_EQ(team.windowTitle(), "Zoeken in team 7 Pinnenjagers");
     EXPECT_EQ(Kolom(team.Grid1, 0), (QStringList{"45678", "00012"}));
     EXPECT_EQ(team.Grid1->TextMatrix(0, 0), "Nr.");
-    EXPECT_EQ(team.Grid1->Row(), 0);  // nothing chosen yet
-    EXPECT_TRUE(team.Grid1->selectionModel()->selectedIndexes().isEmpty());
 
     auto* teams = Openen<frmTeams>("frmTeams");
     teams->txtTeamNummer->setText("8");
@@ -136,10 +132,6 @@ TEST_F(ZoekDialoogTest, TeamsEnLeaguesZoekenEnOverdragen)
         zoeken.txtZoekString->setText("_");
         zoeken.cmdZoeken_Click();
         EXPECT_EQ(Kolom(zoeken.Grid1, 2), QStringList{"Spare_Parts"});
-        zoeken.cmdOpslaan_Click();  // no row chosen: stays open
-        EXPECT_EQ(zoeken.result(), 0);
-        zoeken.Grid1->SetRow(1);
-        zoeken.Grid1_Click();
         EXPECT_EQ(zoeken.Grid1->CellBackColor(1, 2), Grid::GekozenRijKleur);
         EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
         zoeken.cmdOpslaan_Click();
@@ -192,14 +184,8 @@ TEST_F(ZoekDialoogTest, MetHetToetsenbordKiezenIsKiezenMetDeMuis)
     zoeken.txtZoekString->setFocus();
     QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);  // searches: seven columns, far wider than the grid
     ASSERT_EQ(zoeken.Grid1->Cols(), 7);
-    EXPECT_EQ(zoeken.Grid1->Row(), 0);
-    EXPECT_TRUE(zoeken.Grid1->selectionModel()->selectedIndexes().isEmpty());
 
     zoeken.Grid1->setFocus();
-    QTest::keyClick(zoeken.Grid1, Qt::Key_Return);  // no row chosen: nothing happens
-    EXPECT_TRUE(zoeken.isVisible());
-    EXPECT_FALSE(zoeken.cmdOpslaan->isEnabled());
-    QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
     QTest::keyClick(zoeken.Grid1, Qt::Key_Down);
     EXPECT_EQ(zoeken.Grid1->Row(), 2);
     EXPECT_TRUE(zoeken.cmdOpslaan->isEnabled());
@@ -216,7 +202,6 @@ TEST_F(ZoekDialoogTest, MetHetToetsenbordKiezenIsKiezenMetDeMuis)
     tweede.show();
     QApplication::setActiveWindow(&tweede);
     tweede.Grid1->setFocus();
-    QTest::keyClick(tweede.Grid1, Qt::Key_Down);
     QTest::keyClick(tweede.Grid1, Qt::Key_Down);  // "Jansen" (the opening list: Naam, VoorNaam)
     tweede.cmdOpslaan->setFocus();
     QTest::keyClick(tweede.cmdOpslaan, Qt::Key_Return);
@@ -232,6 +217,61 @@ TEST_F(ZoekDialoogTest, MetHetToetsenbordKiezenIsKiezenMetDeMuis)
     EXPECT_FALSE(derde.isVisible());
     EXPECT_EQ(derde.result(), int(QDialog::Rejected));
     EXPECT_EQ(spelers->txtSpelerNummer->text(), "12");
+}
+
+// Every search that finds entries makes the first one current and chosen, when it opens and
+// after each search, so Enter on the list or on "OK" takes it without a cursor key.
+TEST_F(ZoekDialoogTest, EersteGevondenRegelIsGekozen)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(45, "Anna", "Bakker");
+    TeamToevoegen(7, "Pinnenjagers", {12, 45});
+    TeamToevoegen(21, "Strike");
+    LeagueToevoegen(4, "Woensdag");
+    LeagueToevoegen(9, "Vrijdag");
+    const struct {
+        const char* naam;
+        std::function<std::unique_ptr<ZoekDialoog>()> maken;
+        const char* zoekTekst;
+        int nummerKolom;
+        const char* eersteBijOpenen;
+        const char* eersteNaZoeken;
+    } gevallen[] = {
+        {"teams", [] { return std::make_unique<frmTeamZoeken>("frmBaanSchemas", nullptr); }, "i", 1, "7", "7"},
+        {"leagues", [] { return std::make_unique<frmLeagueZoeken>(nullptr); }, "vrij", 1, "4", "9"},
+        {"leden", [] { return std::make_unique<frmSpelerZoeken>("frmTeams", 0, nullptr); }, "jan", 0, "45", "00012"},
+        {"team", [] { return std::make_unique<frmSpelerZoeken>("frmUitslagenGrid1", 7, nullptr); }, "a", 0, "00012",
+         "00045"},
+    };
+    for (const auto& g : gevallen) {
+        for (const bool viaOk : {false, true}) {
+            SCOPED_TRACE(testing::Message() << g.naam << (viaOk ? " OK" : " list"));
+            const auto zoeken = g.maken();
+            const auto gekozen = [&] {
+                QList<int> rijen;
+                for (const QModelIndex& index : zoeken->Grid1->selectionModel()->selectedIndexes())
+                    rijen << index.row();
+                return std::pair{zoeken->Grid1->Row(), QSet<int>(rijen.begin(), rijen.end())};
+            };
+            zoeken->show();
+            QApplication::setActiveWindow(zoeken.get());
+            EXPECT_EQ(gekozen(), (std::pair{1, QSet<int>{1}}));
+            EXPECT_EQ(zoeken->Grid1->TextMatrix(1, g.nummerKolom).toStdString(), g.eersteBijOpenen);
+
+            zoeken->txtZoekString->setFocus();
+            QTest::keyClicks(zoeken->txtZoekString, g.zoekTekst);
+            QTest::keyClick(zoeken->txtZoekString, Qt::Key_Return);
+            EXPECT_EQ(gekozen(), (std::pair{1, QSet<int>{1}}));
+            EXPECT_EQ(zoeken->Grid1->TextMatrix(1, g.nummerKolom).toStdString(), g.eersteNaZoeken);
+            EXPECT_TRUE(zoeken->cmdOpslaan->isEnabled());
+
+            QWidget* doel = viaOk ? static_cast<QWidget*>(zoeken->cmdOpslaan) : zoeken->Grid1;
+            doel->setFocus();
+            QTest::keyClick(doel, Qt::Key_Return);
+            EXPECT_EQ(zoeken->result(), int(QDialog::Accepted));
+        }
+    }
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
 TEST_F(ZoekDialoogTest, TeamKiezenMetPijltjesEnEnter)

@@ -1,5 +1,7 @@
 #include "results/UitslagenTypenOmgeving.h"
 
+#include "EchteDialogen.h"
+
 #include "admin/frmSpelerZoeken.h"
 #include "platform/Getallen.h"
 #include "results/Tegenstanders.h"
@@ -276,4 +278,21 @@ TEST_F(SpelerRijenTest, GeannuleerdZoekenVerandertNiets)
     EXPECT_EQ(dialogen.dialoogNamen.size(), 1);
     EXPECT_EQ(Meldingen(), Teksten{"Voeg eerst een rechter team toe aan het baanschema voor deze speelronde. | "
                                    "Fout in invoer rechter team."});
+}
+
+// The member search by keyboard on screen: the refused member's message gives the keyboard back
+// to the search, and the search closed with Esc gives it back to the grid, in the main window.
+TEST_F(SpelerRijenTest, FocusTerugNaMeldingEnZoekvenster)
+{
+    Grid* links = scherm->Grid1;
+    links->setFocus();
+    {
+        EchteDialogen gebruiker({{Qt::Key_Down, Qt::Key_Return}, {Qt::Key_Return}, {Qt::Key_Escape}});
+        Dubbelklikken(links, 2);  // the search lists the roster: 101, already in the row, first
+        EXPECT_EQ(gebruiker.vensters,
+                  (QStringList{"frmSpelerZoeken", "Speler bestaat al in dit team", "frmSpelerZoeken"}));
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+    EXPECT_EQ(QApplication::focusWidget(), links);
+    EXPECT_FALSE(scherm->DataGewijzigd());
 }

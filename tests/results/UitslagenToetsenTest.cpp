@@ -2,6 +2,7 @@
 
 #include "results/Tegenstanders.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <optional>
@@ -327,4 +328,34 @@ TEST_F(UitslagenToetsenTest, VasteTegenstanderVoorElkeGame)
     EXPECT_EQ(links->TextMatrix(4, 9), "7");
     EXPECT_EQ(links->TextMatrix(4, 5), "");
     EXPECT_EQ(links->TextMatrix(2, 9), "201");
+}
+
+// A drop-down list opens on its chosen entry, marked, and Down goes on from there; without a
+// chosen entry nothing is marked and Down goes to the first. Alt+Down, Down, Enter on the round
+// list gives round 8 only when round 7 was chosen.
+TEST_F(UitslagenToetsenTest, UitklaplijstGaatVanDeGekozenRegelVerder)
+{
+    RondeToevoegen(8, BaanDatum::Coderen(QDate(2012, 10, 14), QTime(19, 30)), {{3, "12"}, {4, "5"}});
+    ASSERT_TRUE(scherm->WedstrijdTonen(8, 12));  // the list now holds rounds 7 and 8
+    QComboBox* lijst = scherm->cmbSpeelronde;
+    ASSERT_EQ(lijst->count(), 2);
+    const struct {
+        int gekozen;
+        std::string daarna;
+    } gevallen[] = {{-1, "007"}, {0, "008"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.gekozen);
+        lijst->setCurrentIndex(g.gekozen);
+        lijst->setFocus();
+        QTest::keyClick(lijst, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(lijst->view()->isVisible());
+        QList<int> gemarkeerd;
+        for (const QModelIndex& index : lijst->view()->selectionModel()->selectedIndexes())
+            gemarkeerd << index.row();
+        EXPECT_EQ(gemarkeerd, g.gekozen < 0 ? QList<int>{} : QList<int>{g.gekozen});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(lijst->view()->isVisible());
+        EXPECT_EQ(lijst->currentText().left(3).toStdString(), g.daarna);
+    }
 }

@@ -1,5 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
+#include "EchteDialogen.h"
+
 #include "admin/frmTeamZoeken.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
@@ -375,4 +377,32 @@ TEST_F(BaanSchemaToetsenTest, KnoppenVanDeHuidigeCelZonderKlik)
     QTest::mouseClick(s->cmdAnnuleren, Qt::LeftButton);
     EXPECT_EQ(s->Grid1->Col(), 6);
     EXPECT_EQ(knoppen(), "1 1 0 Invullijst afdrukken");
+}
+
+// Esc that ends no edit is no edit, on every kind of cell: "Opslaan" stays off and the schedule
+// closes without a question.
+TEST_F(BaanSchemaToetsenTest, EscIsGeenWijziging)
+{
+    for (const int kolom : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "column " << kolom);
+        Naar(1, kolom);
+        QTest::keyClick(s->Grid1, Qt::Key_Escape);
+        EXPECT_FALSE(s->DataGewijzigd());
+        EXPECT_FALSE(s->cmdOpslaan->isEnabled());
+    }
+    EXPECT_TRUE(Sluiten(s));
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// The team search closed with Esc leaves the keyboard in the schedule's grid, in the main window.
+TEST_F(BaanSchemaToetsenTest, FocusTerugNaDeTeamzoeker)
+{
+    Naar(2, 4);
+    {
+        EchteDialogen gebruiker({{Qt::Key_Escape}});
+        QTest::keyClick(s->Grid1, Qt::Key_Return);
+        EXPECT_EQ(gebruiker.vensters, QStringList{"frmTeamZoeken"});
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+    EXPECT_EQ(QApplication::focusWidget(), s->Grid1);
 }

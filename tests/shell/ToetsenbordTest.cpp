@@ -1,5 +1,8 @@
 #include "admin/AdminOmgeving.h"
 
+#include "EchteDialogen.h"
+
+#include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "shell/frmInstellingen.h"
 #include "shell/frmLeagueKeuze.h"
@@ -11,9 +14,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 // The keyboard in the program's windows, opened through the main window as the menus open them.
 class ToetsenbordTest : public AdminOmgeving {
@@ -253,4 +259,93 @@ TEST_F(ToetsenbordTest, InstellingenDoorlopenMetTabIsGeenWijziging)
     EXPECT_FALSE(scherm->DataGewijzigd());
     EXPECT_TRUE(Sluiten(scherm));
     EXPECT_TRUE(dialogen.Meldingen().empty());
+}
+
+// A held Enter presses a button once: the key's repeats neither press it again nor answer the
+// question that its first press opened.
+TEST_F(ToetsenbordTest, IngehoudenEnterDruktEenKnopEenmaalIn)
+{
+    QPushButton knop("Verwijderen", hoofd.get());
+    knop.show();
+    knop.setFocus();
+    int gevraagd = 0;
+    std::optional<Dialogen::Antwoord> antwoord;
+    QObject::connect(&knop, &QPushButton::clicked, [&] {
+        ++gevraagd;
+        antwoord = Dialogen::Huidig().VraagJaNee("Wilt u deze speler verwijderen?");
+    });
+    const auto herhaling = [](QWidget* doel) {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(doel, &toets);
+    };
+
+    // On screen: the question has the focus on its default button when the repeats come.
+    SchermDialogen echt;
+    Dialogen::Installeer(&echt);
+    QTimer::singleShot(0, [&] {
+        auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(vraag, nullptr);
+        QApplication::setActiveWindow(vraag);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (int keer = 0; keer < 3 && vraag->isVisible(); ++keer)
+            herhaling(QApplication::focusWidget());
+        ASSERT_TRUE(vraag->isVisible());
+        vraag->button(QMessageBox::No)->click();
+    });
+    QTest::keyPress(&knop, Qt::Key_Return);
+    Dialogen::Installeer(&dialogen);
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(antwoord, Dialogen::Antwoord::Nee);
+
+    // A repeat that reaches the button itself presses it not again.
+    QApplication::setActiveWindow(hoofd.get());
+    knop.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &knop);
+    herhaling(&knop);
+    QTest::keyRelease(&knop, Qt::Key_Return);
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// When a search or a message on a record screen closes, the keyboard is back in the main window,
+// on the control that had it: the number box after F3, "Toevoegen" after the member search that
+// ended in "Speler bestaat al in dit team.".
+TEST_F(ToetsenbordTest, FocusTerugNaEenZoekvensterOfMelding)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    TeamToevoegen(7, "Pinnenjagers", {12});
+    LeagueToevoegen(4, "Woensdag");
+    const struct {
+        const char* scherm;
+        const char* control;
+        Qt::Key toets;
+        QList<QList<Qt::Key>> toetsenPerVenster;
+        QStringList vensters;
+    } gevallen[] = {
+        {"frmTeams", "txtTeamNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmTeamZoeken"}},
+        {"frmTeams",
+         "cmdToevoegen",
+         Qt::Key_Return,
+         {{Qt::Key_Down, Qt::Key_Return}, {Qt::Key_Return}},
+         {"frmSpelerZoeken", "Speler bestaat al in dit team."}},
+        {"frmSpelers", "txtSpelerNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmSpelerZoeken"}},
+        {"frmLeagues", "txtLeagueNummer", Qt::Key_F3, {{Qt::Key_Escape}}, {"frmLeagueZoeken"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.scherm) + " " + g.control);
+        KindFormulier* scherm = Openen<KindFormulier>(g.scherm);
+        ASSERT_NE(scherm, nullptr);
+        auto* control = scherm->findChild<QWidget*>(g.control);
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        {
+            EchteDialogen gebruiker(g.toetsenPerVenster);
+            QTest::keyClick(control, g.toets);
+            EXPECT_EQ(gebruiker.vensters, g.vensters);
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+        EXPECT_EQ(QApplication::focusWidget(), control);
+        ASSERT_TRUE(Sluiten(scherm));
+    }
 }
