@@ -222,7 +222,7 @@ Gebowld RijGebowld(const UitslagenGrid& grid, int rij)
 
 // The games the players bowled in the round for the league's other teams, as their matches
 // are stored, per team; a team for which a player knocked down no pins brings him nothing, as
-// in his own match.
+// in his own match. Only the rows that hold one of the players are read.
 void EldersGebowld(const QList<Zijde>& zijden, int ronde, int aantalGames, const QSet<int>& spelers,
                    QHash<int, Gebowld>& gebowld)
 {
@@ -234,8 +234,18 @@ void EldersGebowld(const QList<Zijde>& zijden, int ronde, int aantalGames, const
         teams << "?";
         parameters << zijde.teamNummer;
     }
-    auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? "
-                                 "AND Game BETWEEN 1 AND ? AND TeamNummer NOT IN (" + teams.join(", ") + ") "
+    const QString nummers = QStringList(spelers.size(), "?").join(", ");
+    QStringList velden{"TeamNummer"}, inSlot;
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        const QString nr = QString::number(slot);
+        velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerPunten" + nr;
+        inSlot << "SpelerNummer" + nr + " IN (" + nummers + ")";
+        for (int nummer : spelers)
+            parameters << nummer;
+    }
+    auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
+                                 "Seizoen = ? AND Speelronde = ? AND Game BETWEEN 1 AND ? AND TeamNummer NOT IN (" +
+                                     teams.join(", ") + ") AND (" + inSlot.join(" OR ") + ") "
                                  "ORDER BY TeamNummer, Game, rowid",
                                  parameters);
     QMap<std::pair<int, int>, Gebowld> perTeam;  // (team, player)
