@@ -1,7 +1,7 @@
 // Saving one match (two teams of four, three games) of the last round of the latest season in
 // a centre database of ten seasons, beside its floor: the save's reads (the league's handicap rules,
-// each player's and team's totals before the round) and the same rows deleted and written again,
-// through SQLite's C API in one transaction.
+// the round's games of the league's other teams, each player's and team's totals before the round)
+// and the same rows deleted and written again, through SQLite's C API in one transaction.
 
 #include "Centrum.h"
 #include "Hoofdprogramma.h"
@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
@@ -118,6 +119,26 @@ public:
     {
         const CentrumDatabase::Wedstrijd& w = omgeving.centrum().wedstrijd;
         league_ = {w.league, w.seizoen};
+        // The round's rows of the other teams that hold one of the match's players.
+        QSet<int> spelers;
+        for (const auto* zijde : {&w.links, &w.rechts})
+            for (const CentrumDatabase::Regel& regel : *zijde)
+                spelers << regel.speler << regel.geladen;
+        anderen_ = {AlsVloerWaarde(w.league), AlsVloerWaarde(w.seizoen), AlsVloerWaarde(w.ronde),
+                    AlsVloerWaarde(CentrumDatabase::AantalGames), AlsVloerWaarde(w.teamLinks),
+                    AlsVloerWaarde(w.teamRechts)};
+        QStringList velden{"TeamNummer"}, inSlot;
+        for (int slot = 1; slot <= 8; ++slot) {
+            const QString nr = QString::number(slot);
+            velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerPunten" + nr;
+            inSlot << "SpelerNummer" + nr + " IN (" + QStringList(spelers.size(), "?").join(", ") + ")";
+            for (int speler : spelers)
+                anderen_.push_back(AlsVloerWaarde(speler));
+        }
+        andereRijen_ = ("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? "
+                        "AND Speelronde = ? AND Game BETWEEN 1 AND ? AND TeamNummer NOT IN (?, ?) AND (" +
+                        inSlot.join(" OR ") + ") ORDER BY TeamNummer, Game, rowid")
+                           .toStdString();
         for (const Deel& deel : omgeving.Delen()) {
             Tabel tabel;
             tabel.wissen = QString("DELETE FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND %2 = ?")
@@ -166,6 +187,9 @@ public:
                                                "WHERE LeagueNummer = ? AND Seizoen = ?");
         Binden(regels, league_);
         gelezen += vloer_.AllesLezen(regels);
+        sqlite3_stmt* anderen = vloer_.Opdracht(andereRijen_);
+        Binden(anderen, anderen_);
+        gelezen += vloer_.AllesLezen(anderen);
         for (const Tabel& tabel : tabellen_) {
             for (const auto& sleutel : tabel.sleutels) {
                 sqlite3_stmt* wissen = vloer_.Opdracht(tabel.wissen);
@@ -201,6 +225,8 @@ private:
 
     SqliteVloer vloer_;
     std::vector<VloerWaarde> league_;
+    std::string andereRijen_;
+    std::vector<VloerWaarde> anderen_;
     std::vector<Tabel> tabellen_;
 };
 

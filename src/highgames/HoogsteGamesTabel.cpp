@@ -32,7 +32,7 @@ QString UitslagenSelect(bool totEnMetRonde)
                << "SpelerHcp" + QString::number(i);
     // A fixed order, so that of two equal games it is always the earlier one that stays.
     return "SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ?" +
-           (totEnMetRonde ? " AND Speelronde <= ?" : "") + " ORDER BY Speelronde, TeamNummer, Game";
+           (totEnMetRonde ? " AND Speelronde >= 1 AND Speelronde <= ?" : "") + " ORDER BY Speelronde, TeamNummer, Game";
 }
 
 // The value of a stored field that holds a number: a numeric value, or a text that reads as

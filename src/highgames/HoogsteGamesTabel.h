@@ -16,8 +16,8 @@ namespace HoogsteGamesTabel {
 // The highest game a stored score can be; a score outside 1 to this is never counted.
 constexpr int HoogsteScore = 300;
 
-// Empties HGames and fills it from the stored results of the league and season, of the rounds
-// up to and including totEnMetRonde, or of every round when there is none. Only a strictly
+// Empties HGames and fills it from the stored results of the league and season, of the playing
+// rounds from 1 up to and including totEnMetRonde, or of every round when there is none. Only a strictly
 // higher game (or game plus handicap) replaces a member's best one, so of equal games the one
 // of the earliest round stays. One transaction: on a failure HGames keeps what it held.
 // Throws DatabaseFout.

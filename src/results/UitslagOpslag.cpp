@@ -10,6 +10,8 @@
 #include "platform/Getallen.h"
 #include "results/UitslagenGrid.h"
 
+#include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -74,20 +76,11 @@ Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde
             Veldwaarde::Single(*rs, tabel, "PuntenTotaal")};
 }
 
-// The round's row of the player or team, opened for update; a new one when there is none. The save
-// deletes the round's rows before it writes them, so only a row it wrote itself in this save can
-// be there (nieuw false).
+// A new round row of the player or team; the save deleted the round's row just before.
 std::shared_ptr<Recordset> RondeRijOpenen(const QString& commando, const QString& tabel, const QString& nummerVeld,
-                                          int ronde, int nummer, bool nieuw)
+                                          int ronde, int nummer)
 {
-    auto rs = nieuw ? DE1::NieuweRij(commando, tabel)
-                    : DE1::OpdrachtUitvoeren(commando,
-                                             QString("SELECT * FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                                     "Speelronde = ? AND %2 = ?")
-                                                 .arg(tabel, nummerVeld),
-                                             Sleutel(ronde, nummer));
-    if (rs->AantalRijen() == 0)
-        rs->Toevoegen();
+    auto rs = DE1::NieuweRij(commando, tabel);
     rs->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
     rs->ZetVeld("Seizoen", Mod1::WerkSeizoen);
     rs->ZetVeld("Speelronde", ronde);
@@ -192,11 +185,95 @@ std::optional<LeagueRegels> LeagueRegelsLezen()
                         Veldwaarde::Geheel(*rs, "Leagues", "HcpProcentVan")};
 }
 
-void ZijdeOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, const LeagueRegels& regels, int hcpMax)
+// What a player bowled for one team: the games whose Scratch holds a number (a blind score
+// brings no games, pins or points), their pins and the points of those games.
+struct Gebowld {
+    int games = 0;
+    qint64 pinfall = 0;
+    float punten = 0;
+
+    void Game(double score, std::optional<double> punt)
+    {
+        ++games;
+        pinfall += Geheel16(score, "Pinfall");
+        if (punt)
+            punten = static_cast<float>(double(punten) + *punt);
+    }
+    void Optellen(const Gebowld& ander)
+    {
+        games += ander.games;
+        pinfall += ander.pinfall;
+        punten = static_cast<float>(double(punten) + ander.punten);
+    }
+};
+
+Gebowld RijGebowld(const UitslagenGrid& grid, int rij)
 {
-    const int games = UitslagenRijenOpslaan(grid, teamNummer, ronde);
-    SpelerTotalenOpslaan(grid, ronde, regels.hcpPercentage, regels.hcpProcentVan, hcpMax);
-    TeamTotalenOpslaan(grid, teamNummer, ronde, games);
+    Gebowld gebowld;
+    for (int game = 1; game <= grid.AantalGames(); ++game) {
+        const int scratch = UitslagenGrid::ScratchKolom(game);
+        if (!grid.IsGetal(rij, scratch))
+            continue;
+        const int pnt = UitslagenGrid::PntKolom(game);
+        gebowld.Game(grid.Getal(rij, scratch), grid.IsGetal(rij, pnt) ? std::optional(grid.Getal(rij, pnt)) : std::nullopt);
+    }
+    return gebowld;
+}
+
+// The games the players bowled in the round for the league's other teams, as their matches
+// are stored, per team; a team for which a player knocked down no pins brings him nothing, as
+// in his own match. Only the rows that hold one of the players are read.
+void EldersGebowld(const QList<Zijde>& zijden, int ronde, int aantalGames, const QSet<int>& spelers,
+                   QHash<int, Gebowld>& gebowld)
+{
+    if (spelers.isEmpty())
+        return;
+    QVariantList parameters{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, aantalGames};
+    QStringList teams;
+    for (const Zijde& zijde : zijden) {
+        teams << "?";
+        parameters << zijde.teamNummer;
+    }
+    const QString nummers = QStringList(spelers.size(), "?").join(", ");
+    QStringList velden{"TeamNummer"}, inSlot;
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        const QString nr = QString::number(slot);
+        velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerPunten" + nr;
+        inSlot << "SpelerNummer" + nr + " IN (" + nummers + ")";
+        for (int nummer : spelers)
+            parameters << nummer;
+    }
+    auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
+                                 "Seizoen = ? AND Speelronde = ? AND Game BETWEEN 1 AND ? AND TeamNummer NOT IN (" +
+                                     teams.join(", ") + ") AND (" + inSlot.join(" OR ") + ") "
+                                 "ORDER BY TeamNummer, Game, rowid",
+                                 parameters);
+    QMap<std::pair<int, int>, Gebowld> perTeam;  // (team, player)
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        const int team = Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer");
+        for (int slot = 1; slot <= AantalSlots; ++slot) {
+            const QString nr = QString::number(slot);
+            const int nummer = Veldwaarde::Geheel(*rs, "Uitslagen", "SpelerNummer" + nr);
+            const QString score = rs->Veld("SpelerGame" + nr).toString();
+            if (!spelers.contains(nummer) || !Getallen::IsGetal(score))
+                continue;
+            perTeam[{team, nummer}].Game(Getallen::TekstNaarGetal(score),
+                                          Veldwaarde::Getal(rs->Veld("SpelerPunten" + nr), "Uitslagen", "SpelerPunten" + nr));
+        }
+    }
+    for (auto it = perTeam.cbegin(); it != perTeam.cend(); ++it) {
+        if (it.value().pinfall > 0)
+            gebowld[it.key().second].Optellen(it.value());
+    }
+}
+
+// The Handicap of the player's stored round row; 0 without one.
+int OpgeslagenHandicap(int ronde, int nummer)
+{
+    auto rs = DE1::PrivaatOpenen("SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                                 "Speelronde = ? AND SpelerNummer = ? ORDER BY rowid DESC LIMIT 1",
+                                 Sleutel(ronde, nummer));
+    return rs->AantalRijen() == 0 ? 0 : Veldwaarde::Geheel(*rs, "SpelerTotalen", "Handicap");
 }
 
 }  // namespace
@@ -244,11 +321,20 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
         return true;
 
     return MetFoutmelding([&] {
-        Transactie transactie(DE1::Hoofd());
+        const int ronde = *wedstrijd.ronde;
+        QList<Zijde> zijden;
         if (wedstrijd.teamLinks)
-            ZijdeOpslaan(links, *wedstrijd.teamLinks, *wedstrijd.ronde, *regels, wedstrijd.hcpMax);
+            zijden << Zijde{&links, *wedstrijd.teamLinks};
         if (wedstrijd.teamRechts)
-            ZijdeOpslaan(rechts, *wedstrijd.teamRechts, *wedstrijd.ronde, *regels, wedstrijd.hcpMax);
+            zijden << Zijde{&rechts, *wedstrijd.teamRechts};
+
+        Transactie transactie(DE1::Hoofd());
+        QList<int> games;
+        for (const Zijde& zijde : zijden)
+            games << UitslagenRijenOpslaan(*zijde.grid, zijde.teamNummer, ronde);
+        SpelerTotalenOpslaan(zijden, ronde, {regels->hcpProcentVan, regels->hcpPercentage, wedstrijd.hcpMax});
+        for (qsizetype i = 0; i < zijden.size(); ++i)
+            TeamTotalenOpslaan(*zijden.at(i).grid, zijden.at(i).teamNummer, ronde, games.at(i));
         transactie.Bevestigen();
     });
 }
@@ -269,69 +355,75 @@ int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde)
     return opgeslagen;
 }
 
-void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentage, int hcpProcentVan, int hcpMax)
+void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels)
 {
-    const int eerste = UitslagenGrid::EersteSpelerRij;
-    const int laatste = grid.LaatsteSpelerRij();
+    // Every player a row of either grid holds or was loaded with, in grid order: a replaced
+    // player or a row marked for removal keeps no round row of this match.
+    QList<int> spelers;
+    QSet<int> gezien;
+    const auto Meenemen = [&](int nummer) {
+        if (!gezien.contains(nummer))
+            spelers << nummer;
+        gezien.insert(nummer);
+    };
 
-    // Both the player the row was loaded with and the one in it now lose their round row: a
-    // replaced player or a row marked for removal keeps none. Each player's row is deleted once.
-    QList<int> verwijderen;
-    for (int rij = eerste; rij <= laatste; ++rij) {
-        if (grid.IsGetal(rij, UitslagenGrid::NummerKolom))
-            verwijderen << Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer");
-        if (const auto nummer = SpelerNummer(grid, rij))
-            verwijderen << *nummer;
-    }
-    QSet<int> verwijderd;
-    for (int nummer : verwijderen) {
-        if (!verwijderd.contains(nummer))
-            RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
-        verwijderd.insert(nummer);
-    }
-
-    QSet<int> geschreven;  // a player in two rows: the second one updates the row of the first
-    for (int rij = eerste; rij <= laatste; ++rij) {
-        const auto nummer = SpelerNummer(grid, rij);
-        if (!nummer || grid.IsGemarkeerd(rij))
-            continue;
-
-        // Only played games count: a blind score brings the player no games, pins or points.
-        int games = 0;
-        qint64 pinfall = 0;
-        float punten = 0;
-        for (int game = 1; game <= grid.AantalGames(); ++game) {
-            const int scratch = UitslagenGrid::ScratchKolom(game);
-            if (!grid.IsGetal(rij, scratch))
+    // Per grid a player's last row with pins counts (a player in two rows of one grid); what
+    // he bowled for both sides of the match and for other teams of the round adds up.
+    QHash<int, Gebowld> gebowld;
+    QHash<int, int> handicap;  // the Hcp cell of his row, the right side's over the left's
+    int aantalGames = 0;
+    for (const Zijde& zijde : zijden) {
+        const UitslagenGrid& grid = *zijde.grid;
+        aantalGames = grid.AantalGames();
+        QHash<int, std::pair<Gebowld, int>> rijen;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+            if (grid.IsGetal(rij, UitslagenGrid::NummerKolom))
+                Meenemen(Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer"));
+            const auto nummer = SpelerNummer(grid, rij);
+            if (!nummer)
                 continue;
-            ++games;
-            pinfall += Geheel16(grid.Getal(rij, scratch), "Pinfall");
-            if (grid.IsGetal(rij, UitslagenGrid::PntKolom(game)))
-                punten = static_cast<float>(double(punten) + grid.Getal(rij, UitslagenGrid::PntKolom(game)));
+            Meenemen(*nummer);
+            if (grid.IsGemarkeerd(rij))
+                continue;
+            const Gebowld rijGebowld = RijGebowld(grid, rij);
+            if (rijGebowld.pinfall <= 0)
+                continue;
+            rijen[*nummer] = {rijGebowld, grid.IsGetal(rij, UitslagenGrid::HcpKolom)
+                                              ? Geheel16(grid.Getal(rij, UitslagenGrid::HcpKolom), "Handicap")
+                                              : 0};
         }
-        if (pinfall <= 0)
+        for (auto it = rijen.cbegin(); it != rijen.cend(); ++it) {
+            gebowld[it.key()].Optellen(it.value().first);
+            handicap[it.key()] = it.value().second;
+        }
+    }
+    EldersGebowld(zijden, ronde, aantalGames, gezien, gebowld);
+
+    for (int nummer : spelers) {
+        const Gebowld inRonde = gebowld.value(nummer);
+        int hcp = handicap.value(nummer);
+        // A player who bowled only for another team keeps the handicap stored with those games.
+        if (!handicap.contains(nummer) && inRonde.pinfall > 0)
+            hcp = OpgeslagenHandicap(ronde, nummer);
+        RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
+        if (inRonde.pinfall <= 0)
             continue;
 
-        const Totalen vorige = VorigeTotalen("SpelerTotalen", "SpelerNummer", ronde, *nummer);
-        const int gamesTotaal = Geheel16(double(vorige.aantalGames) + games, "AantalGamesTotaal");
-        const int pinfallTotaal = Geheel32(double(vorige.pinfall + pinfall), "PinfallTotaal");
+        const Totalen vorige = VorigeTotalen("SpelerTotalen", "SpelerNummer", ronde, nummer);
+        const int gamesTotaal = Geheel16(double(vorige.aantalGames) + inRonde.games, "AantalGamesTotaal");
+        const int pinfallTotaal = Geheel32(double(vorige.pinfall + inRonde.pinfall), "PinfallTotaal");
         const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
 
-        auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, *nummer,
-                                 !geschreven.contains(*nummer));
-        geschreven.insert(*nummer);
-        rs->ZetVeld("AantalGames", games);
-        rs->ZetVeld("Pinfall", Geheel16(double(pinfall), "Pinfall"));
-        rs->ZetVeld("Punten", punten);
+        auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
+        rs->ZetVeld("AantalGames", Geheel16(inRonde.games, "AantalGames"));
+        rs->ZetVeld("Pinfall", Geheel16(double(inRonde.pinfall), "Pinfall"));
+        rs->ZetVeld("Punten", inRonde.punten);
         rs->ZetVeld("AantalGamesTotaal", gamesTotaal);
         rs->ZetVeld("PinfallTotaal", pinfallTotaal);
-        rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + punten));
+        rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + inRonde.punten));
         rs->ZetVeld("Gemiddeld", gemiddeld);
-        rs->ZetVeld("BerekendeHandicap",
-                    Geheel16(Handicap::Berekenen(gemiddeld, {hcpProcentVan, hcpPercentage, hcpMax}), "BerekendeHandicap"));
-        rs->ZetVeld("Handicap", grid.IsGetal(rij, UitslagenGrid::HcpKolom)
-                                    ? Geheel16(grid.Getal(rij, UitslagenGrid::HcpKolom), "Handicap")
-                                    : 0);
+        rs->ZetVeld("BerekendeHandicap", Geheel16(Handicap::Berekenen(gemiddeld, regels), "BerekendeHandicap"));
+        rs->ZetVeld("Handicap", hcp);
         rs->Bijwerken();
     }
 }
@@ -358,7 +450,7 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
     const Totalen vorige = VorigeTotalen("TeamTotalen", "TeamNummer", ronde, teamNummer);
 
-    auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer, true);
+    auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer);
     rs->ZetVeld("AantalGames", aantalGames);
     rs->ZetVeld("Pinfall", pinfall);
     rs->ZetVeld("Punten", punten);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Handicap.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -9,7 +12,8 @@ class UitslagenGrid;
 // Stores a calculated match: one Uitslagen row per game and team, and the round's SpelerTotalen
 // and TeamTotalen rows with the running totals up to and including the round. Running totals
 // are built once, from the latest earlier row (round 0, the starting standing, included); rows
-// of later rounds are never recomputed.
+// of later rounds are never recomputed. A player's round row holds all he bowled in the round,
+// also for another team (a substitute on several rosters).
 namespace UitslagOpslag {
 
 struct Wedstrijd {
@@ -28,13 +32,24 @@ bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen);
 // a refused statement, a value too large for its field); the grids are not touched.
 bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, const Wedstrijd& wedstrijd);
 
-// The steps of one side, for the working league and season. They throw on a refused statement
-// or a value that does not fit its field; WedstrijdOpslaan runs them inside its transaction.
-// UitslagenRijenOpslaan returns the number of games that received a row.
-int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
-void SpelerTotalenOpslaan(const UitslagenGrid& grid, int ronde, int hcpPercentage, int hcpProcentVan, int hcpMax);
-void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames);
+// One side of the match that has a team.
+struct Zijde {
+    const UitslagenGrid* grid = nullptr;
+    int teamNummer = 0;
+};
 
+// The steps of the save, for the working league and season. They throw on a refused statement
+// or a value that does not fit its field; WedstrijdOpslaan runs them inside its transaction,
+// the Uitslagen rows of both sides first. UitslagenRijenOpslaan returns the number of games
+// that received a row.
+int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
+// The round rows of every player the grids hold or were loaded with. A player's row holds what
+// he bowled in the round: in each grid his last row with pins, and his games stored for the
+// league's other teams of the round (games 1 to the match's number, per team only with pins).
+// A player without pins in the round keeps no row; a player who bowled only for another team
+// keeps the Handicap stored with those games.
+void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels);
+void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames);
 
 // How the save reads the grid. The member number in the first five characters of the player
 // cell, when they form one; the points of a cell as single precision, 0 when it holds none; the

@@ -3,6 +3,7 @@
 
 #include "data/BaanDatum.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
@@ -26,49 +27,32 @@ QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tab
     return QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig.").arg(waarde.toString(), veld, tabel);
 }
 
-// A whole number from the database; an empty field reads as 0. A fraction or a value beyond
-// 32 bits stops the build instead of being rounded or cut.
+// The stored values through the program's checked conversion, each against the type its field
+// is declared with in the table: a fraction, a value beyond the field's 16 or 32 bits or any
+// other text stops the build instead of being rounded or cut. An empty field reads as 0.
 int Geheel(const QSqlQuery& query, int kolom, const QString& tabel)
 {
-    const QVariant waarde = query.value(kolom);
-    if (waarde.isNull())
-        return 0;
-    bool ok = false;
-    const double getal = waarde.toDouble(&ok);
-    if (!ok || !std::isfinite(getal) || getal != std::trunc(getal) || getal < std::numeric_limits<int>::min()
-        || getal > std::numeric_limits<int>::max())
-        throw DatabaseFout(Ongeldig(waarde, query.record().fieldName(kolom), tabel));
-    return static_cast<int>(getal);
+    return GeheelOfLeeg(query, kolom, tabel).value_or(0);
 }
 
 double Reeel(const QSqlQuery& query, int kolom, const QString& tabel)
 {
-    const QVariant waarde = query.value(kolom);
-    if (waarde.isNull())
-        return 0;
-    bool ok = false;
-    const double getal = waarde.toDouble(&ok);
-    if (!ok || !std::isfinite(getal))
-        throw DatabaseFout(Ongeldig(waarde, query.record().fieldName(kolom), tabel));
-    return getal;
+    return ReeelOfLeeg(query, kolom, tabel).value_or(0);
 }
 
 std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
 {
-    return query.value(kolom).isNull() ? std::nullopt : std::optional<int>(Geheel(query, kolom, tabel));
+    return Veldwaarde::Geheel(query.value(kolom), tabel, query.record().fieldName(kolom));
 }
 
 std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
 {
-    return query.value(kolom).isNull() ? std::nullopt : std::optional<double>(Reeel(query, kolom, tabel));
+    return Veldwaarde::Getal(query.value(kolom), tabel, query.record().fieldName(kolom));
 }
 
 float Enkel(const QSqlQuery& query, int kolom, const QString& tabel)
 {
-    const double getal = Reeel(query, kolom, tabel);
-    if (std::fabs(getal) > std::numeric_limits<float>::max())
-        throw DatabaseFout(Ongeldig(query.value(kolom), query.record().fieldName(kolom), tabel));
-    return static_cast<float>(getal);
+    return static_cast<float>(Reeel(query, kolom, tabel));
 }
 
 // A value of the league's rules as the old conversion took it: a number rounded half to even

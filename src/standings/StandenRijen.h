@@ -14,8 +14,9 @@ namespace Standen {
 // "De waarde X in het veld F van tabel T is ongeldig."
 QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tabel);
 
-// A whole number from the database; an empty field reads as 0. A fraction or a value beyond
-// 32 bits throws DatabaseFout instead of being rounded or cut.
+// A number from the database, checked against the type of the field the column is named after
+// in the table (Veldwaarde); an empty field reads as 0. A value the field cannot hold throws
+// DatabaseFout instead of being rounded or cut.
 int Geheel(const QSqlQuery& query, int kolom, const QString& tabel);
 double Reeel(const QSqlQuery& query, int kolom, const QString& tabel);
 float Enkel(const QSqlQuery& query, int kolom, const QString& tabel);

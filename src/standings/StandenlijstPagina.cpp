@@ -6,12 +6,15 @@
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Meegever.h"
+#include "platform/PassendeTekst.h"
 #include "platform/TekstBestand.h"
 #include "standings/StandenPerRonde.h"
 #include "standings/Standen.h"
 
-#include <QFile>
+#include <QFontMetricsF>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -131,7 +134,16 @@ QString Titel(int ronde, int minimum, const QDate& datum)
 // The page of one round lists every row in the round's order and the plain average.
 enum class Soort { Cumulatief, PerRonde };
 
-QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const QString& kleur, Soort soort)
+// How the page shows a member's or a team's name: the file whole, the view cut to its column.
+using NaamVorm = std::function<QString(const QString&)>;
+
+QString Heel(const QString& naam)
+{
+    return naam;
+}
+
+QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const QString& kleur, Soort soort,
+                  const NaamVorm& naamVorm)
 {
     const auto td = [](const char* breedte) { return QString("<td nowrap width=\"%1\">").arg(breedte); };
     const auto geheel = [&](const char* veld) { return Geheel(rij, lijst, veld); };
@@ -140,7 +152,7 @@ QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const 
     QString html = "<tr bgcolor=\"" + kleur + "\">";
     html += Rechts(td("5%"), QString::number(plaats));
     html += Rechts(td("4%"), geheel("SpelerNummer"));
-    html += td("17%") + ' ' + Klein.arg(TekstBestand::HtmlTekst(naam)) + "</td>";
+    html += td("17%") + ' ' + Klein.arg(TekstBestand::HtmlTekst(naamVorm(naam))) + "</td>";
     html += Rechts(td("8%"), geheel("Speelronde"));
     html += Rechts(td("8%"), geheel("Pinfall"));
     html += Rechts(td("8%"), geheel("AantalGames"));
@@ -154,7 +166,7 @@ QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const 
 }
 
 QString SpelerSectie(const QString& kop, const QString& kleur, const QString& lijst, int minimum, Soort soort,
-                     Meegever& meegever)
+                     const NaamVorm& naamVorm, Meegever& meegever)
 {
     QString html = "<tr bgcolor=\"#000000\"><td nowrap width=\"5%\" height=\"21\">&nbsp;</td><td colspan=\"2\">" +
                    Kop.arg(kop) + "</td>";
@@ -177,13 +189,13 @@ QString SpelerSectie(const QString& kop, const QString& kleur, const QString& li
             {minimum});
     }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        html += SpelerRij(*rs, lijst, rs->Positie(), kleur, soort);
+        html += SpelerRij(*rs, lijst, rs->Positie(), kleur, soort, naamVorm);
         meegever();
     }
     return html + "<tr bgcolor=\"#FFFFFF\"><td height=\"21\" colspan=\"12\">&nbsp;</td></tr>";
 }
 
-QString TeamRij(const Recordset& rij, int plaats)
+QString TeamRij(const Recordset& rij, int plaats, const NaamVorm& naamVorm)
 {
     const QString tabel = QStringLiteral("StandenLijstTeams");
     const auto geheel = [&](const char* veld) { return Geheel(rij, tabel, veld); };
@@ -192,7 +204,7 @@ QString TeamRij(const Recordset& rij, int plaats)
     QString html = "<tr bgcolor=\"#33FF85\">";
     html += Rechts("<td height=\"21\">", QString::number(plaats));
     html += Rechts("<td>", geheel("TeamNummer"));
-    html += "<td>" + Klein.arg(TekstBestand::HtmlTekst(naam)) + "</td>";
+    html += "<td>" + Klein.arg(TekstBestand::HtmlTekst(naamVorm(naam))) + "</td>";
     html += Rechts("<td>", geheel("Speelronde"));
     html += Rechts("<td>", geheel("Pinfall"));
     html += Rechts("<td>", geheel("AantalGames"));
@@ -203,7 +215,7 @@ QString TeamRij(const Recordset& rij, int plaats)
     return html + "<td colspan=\"2\"> <div align=\"right\"></div></td></tr>";
 }
 
-QString TeamSectie(Meegever& meegever)
+QString TeamSectie(const NaamVorm& naamVorm, Meegever& meegever)
 {
     QString html = "<tr bgcolor=\"#000000\"><td>" + Klein.arg("&nbsp;") + "</td><td colspan=\"2\">" +
                    Kop.arg("Stand teams") + "</td>";
@@ -218,7 +230,7 @@ QString TeamSectie(Meegever& meegever)
     auto rs = DE1::OpdrachtUitvoeren(
         "comStandenLijstTeams", "SELECT * FROM StandenLijstTeams ORDER BY PuntenTotaal DESC, PinfallTotaal DESC, TeamNummer");
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        html += TeamRij(*rs, rs->Positie());
+        html += TeamRij(*rs, rs->Positie(), naamVorm);
         meegever();
     }
     return html;
@@ -233,7 +245,7 @@ QString Voet()
            "</font> </div><div align=\"right\"></div></td></tr></table></body></html>";
 }
 
-QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soort)
+QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soort, const NaamVorm& naamVorm = Heel)
 {
     Meegever meegever;
     QString pagina = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><html><head>"
@@ -241,9 +253,9 @@ QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soor
                      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\"></head><body>"
                      "<table width=\"100%\" border=\"0\">";
     pagina += Titel(ronde, minimumAantalGames, datum);
-    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, soort, meegever);
-    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, soort, meegever);
-    pagina += TeamSectie(meegever);
+    pagina += SpelerSectie("Stand heren", "#69D8F8", "StandenLijstHeren", minimumAantalGames, soort, naamVorm, meegever);
+    pagina += SpelerSectie("Stand dames", "#FFCCCC", "StandenLijstDames", minimumAantalGames, soort, naamVorm, meegever);
+    pagina += TeamSectie(naamVorm, meegever);
     return pagina + Voet();
 }
 
@@ -301,11 +313,18 @@ int HTMLbestandMaken(int ronde)
     return minimum;
 }
 
-void Voorbeeld(QTextBrowser& browser)
+void Voorbeeld(QTextBrowser& browser, int ronde, int minimumAantalGames)
 {
     browser.setOpenLinks(false);
-    QFile bestand(Pad());
-    browser.setHtml(bestand.open(QIODevice::ReadOnly) ? TekstBestand::VanWindows1252(bestand.readAll()) : QString());
+    // The names in the page's font, each cut to its column: 17% of the page's width.
+    QFont letter = browser.document()->defaultFont();
+    letter.setFamily("Tahoma");
+    const QFontMetricsF maat(letter, &browser);
+    const double kolom = 0.17 * (browser.viewport()->width() - 2 * browser.document()->documentMargin());
+    const NaamVorm naamVorm = [&](const QString& naam) {
+        return PassendeTekst::Begin(naam, kolom, [&](const QString& begin) { return maat.horizontalAdvance(begin); });
+    };
+    browser.setHtml(Pagina(ronde, minimumAantalGames, QDate::currentDate(), Soort::Cumulatief, naamVorm));
 }
 
 }  // namespace StandenlijstPagina

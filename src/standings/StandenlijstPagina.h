@@ -43,8 +43,10 @@ QString TekstPerRonde(int ronde, int minimumAantalGames, const QDate& datum);
 // written; the old page file then stays as it was.
 int HTMLbestandMaken(int ronde);
 
-// Shows the page file of the working league in the view, which runs no scripts and follows no
-// links; an empty view when the file cannot be read.
-void Voorbeeld(QTextBrowser& browser);
+// Shows the page that HTMLbestandMaken wrote for the round from the scratch tables in the view,
+// which runs no scripts and follows no links, with every member's and team's name cut to what
+// its column (17% of the view's width) can show, as the text view cuts them: a stored name of
+// any length is laid out at once. Throws DatabaseFout.
+void Voorbeeld(QTextBrowser& browser, int ronde, int minimumAantalGames);
 
 }  // namespace StandenlijstPagina

@@ -1,6 +1,7 @@
 #include "standings/StandenlijstScherm.h"
 
 #include "platform/Getallen.h"
+#include "platform/PassendeTekst.h"
 
 #include <span>
 #include <type_traits>
@@ -91,27 +92,7 @@ private:
 
 QString Tekenaar::Passend(const QString& tekst, double ruimte) const
 {
-    // The longest start of the text that fits, found by widths of growing starts: no more of a
-    // long text is measured than about twice what fits.
-    const auto past = [&](qsizetype lengte) { return v_.TekstBreedte(tekst.left(lengte)) <= ruimte; };
-    qsizetype goed = 0;
-    qsizetype te = 16;
-    while (te < tekst.size() && past(te)) {
-        goed = te;
-        te *= 2;
-    }
-    if (te >= tekst.size()) {
-        if (past(tekst.size()))
-            return tekst;
-        te = tekst.size();
-    }
-    while (te - goed > 1) {
-        const qsizetype midden = goed + (te - goed) / 2;
-        (past(midden) ? goed : te) = midden;
-    }
-    if (goed > 0 && tekst.at(goed - 1).isHighSurrogate())
-        --goed;
-    return tekst.left(goed);
+    return PassendeTekst::Begin(tekst, ruimte, [this](const QString& begin) { return v_.TekstBreedte(begin); });
 }
 
 void Tekenaar::Titelblok(const Standen::Rapport& r)

@@ -171,6 +171,7 @@ bool frmStandenlijst::PaginaMaken()
         cmdUpload->setEnabled(false);
         cmdAfdrukken->setEnabled(false);
         MinimumAantalGames = StandenlijstPagina::HTMLbestandMaken(*ronde);
+        StandenlijstPagina::Voorbeeld(*Browser, *ronde, MinimumAantalGames);
     });
     // The tables hold the page's build now, not a text build of this window.
     vulling_ = 0;
@@ -178,7 +179,6 @@ bool frmStandenlijst::PaginaMaken()
         return false;
     cmdAfdrukken->setEnabled(true);
     cmdUpload->setEnabled(true);
-    StandenlijstPagina::Voorbeeld(*Browser);
     // The view covers the whole list area, the text view's scroll bar included.
     Browser->show();
     Browser->raise();

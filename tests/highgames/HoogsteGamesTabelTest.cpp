@@ -138,6 +138,22 @@ TEST_F(HoogsteGamesTabelTest, AlleenDeRondesTotEnMetDeGekozenEnAlleenDeWerkleagu
     EXPECT_EQ(HGames(), Teksten{"1 M 4/2012 r3 190 0"});
 }
 
+// Up to a round only the playing rounds from 1 count: games stored under round 0 or a negative
+// round are none of them.
+TEST_F(HoogsteGamesTabelTest, TotEnMetEenRondeTellenRondeNulEnNegatieveRondesNiet)
+{
+    SpelerToevoegen(1, "Adam", "A");
+    SpelerToevoegen(2, "Bert", "B");
+    Uitslag(0, 1, 1, {{1, "280", 0}, {2, "200", 0}});
+    Uitslag(-3, 1, 1, {{1, "290", 0}});
+    Uitslag(1, 1, 1, {{1, "150", 0}});
+
+    for (const Sorteervolgorde volgorde : {Scratch, Handicap}) {
+        Vullen(4, 2012, 2, volgorde);
+        EXPECT_EQ(HGames(), Teksten{"1 M 4/2012 r1 150 0"});
+    }
+}
+
 TEST_F(HoogsteGamesTabelTest, EenOpbouwVervangtWatEenAndereLeagueAchterliet)
 {
     HGame(77, "M", 9, 280, 0, 6);

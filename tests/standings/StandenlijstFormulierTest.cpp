@@ -176,7 +176,7 @@ TEST_F(StandenlijstFormulierTest, MislukteOpbouwMeldtDeFoutEnHerstelt)
     f->cmbSpeelrondes_Click();
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst,
-              "De volgende fout is opgetreden: De waarde x in het veld Gemiddeld van tabel SpelerTotalen is ongeldig.");
+              "De waarde x in het veld Gemiddeld van tabel SpelerTotalen is ongeldig.");
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_EQ(Knoppen(f), (std::array<bool, 3>{true, true, true}));
     EXPECT_FALSE(f->EigenOpbouwActueel());

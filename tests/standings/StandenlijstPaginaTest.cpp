@@ -371,18 +371,44 @@ TEST_F(StandenlijstPaginaTest, VoorbeeldToontDeTekstZonderScripts)
     Mod1::WerkLeagueNaam = "<script>document.write('weg')</script>";
     SpelerToevoegen(201, QString::fromUtf8("Zoë"), QString::fromUtf8("Smit €"), 0, "V");
     SpelerTotalen({1, 201, 6, 1200, 3, 6, 1200, 3, 200.0, 0, 0});
-    StandenlijstPagina::HTMLbestandMaken(1);
+    const int minimum = StandenlijstPagina::HTMLbestandMaken(1);
 
     QTextBrowser browser;
-    StandenlijstPagina::Voorbeeld(browser);
+    StandenlijstPagina::Voorbeeld(browser, 1, minimum);
     const QString tekst = browser.toPlainText();
     EXPECT_TRUE(tekst.contains("League 4 <script>document.write('weg')</script>. Seizoen 2012/2013")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QString::fromUtf8("Zoë Smit €"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("Stand teams"));
     EXPECT_FALSE(browser.openLinks());
+}
 
-    // Without a page file the view is emptied.
-    QFile::remove(Pad());
-    StandenlijstPagina::Voorbeeld(browser);
-    EXPECT_TRUE(browser.toPlainText().isEmpty());
+// A name of a megabyte stays whole in the page file, while the view shows it cut to its column
+// (17% of the view's width), as the text view cuts it, so the view is drawn at once.
+TEST_F(StandenlijstPaginaTest, VoorbeeldKaptEenLangeNaamAfOpZijnKolom)
+{
+    const QString lang(1 << 20, u'a');
+    const QString team(10000, u'b');
+    SpelerToevoegen(201, "Lang", lang, 0, "V");
+    SpelerTotalen({1, 201, 6, 1200, 3, 6, 1200, 3, 200.0, 0, 0});
+    Sql("INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) VALUES (4, 2012, 7, ?)", {team});
+    TeamTotalen({1, 7, 3, 2000, 3, 3, 2000, 3});
+    const int minimum = StandenlijstPagina::HTMLbestandMaken(1);
+    const QByteArray pagina = Lezen(Pad());
+    EXPECT_TRUE(pagina.contains(">Lang " + lang.toLatin1() + "</font>"));
+    EXPECT_TRUE(pagina.contains(">" + team.toLatin1() + "</font>"));
+
+    QTextBrowser browser;
+    browser.resize(800, 600);
+    StandenlijstPagina::Voorbeeld(browser, 1, minimum);
+    const QString tekst = browser.toPlainText();
+    EXPECT_LT(tekst.size(), 5000);
+    // At least a few characters of each name, and no more than the column (136 pixels) holds.
+    static const QRegularExpression naam("Lang (a+)\\n");
+    static const QRegularExpression teamNaam("7\\n(b+)\\n");
+    for (const QRegularExpression& expressie : {naam, teamNaam}) {
+        const QRegularExpressionMatch gevonden = expressie.match(tekst);
+        ASSERT_TRUE(gevonden.hasMatch()) << tekst.toStdString();
+        EXPECT_GE(gevonden.captured(1).size(), 5);
+        EXPECT_LE(gevonden.captured(1).size(), 68);
+    }
 }

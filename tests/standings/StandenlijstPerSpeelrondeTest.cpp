@@ -123,7 +123,7 @@ TEST_F(StandenlijstPerSpeelrondeTest, MislukteTekstLaatHetBestaandeBestandOngemo
 
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst,
-              "De volgende fout is opgetreden: De waarde x in het veld Gemiddeld van tabel StandenLijstHeren is ongeldig.");
+              "De waarde x in het veld Gemiddeld van tabel StandenLijstHeren is ongeldig.");
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
     EXPECT_EQ(Lezen(pad), QByteArray("oude stand\r\n\x01\xff"));
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);

@@ -99,6 +99,32 @@ TEST_F(StandenlijstTekstTest, EenLidnummerBuitenZijnVeldStoptDeLijst)
     EXPECT_EQ(Lezen(pad), "oud");
 }
 
+// Team 65638 (65536 + 102) does not fit its 16-bit field: the screen, the text file and the
+// printout refuse it, as the page does, instead of showing team 5638.
+TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenZijnVeldStoptDeLijst)
+{
+    TeamToevoegen(65638, "Te groot");
+    TeamTotaal(65638, {2, 12, 2000, 4, 24, 4000, 9, 0, 0});
+    const Teksten melding{"De waarde 65638 in het veld TeamNummer van tabel TeamTotalen is ongeldig. | Fout"};
+
+    f->cmbSpeelrondes_Click();
+    EXPECT_EQ(Meldingen(), melding);
+    EXPECT_FALSE(f->EigenOpbouwActueel());
+
+    dialogen.berichten.clear();
+    ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+    EXPECT_FALSE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Meldingen(), melding);
+    EXPECT_EQ(Lezen(pad), "oud");
+
+    dialogen.berichten.clear();
+    const QString pdf = map.filePath("stand.pdf");
+    dialogen.PdfBestanden({pdf});
+    f->cmdAfdrukken_Click();
+    EXPECT_EQ(Meldingen(), melding);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
 {
     // Never built in this window, then another build of round 1: the file is of round 2 all the same.
