@@ -100,7 +100,8 @@ std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const 
 {
     if (IsLeeg(waarde))
         return std::nullopt;
-    switch (TypeVan(tabel, veld)) {
+    const Schema::Type type = TypeVan(tabel, veld);
+    switch (type) {
     case Schema::Type::Int16:
     case Schema::Type::Int32:
     case Schema::Type::Teller: return Geheel(waarde, tabel, veld);
@@ -110,7 +111,7 @@ std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const 
     if (!gelezen)
         throw OngeldigeWaarde(waarde, veld, tabel);
     const double getal = gelezen->geheel ? double(gelezen->getal) : gelezen->reeel;
-    if (TypeVan(tabel, veld) == Schema::Type::Single && std::abs(getal) > std::numeric_limits<float>::max())
+    if (type == Schema::Type::Single && std::abs(getal) > std::numeric_limits<float>::max())
         throw OngeldigeWaarde(waarde, veld, tabel);
     return getal;
 }

@@ -30,29 +30,29 @@ QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tab
 // The stored values through the program's checked conversion, each against the type its field
 // is declared with in the table: a fraction, a value beyond the field's 16 or 32 bits or any
 // other text stops the build instead of being rounded or cut. An empty field reads as 0.
-int Geheel(const QSqlQuery& query, int kolom, const QString& tabel)
+int Geheel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld)
 {
-    return GeheelOfLeeg(query, kolom, tabel).value_or(0);
+    return GeheelOfLeeg(query, kolom, tabel, veld).value_or(0);
 }
 
-double Reeel(const QSqlQuery& query, int kolom, const QString& tabel)
+double Reeel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld)
 {
-    return ReeelOfLeeg(query, kolom, tabel).value_or(0);
+    return ReeelOfLeeg(query, kolom, tabel, veld).value_or(0);
 }
 
-std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
+std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld)
 {
-    return Veldwaarde::Geheel(query.value(kolom), tabel, query.record().fieldName(kolom));
+    return Veldwaarde::Geheel(query.value(kolom), tabel, veld);
 }
 
-std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel)
+std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld)
 {
-    return Veldwaarde::Getal(query.value(kolom), tabel, query.record().fieldName(kolom));
+    return Veldwaarde::Getal(query.value(kolom), tabel, veld);
 }
 
-float Enkel(const QSqlQuery& query, int kolom, const QString& tabel)
+float Enkel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld)
 {
-    return static_cast<float>(Reeel(query, kolom, tabel));
+    return static_cast<float>(Reeel(query, kolom, tabel, veld));
 }
 
 // A value of the league's rules as the old conversion took it: a number rounded half to even
@@ -84,21 +84,27 @@ const QString SpelerKolommen = QStringLiteral(
 const QString TeamKolommen = QStringLiteral(
     "TeamNummer, Speelronde, AantalGames, Pinfall, Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal");
 
+namespace {
+// The field names of those columns, split once: every value read is checked against its field.
+const QStringList SpelerVelden = SpelerKolommen.split(", ");
+const QStringList TeamVelden = TeamKolommen.split(", ");
+}  // namespace
+
 // Reads the first columns of a row in the order of SpelerKolommen (the handicap taken from
 // whatever column stands in its place).
 SpelerStand SpelerVan(const QSqlQuery& q, const QString& tabel)
 {
     SpelerStand s;
-    s.spelerNummer = Geheel(q, 0, tabel);
-    s.speelronde = Geheel(q, 1, tabel);
-    s.aantalGames = Geheel(q, 2, tabel);
-    s.pinfall = Geheel(q, 3, tabel);
-    s.punten = Enkel(q, 4, tabel);
-    s.aantalGamesTotaal = Geheel(q, 5, tabel);
-    s.pinfallTotaal = Geheel(q, 6, tabel);
-    s.puntenTotaal = Enkel(q, 7, tabel);
-    s.gemiddeld = ReeelOfLeeg(q, 8, tabel);
-    s.handicap = GeheelOfLeeg(q, 9, tabel);
+    s.spelerNummer = Geheel(q, 0, tabel, SpelerVelden[0]);
+    s.speelronde = Geheel(q, 1, tabel, SpelerVelden[1]);
+    s.aantalGames = Geheel(q, 2, tabel, SpelerVelden[2]);
+    s.pinfall = Geheel(q, 3, tabel, SpelerVelden[3]);
+    s.punten = Enkel(q, 4, tabel, SpelerVelden[4]);
+    s.aantalGamesTotaal = Geheel(q, 5, tabel, SpelerVelden[5]);
+    s.pinfallTotaal = Geheel(q, 6, tabel, SpelerVelden[6]);
+    s.puntenTotaal = Enkel(q, 7, tabel, SpelerVelden[7]);
+    s.gemiddeld = ReeelOfLeeg(q, 8, tabel, SpelerVelden[8]);
+    s.handicap = GeheelOfLeeg(q, 9, tabel, SpelerVelden[9]);
     return s;
 }
 
@@ -110,22 +116,22 @@ void SpelerIndelen(const QSqlQuery& q, int mvKolom, QList<SpelerStand>& heren, Q
         return;
     const QString sekse = mv.toString();
     if (sekse == QLatin1String("M"))
-        heren.append(SpelerVan(q, "SpelerTotalen"));
+        heren.append(SpelerVan(q, QStringLiteral("SpelerTotalen")));
     else if (sekse == QLatin1String("V"))
-        dames.append(SpelerVan(q, "SpelerTotalen"));
+        dames.append(SpelerVan(q, QStringLiteral("SpelerTotalen")));
 }
 
 TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
 {
     TeamStand t;
-    t.teamNummer = Geheel(q, 0, tabel);
-    t.speelronde = Geheel(q, 1, tabel);
-    t.aantalGames = Geheel(q, 2, tabel);
-    t.pinfall = Geheel(q, 3, tabel);
-    t.punten = Enkel(q, 4, tabel);
-    t.aantalGamesTotaal = Geheel(q, 5, tabel);
-    t.pinfallTotaal = Geheel(q, 6, tabel);
-    t.puntenTotaal = Enkel(q, 7, tabel);
+    t.teamNummer = Geheel(q, 0, tabel, TeamVelden[0]);
+    t.speelronde = Geheel(q, 1, tabel, TeamVelden[1]);
+    t.aantalGames = Geheel(q, 2, tabel, TeamVelden[2]);
+    t.pinfall = Geheel(q, 3, tabel, TeamVelden[3]);
+    t.punten = Enkel(q, 4, tabel, TeamVelden[4]);
+    t.aantalGamesTotaal = Geheel(q, 5, tabel, TeamVelden[5]);
+    t.pinfallTotaal = Geheel(q, 6, tabel, TeamVelden[6]);
+    t.puntenTotaal = Enkel(q, 7, tabel, TeamVelden[7]);
     return t;
 }
 
@@ -164,7 +170,7 @@ Gelezen Lezen(int league, int seizoen, int ronde)
                                "AND Speelronde <= ? AND PinfallTotaal > 0",
                                {league, seizoen, ronde});
         if (o.Query().next() && !o.Query().value(0).isNull())
-            g.hoogsteAantalGames = Geheel(o.Query(), 0, "SpelerTotalen");
+            g.hoogsteAantalGames = Geheel(o.Query(), 0, "SpelerTotalen", "AantalGamesTotaal");
     }
     {
         // Per player the row of his highest round up to the chosen one: SQLite takes the bare
@@ -192,7 +198,7 @@ Gelezen Lezen(int league, int seizoen, int ronde)
             "AND t.TeamNummer = k.TeamNummer) ORDER BY k.TeamNummer",
             {league, seizoen, ronde, league, seizoen});
         while (o.Query().next())
-            g.teams.append(TeamVan(o.Query(), "TeamTotalen"));
+            g.teams.append(TeamVan(o.Query(), QStringLiteral("TeamTotalen")));
     }
     lezen.Bevestigen();
     return g;
@@ -349,7 +355,7 @@ QStringList SpeelrondeRegels(int league, int seizoen)
                            "ORDER BY Speelronde",
                            {league, seizoen});
     while (o.Query().next()) {
-        const int ronde = Geheel(o.Query(), 0, "Uitslagen");
+        const int ronde = Geheel(o.Query(), 0, "Uitslagen", "Speelronde");
         QString regel = Cijfers(ronde, 3);
         if (data.contains(ronde)) {
             const BaanDatum::Ronde datum = BaanDatum::Lezen(data.value(ronde));

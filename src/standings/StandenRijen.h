@@ -14,15 +14,15 @@ namespace Standen {
 // "De waarde X in het veld F van tabel T is ongeldig."
 QString Ongeldig(const QVariant& waarde, const QString& veld, const QString& tabel);
 
-// A number from the database, checked against the type of the field the column is named after
-// in the table (Veldwaarde); an empty field reads as 0. A value the field cannot hold throws
+// A number from the database, checked against the type of its field veld in the table
+// (Veldwaarde); an empty field reads as 0. A value the field cannot hold throws
 // DatabaseFout instead of being rounded or cut.
-int Geheel(const QSqlQuery& query, int kolom, const QString& tabel);
-double Reeel(const QSqlQuery& query, int kolom, const QString& tabel);
-float Enkel(const QSqlQuery& query, int kolom, const QString& tabel);
+int Geheel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld);
+double Reeel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld);
+float Enkel(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld);
 // The same for a field that may be empty: nothing then.
-std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel);
-std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel);
+std::optional<int> GeheelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld);
+std::optional<double> ReeelOfLeeg(const QSqlQuery& query, int kolom, const QString& tabel, const QString& veld);
 
 // A value of the league's rules: a number rounded half to even to 16 bits, nothing when the
 // field holds no number.
