@@ -121,7 +121,7 @@ public:
         const std::string orde = volgorde == Sorteervolgorde::Scratch ? "Game DESC, HCP ASC"
                                                                        : "(Game + HCP) DESC, Game DESC";
         lezen_ = Voorbereiden("SELECT " + velden +
-                              " FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde <= ?3 "
+                              " FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde >= 1 AND Speelronde <= ?3 "
                               "ORDER BY Speelronde, TeamNummer, Game");
         wissen_ = Voorbereiden("DELETE FROM HGames");
         geslacht_ = Voorbereiden("SELECT MV FROM Spelers WHERE SpelerNummer = ?1 LIMIT 1");
