@@ -67,8 +67,8 @@ void Verzamelen(QWidget* container, std::vector<QWidget*>& volgorde)
 // The options of one frame are one Tab stop: the chosen one, or the first while none is.
 // Qt itself leaves the stop on the option that last had the focus, also when the choice has
 // changed since (another record loaded), so the stop follows every change of the choice. The
-// other options take no focus at all, or a window opening on the frame would give it to the
-// first of them; the arrow keys still move to them, choosing them.
+// other options take no focus of their own, or a window opening on the frame would give it to
+// the first of them; the arrow keys and a click still choose them and move the focus there.
 void OptiesEenTabStop(const std::vector<QWidget*>& volgorde)
 {
     std::map<QWidget*, std::vector<QRadioButton*>> groepen;
@@ -87,8 +87,11 @@ void OptiesEenTabStop(const std::vector<QWidget*>& volgorde)
                 optie->setFocusPolicy(optie == stop ? Qt::StrongFocus : Qt::NoFocus);
         };
         tabStopZetten();
-        for (QRadioButton* optie : opties)
+        for (QRadioButton* optie : opties) {
             QObject::connect(optie, &QRadioButton::toggled, frame, tabStopZetten);
+            // An option chosen by a click takes the focus, as in a standard dialog.
+            QObject::connect(optie, &QRadioButton::clicked, optie, [optie] { optie->setFocus(Qt::MouseFocusReason); });
+        }
     }
 }
 

@@ -263,4 +263,10 @@ TEST_F(LeagueSchermTest, TabLandtOpDeGekozenOptie)
         EXPECT_EQ(verder, scherm->cmdOpslaan);
         EXPECT_EQ(tab(verder, Qt::ShiftModifier), scherm->optSorteerVolgorde[gekozen]);
     }
+    // A click on the option not chosen chooses it and gives it the focus.
+    scherm->txtLeagueNaam->setFocus();
+    QTest::mouseClick(scherm->optSorteerVolgorde[0], Qt::LeftButton);
+    EXPECT_TRUE(scherm->optSorteerVolgorde[0]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), scherm->optSorteerVolgorde[0]);
+    EXPECT_EQ(tab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[0]);
 }
