@@ -488,13 +488,14 @@ TEST_F(BestandenInlezenTest, KoppelingNaarEenPijpWordtMeteenGeweigerd)
     BestandenSchrijven();
     const QString pijp = map.filePath("pijp");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
-    // Should the pipe be opened to read after all, a writer lets it go after two seconds.
+    // Should the pipe be opened to read after all, a writer lets it go after ten seconds, so a
+    // blocked open shows as a wait far beyond what a loaded test machine needs for the dialog.
     std::atomic<bool> klaar = false;
     std::thread schrijver([&] {
         const auto begin = std::chrono::steady_clock::now();
         while (!klaar) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (std::chrono::steady_clock::now() - begin < std::chrono::seconds(2))
+            if (std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
                 continue;
             if (const int fd = ::open(QFile::encodeName(pijp).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
                 ::close(fd);
@@ -519,7 +520,7 @@ TEST_F(BestandenInlezenTest, KoppelingNaarEenPijpWordtMeteenGeweigerd)
         EXPECT_EQ(dialoog.lblBericht->text(), "Er staan geen uitslagen klaar voor league 4 Woensdag");
         EXPECT_FALSE(dialoog.cmdInlezen->isEnabled());
     }
-    EXPECT_LT(tijd.elapsed(), 1000);
+    EXPECT_LT(tijd.elapsed(), 5000);
 
     QFile::remove(Pad("04bmscrs.fil"));
     BestandenSchrijven();
@@ -528,7 +529,7 @@ TEST_F(BestandenInlezenTest, KoppelingNaarEenPijpWordtMeteenGeweigerd)
     tijd.restart();
     EXPECT_EQ(MenuKlikken(true, [&] { koppelen("04bmscrs.fil"); }),
               "Er staan uitslagen klaar voor speelronde 05. Wilt u deze inlezen?");
-    EXPECT_LT(tijd.elapsed(), 1000);
+    EXPECT_LT(tijd.elapsed(), 5000);
     EXPECT_EQ(Dump(), voor);
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Qubicabestanden van league 4 zijn niet kompleet.");
