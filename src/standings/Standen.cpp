@@ -85,24 +85,35 @@ const QString TeamKolommen = QStringLiteral(
     "TeamNummer, Speelronde, AantalGames, Pinfall, Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal");
 
 namespace {
+
 // The field names of those columns, split once: every value read is checked against its field.
 const QStringList SpelerVelden = SpelerKolommen.split(", ");
 const QStringList TeamVelden = TeamKolommen.split(", ");
+
+// The first eight columns, alike for players and teams: the number, the round's totals and the
+// running totals.
+template <typename Stand>
+Stand TotalenVan(const QSqlQuery& q, const QString& tabel, const QStringList& velden, int Stand::*nummer)
+{
+    Stand s;
+    s.*nummer = Geheel(q, 0, tabel, velden[0]);
+    s.speelronde = Geheel(q, 1, tabel, velden[1]);
+    s.aantalGames = Geheel(q, 2, tabel, velden[2]);
+    s.pinfall = Geheel(q, 3, tabel, velden[3]);
+    s.punten = Enkel(q, 4, tabel, velden[4]);
+    s.aantalGamesTotaal = Geheel(q, 5, tabel, velden[5]);
+    s.pinfallTotaal = Geheel(q, 6, tabel, velden[6]);
+    s.puntenTotaal = Enkel(q, 7, tabel, velden[7]);
+    return s;
+}
+
 }  // namespace
 
 // Reads the first columns of a row in the order of SpelerKolommen (the handicap taken from
 // whatever column stands in its place).
 SpelerStand SpelerVan(const QSqlQuery& q, const QString& tabel)
 {
-    SpelerStand s;
-    s.spelerNummer = Geheel(q, 0, tabel, SpelerVelden[0]);
-    s.speelronde = Geheel(q, 1, tabel, SpelerVelden[1]);
-    s.aantalGames = Geheel(q, 2, tabel, SpelerVelden[2]);
-    s.pinfall = Geheel(q, 3, tabel, SpelerVelden[3]);
-    s.punten = Enkel(q, 4, tabel, SpelerVelden[4]);
-    s.aantalGamesTotaal = Geheel(q, 5, tabel, SpelerVelden[5]);
-    s.pinfallTotaal = Geheel(q, 6, tabel, SpelerVelden[6]);
-    s.puntenTotaal = Enkel(q, 7, tabel, SpelerVelden[7]);
+    SpelerStand s = TotalenVan(q, tabel, SpelerVelden, &SpelerStand::spelerNummer);
     s.gemiddeld = ReeelOfLeeg(q, 8, tabel, SpelerVelden[8]);
     s.handicap = GeheelOfLeeg(q, 9, tabel, SpelerVelden[9]);
     return s;
@@ -123,16 +134,7 @@ void SpelerIndelen(const QSqlQuery& q, int mvKolom, QList<SpelerStand>& heren, Q
 
 TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
 {
-    TeamStand t;
-    t.teamNummer = Geheel(q, 0, tabel, TeamVelden[0]);
-    t.speelronde = Geheel(q, 1, tabel, TeamVelden[1]);
-    t.aantalGames = Geheel(q, 2, tabel, TeamVelden[2]);
-    t.pinfall = Geheel(q, 3, tabel, TeamVelden[3]);
-    t.punten = Enkel(q, 4, tabel, TeamVelden[4]);
-    t.aantalGamesTotaal = Geheel(q, 5, tabel, TeamVelden[5]);
-    t.pinfallTotaal = Geheel(q, 6, tabel, TeamVelden[6]);
-    t.puntenTotaal = Enkel(q, 7, tabel, TeamVelden[7]);
-    return t;
+    return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer);
 }
 
 namespace {
