@@ -11,7 +11,6 @@
 #include "results/UitslagenGrid.h"
 
 #include <QHash>
-#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -207,73 +206,63 @@ struct Gebowld {
     }
 };
 
-Gebowld RijGebowld(const UitslagenGrid& grid, int rij)
-{
+// What a player bowled in the round as its stored results hold it: every stored game 1 to n of
+// every team, this match's rows included, with the handicap he bowled with there.
+struct InRonde {
     Gebowld gebowld;
-    for (int game = 1; game <= grid.AantalGames(); ++game) {
-        const int scratch = UitslagenGrid::ScratchKolom(game);
-        if (!grid.IsGetal(rij, scratch))
-            continue;
-        const int pnt = UitslagenGrid::PntKolom(game);
-        gebowld.Game(grid.Getal(rij, scratch), grid.IsGetal(rij, pnt) ? std::optional(grid.Getal(rij, pnt)) : std::nullopt);
-    }
-    return gebowld;
-}
+    int handicap = 0;
+};
 
-// The games the players bowled in the round for the league's other teams, as their matches
-// are stored, per team; a team for which a player knocked down no pins brings him nothing, as
-// in his own match. Only the rows that hold one of the players are read.
-void EldersGebowld(const QList<Zijde>& zijden, int ronde, int aantalGames, const QSet<int>& spelers,
-                   QHash<int, Gebowld>& gebowld)
+// The round's stored results of the players, read once through the round's index in its order
+// (no sort is built); the players are picked out here. Per team a player's games whose score
+// is a number count, each row of his as it is stored; a team for which he knocked down no pins
+// brings him nothing, as a grid row without pins brings nothing. Of several teams the handicap
+// of the last in team order counts, of its games the last.
+QHash<int, InRonde> RondeGebowld(int ronde, int aantalGames, const QSet<int>& spelers)
 {
+    QHash<int, InRonde> inRonde;
     if (spelers.isEmpty())
-        return;
-    QVariantList parameters{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, aantalGames};
-    QStringList teams;
-    for (const Zijde& zijde : zijden) {
-        teams << "?";
-        parameters << zijde.teamNummer;
-    }
-    const QString nummers = QStringList(spelers.size(), "?").join(", ");
-    QStringList velden{"TeamNummer"}, inSlot;
+        return inRonde;
+    QStringList velden{"TeamNummer"};
     for (int slot = 1; slot <= AantalSlots; ++slot) {
         const QString nr = QString::number(slot);
-        velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerPunten" + nr;
-        inSlot << "SpelerNummer" + nr + " IN (" + nummers + ")";
-        for (int nummer : spelers)
-            parameters << nummer;
+        velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerHcp" + nr << "SpelerPunten" + nr;
     }
     auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
-                                 "Seizoen = ? AND Speelronde = ? AND Game BETWEEN 1 AND ? AND TeamNummer NOT IN (" +
-                                     teams.join(", ") + ") AND (" + inSlot.join(" OR ") + ") "
-                                 "ORDER BY TeamNummer, Game, rowid",
-                                 parameters);
-    QMap<std::pair<int, int>, Gebowld> perTeam;  // (team, player)
-    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        const int team = Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer");
-        for (int slot = 1; slot <= AantalSlots; ++slot) {
-            const QString nr = QString::number(slot);
-            const int nummer = Veldwaarde::Geheel(*rs, "Uitslagen", "SpelerNummer" + nr);
-            const QString score = rs->Veld("SpelerGame" + nr).toString();
-            if (!spelers.contains(nummer) || !Getallen::IsGetal(score))
+                                 "Seizoen = ? AND Speelronde = ? AND Game BETWEEN 1 AND ? ORDER BY TeamNummer, rowid",
+                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, aantalGames});
+
+    QHash<int, InRonde> perTeam;  // the players' games for the team being read
+    const auto TeamOptellen = [&] {
+        for (auto it = perTeam.cbegin(); it != perTeam.cend(); ++it) {
+            if (it->gebowld.pinfall <= 0)
                 continue;
-            perTeam[{team, nummer}].Game(Getallen::TekstNaarGetal(score),
-                                          Veldwaarde::Getal(rs->Veld("SpelerPunten" + nr), "Uitslagen", "SpelerPunten" + nr));
+            InRonde& speler = inRonde[it.key()];
+            speler.gebowld.Optellen(it->gebowld);
+            speler.handicap = it->handicap;
+        }
+        perTeam.clear();
+    };
+    std::optional<int> team;
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        const int teamNummer = Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer");
+        if (team != teamNummer)
+            TeamOptellen();
+        team = teamNummer;
+        for (int slot = 0; slot < AantalSlots; ++slot) {
+            const int kolom = 1 + 4 * slot;
+            const std::optional<int> nummer = Veldwaarde::Geheel(rs->Veld(kolom), "Uitslagen", velden.at(kolom));
+            const QString score = rs->Veld(kolom + 1).toString();
+            if (!nummer || !spelers.contains(*nummer) || !Getallen::IsGetal(score))
+                continue;
+            InRonde& speler = perTeam[*nummer];
+            speler.gebowld.Game(Getallen::TekstNaarGetal(score),
+                                Veldwaarde::Getal(rs->Veld(kolom + 3), "Uitslagen", velden.at(kolom + 3)));
+            speler.handicap = Veldwaarde::Geheel(rs->Veld(kolom + 2), "Uitslagen", velden.at(kolom + 2)).value_or(0);
         }
     }
-    for (auto it = perTeam.cbegin(); it != perTeam.cend(); ++it) {
-        if (it.value().pinfall > 0)
-            gebowld[it.key().second].Optellen(it.value());
-    }
-}
-
-// The Handicap of the player's stored round row; 0 without one.
-int OpgeslagenHandicap(int ronde, int nummer)
-{
-    auto rs = DE1::PrivaatOpenen("SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND "
-                                 "Speelronde = ? AND SpelerNummer = ? ORDER BY rowid DESC LIMIT 1",
-                                 Sleutel(ronde, nummer));
-    return rs->AantalRijen() == 0 ? 0 : Veldwaarde::Geheel(*rs, "SpelerTotalen", "Handicap");
+    TeamOptellen();
+    return inRonde;
 }
 
 }  // namespace
@@ -329,10 +318,13 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
             zijden << Zijde{&rechts, *wedstrijd.teamRechts};
 
         Transactie transactie(DE1::Hoofd());
-        QList<int> games;
-        for (const Zijde& zijde : zijden)
+        QList<int> games, eerderOpgeslagen;
+        for (const Zijde& zijde : zijden) {
+            eerderOpgeslagen << OpgeslagenSpelers(zijde.teamNummer, ronde, zijde.grid->AantalGames());
             games << UitslagenRijenOpslaan(*zijde.grid, zijde.teamNummer, ronde);
-        SpelerTotalenOpslaan(zijden, ronde, {regels->hcpProcentVan, regels->hcpPercentage, wedstrijd.hcpMax});
+        }
+        SpelerTotalenOpslaan(zijden, ronde, {regels->hcpProcentVan, regels->hcpPercentage, wedstrijd.hcpMax},
+                             eerderOpgeslagen);
         for (qsizetype i = 0; i < zijden.size(); ++i)
             TeamTotalenOpslaan(*zijden.at(i).grid, zijden.at(i).teamNummer, ronde, games.at(i));
         transactie.Bevestigen();
@@ -355,10 +347,31 @@ int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde)
     return opgeslagen;
 }
 
-void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels)
+QList<int> OpgeslagenSpelers(int teamNummer, int ronde, int aantalGames)
 {
-    // Every player a row of either grid holds or was loaded with, in grid order: a replaced
-    // player or a row marked for removal keeps no round row of this match.
+    QStringList velden;
+    for (int slot = 1; slot <= AantalSlots; ++slot)
+        velden << "SpelerNummer" + QString::number(slot);
+    auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
+                                 "Seizoen = ? AND Speelronde = ? AND TeamNummer = ? AND Game BETWEEN 1 AND ?",
+                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, aantalGames});
+    QList<int> spelers;
+    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+        for (int slot = 0; slot < AantalSlots; ++slot) {
+            const std::optional<int> nummer = Veldwaarde::Geheel(rs->Veld(slot), "Uitslagen", velden.at(slot));
+            if (nummer && *nummer != 0 && !spelers.contains(*nummer))
+                spelers << *nummer;
+        }
+    }
+    return spelers;
+}
+
+void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels,
+                          const QList<int>& eerderOpgeslagen)
+{
+    // Every player a row of either grid holds or was loaded with, in grid order, then those the
+    // match's results held before the save: a replaced player, a row marked for removal or a
+    // row removed from the grid keeps no totals of this match.
     QList<int> spelers;
     QSet<int> gezien;
     const auto Meenemen = [&](int nummer) {
@@ -366,64 +379,44 @@ void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap:
             spelers << nummer;
         gezien.insert(nummer);
     };
-
-    // Per grid a player's last row with pins counts (a player in two rows of one grid); what
-    // he bowled for both sides of the match and for other teams of the round adds up.
-    QHash<int, Gebowld> gebowld;
-    QHash<int, int> handicap;  // the Hcp cell of his row, the right side's over the left's
     int aantalGames = 0;
     for (const Zijde& zijde : zijden) {
         const UitslagenGrid& grid = *zijde.grid;
         aantalGames = grid.AantalGames();
-        QHash<int, std::pair<Gebowld, int>> rijen;
         for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
             if (grid.IsGetal(rij, UitslagenGrid::NummerKolom))
                 Meenemen(Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer"));
-            const auto nummer = SpelerNummer(grid, rij);
-            if (!nummer)
-                continue;
-            Meenemen(*nummer);
-            if (grid.IsGemarkeerd(rij))
-                continue;
-            const Gebowld rijGebowld = RijGebowld(grid, rij);
-            if (rijGebowld.pinfall <= 0)
-                continue;
-            rijen[*nummer] = {rijGebowld, grid.IsGetal(rij, UitslagenGrid::HcpKolom)
-                                              ? Geheel16(grid.Getal(rij, UitslagenGrid::HcpKolom), "Handicap")
-                                              : 0};
-        }
-        for (auto it = rijen.cbegin(); it != rijen.cend(); ++it) {
-            gebowld[it.key()].Optellen(it.value().first);
-            handicap[it.key()] = it.value().second;
+            if (const auto nummer = SpelerNummer(grid, rij))
+                Meenemen(*nummer);
         }
     }
-    EldersGebowld(zijden, ronde, aantalGames, gezien, gebowld);
+    for (int nummer : eerderOpgeslagen)
+        Meenemen(nummer);
 
+    // The match's rows are stored by now: a round row is what the round's results hold.
+    const QHash<int, InRonde> inRonde = RondeGebowld(ronde, aantalGames, gezien);
     for (int nummer : spelers) {
-        const Gebowld inRonde = gebowld.value(nummer);
-        int hcp = handicap.value(nummer);
-        // A player who bowled only for another team keeps the handicap stored with those games.
-        if (!handicap.contains(nummer) && inRonde.pinfall > 0)
-            hcp = OpgeslagenHandicap(ronde, nummer);
         RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
-        if (inRonde.pinfall <= 0)
+        const InRonde gespeeld = inRonde.value(nummer);
+        if (gespeeld.gebowld.pinfall <= 0)
             continue;
 
+        const Gebowld& gebowld = gespeeld.gebowld;
         const Totalen vorige = VorigeTotalen("SpelerTotalen", "SpelerNummer", ronde, nummer);
-        const int gamesTotaal = Geheel16(double(vorige.aantalGames) + inRonde.games, "AantalGamesTotaal");
-        const int pinfallTotaal = Geheel32(double(vorige.pinfall + inRonde.pinfall), "PinfallTotaal");
+        const int gamesTotaal = Geheel16(double(vorige.aantalGames) + gebowld.games, "AantalGamesTotaal");
+        const int pinfallTotaal = Geheel32(double(vorige.pinfall + gebowld.pinfall), "PinfallTotaal");
         const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
 
         auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
-        rs->ZetVeld("AantalGames", Geheel16(inRonde.games, "AantalGames"));
-        rs->ZetVeld("Pinfall", Geheel16(double(inRonde.pinfall), "Pinfall"));
-        rs->ZetVeld("Punten", inRonde.punten);
+        rs->ZetVeld("AantalGames", Geheel16(gebowld.games, "AantalGames"));
+        rs->ZetVeld("Pinfall", Geheel16(double(gebowld.pinfall), "Pinfall"));
+        rs->ZetVeld("Punten", gebowld.punten);
         rs->ZetVeld("AantalGamesTotaal", gamesTotaal);
         rs->ZetVeld("PinfallTotaal", pinfallTotaal);
-        rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + inRonde.punten));
+        rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + gebowld.punten));
         rs->ZetVeld("Gemiddeld", gemiddeld);
         rs->ZetVeld("BerekendeHandicap", Geheel16(Handicap::Berekenen(gemiddeld, regels), "BerekendeHandicap"));
-        rs->ZetVeld("Handicap", hcp);
+        rs->ZetVeld("Handicap", gespeeld.handicap);
         rs->Bijwerken();
     }
 }

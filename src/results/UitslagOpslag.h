@@ -12,8 +12,8 @@ class UitslagenGrid;
 // Stores a calculated match: one Uitslagen row per game and team, and the round's SpelerTotalen
 // and TeamTotalen rows with the running totals up to and including the round. Running totals
 // are built once, from the latest earlier row (round 0, the starting standing, included); rows
-// of later rounds are never recomputed. A player's round row holds all he bowled in the round,
-// also for another team (a substitute on several rosters).
+// of later rounds are never recomputed. A player's round row holds what the round's stored
+// results hold for him, also for another team (a substitute on several rosters).
 namespace UitslagOpslag {
 
 struct Wedstrijd {
@@ -43,12 +43,16 @@ struct Zijde {
 // the Uitslagen rows of both sides first. UitslagenRijenOpslaan returns the number of games
 // that received a row.
 int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
-// The round rows of every player the grids hold or were loaded with. A player's row holds what
-// he bowled in the round: in each grid his last row with pins, and his games stored for the
-// league's other teams of the round (games 1 to the match's number, per team only with pins).
-// A player without pins in the round keeps no row; a player who bowled only for another team
-// keeps the Handicap stored with those games.
-void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels);
+// The players in the team's stored results of games 1 to n of the round, read before the save
+// replaces them.
+QList<int> OpgeslagenSpelers(int teamNummer, int ronde, int aantalGames);
+// The round rows of every player the grids hold or were loaded with, and of those the match's
+// results held before the save (eerderOpgeslagen). Run after the Uitslagen rows of both sides:
+// a player's row holds what the round's stored results hold for him, for every team and every
+// row (games 1 to the match's number whose score is a number, per team only with pins), with
+// the handicap stored with those games. A player without pins in the round keeps no row.
+void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels,
+                          const QList<int>& eerderOpgeslagen);
 void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames);
 
 // How the save reads the grid. The member number in the first five characters of the player

@@ -1,5 +1,6 @@
 #include "TestOmgeving.h"
 
+#include "lanes/QubicaUitslagenOpslag.h"
 #include "platform/GridModel.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ struct Wedstrijd {
     int rechts = 0;
     QList<Rij> spelersLinks;
     QList<Rij> spelersRechts;
+    bool vanDeBanen = false;  // read from the lanes' files, not typed and saved on the form
 
     bool Bowlt(int speler) const
     {
@@ -81,6 +84,16 @@ const Wedstrijd NietIn30{30, 40, {Eigen30, Afwezig}, {Eigen40}};
 const Wedstrijd Ook30{30, 40, {Eigen30, BowltVoor30}, {Eigen40}};
 const Wedstrijd VervangenIn10{10, 20, {Eigen10, Vervangen}, {Eigen20, Afwezig}};
 
+// For the rule that a round row holds what the round's stored results hold.
+const Rij Extra10{1003, 1003, 0, {110, 120, 130}};
+const Rij NogEens{1001, 0, 10, {100, 110, 120}};
+const Rij Hcp15Voor30{1001, 1001, 15, {160, 170, 180}};
+const Wedstrijd AfwezigIn10{10, 20, {Eigen10, Afwezig}, {Eigen20}};
+const Wedstrijd MetInvaller{10, 20, {Eigen10, Extra10, Bowlt}, {Eigen20}};
+const Wedstrijd InvallerVerwijderd{10, 20, {Eigen10, Extra10}, {Eigen20}};
+const Wedstrijd TweeRijen{10, 20, {Eigen10, Bowlt, NogEens}, {Eigen20}};
+const Wedstrijd Banen30{30, 40, {Eigen30, Hcp15Voor30}, {Eigen40}, true};
+
 }  // namespace
 
 class InvallerOpslagTest : public TestOmgeving {
@@ -92,7 +105,7 @@ protected:
         Mod1::WerkSeizoen = 2012;
         Sql("INSERT INTO Leagues (Seizoen, LeagueNummer, LeagueNaam, AantalSpelers, AantalGames, HcpPercentage, "
             "HcpProcentVan, HcpMax) VALUES (2012, 4, 'Woensdag', 2, 3, 50, 200, 80)");
-        for (const auto& [nummer, naam] : {std::pair{1001, "Invaller"}, std::pair{1002, "Tien"},
+        for (const auto& [nummer, naam] : {std::pair{1001, "Invaller"}, std::pair{1002, "Tien"}, std::pair{1003, "Extra"},
                                            std::pair{1009, "Vervanger"}, std::pair{2002, "Twintig"},
                                            std::pair{3003, "Dertig"}, std::pair{4004, "Veertig"}})
             SpelerToevoegen(nummer, "Jan", naam);
@@ -108,6 +121,10 @@ protected:
 
     bool Opslaan(const Wedstrijd& w)
     {
+        if (w.vanDeBanen) {
+            BanenInlezen(w);
+            return true;
+        }
         GridModel modelLinks, modelRechts;
         UitslagenGrid links(modelLinks), rechts(modelRechts);
         Vullen(links, w.spelersLinks);
@@ -128,6 +145,84 @@ protected:
                 velden << rs->Veld(veld).toString();
             velden << QString::number(rs->Veld("Gemiddeld").toDouble(), 'f', 2);
             rijen.push_back(velden.join(' ').toStdString());
+        }
+        return rijen;
+    }
+
+    // The lanes' import of the match: its game rows, the round's totals deleted.
+    void BanenInlezen(const Wedstrijd& w)
+    {
+        QubicaUitslagen::Import import;
+        import.speelronde = 1;
+        import.aantalGames = 3;
+        import.teams = {w.links, w.rechts};
+        for (int game = 1; game <= 3; ++game) {
+            for (const auto& [team, rijen] : {std::pair{w.links, w.spelersLinks}, std::pair{w.rechts, w.spelersRechts}}) {
+                QubicaUitslagen::TeamGame teamGame{game, team, {}};
+                for (const Rij& r : rijen)
+                    if (r.scores.at(game - 1) != Leeg)
+                        teamGame.spelers << QubicaUitslagen::Slot{r.speler, r.hcp, QString::number(r.scores.at(game - 1)), 0};
+                import.rijen << teamGame;
+            }
+        }
+        QubicaUitslagenOpslag::Opslaan(import, 4, 2012);
+    }
+
+    // What the round's stored results hold per member: games with a score, their pins and points
+    // and the handicap stored with them, a team without his pins left out.
+    std::map<int, std::string> UitDeUitslagen()
+    {
+        struct Deel {
+            int games = 0, pinfall = 0, hcp = 0;
+            double punten = 0;
+        };
+        std::map<std::pair<int, int>, Deel> perTeam;
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            for (int slot = 1; slot <= 8; ++slot) {
+                const QString nr = QString::number(slot);
+                const QString score = rs->Veld("SpelerGame" + nr).toString();
+                bool getal = false;
+                const int pins = score.toInt(&getal);
+                if (!getal || rs->Veld("SpelerNummer" + nr).toInt() == 0)
+                    continue;
+                Deel& deel = perTeam[{rs->Veld("SpelerNummer" + nr).toInt(), rs->Veld("TeamNummer").toInt()}];
+                ++deel.games;
+                deel.pinfall += pins;
+                deel.punten += rs->Veld("SpelerPunten" + nr).toDouble();
+                deel.hcp = rs->Veld("SpelerHcp" + nr).toInt();
+            }
+        }
+        std::map<int, Deel> perSpeler;
+        for (const auto& [sleutel, deel] : perTeam) {
+            if (deel.pinfall == 0)
+                continue;
+            Deel& totaal = perSpeler[sleutel.first];
+            totaal.games += deel.games;
+            totaal.pinfall += deel.pinfall;
+            totaal.punten += deel.punten;
+            totaal.hcp = deel.hcp;
+        }
+        std::map<int, std::string> rijen;
+        for (const auto& [speler, deel] : perSpeler)
+            rijen[speler] = QString("%1 %2 %3 %4").arg(deel.games).arg(deel.pinfall).arg(deel.punten).arg(deel.hcp).toStdString();
+        return rijen;
+    }
+
+    // The round's rows in the same form.
+    std::map<int, std::string> RondeRijenPerSpeler()
+    {
+        std::map<int, std::string> rijen;
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM SpelerTotalen WHERE Speelronde = 1");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            const int speler = rs->Veld("SpelerNummer").toInt();
+            EXPECT_EQ(rijen.count(speler), 0u) << "two round rows of " << speler;
+            rijen[speler] = QString("%1 %2 %3 %4")
+                                .arg(rs->Veld("AantalGames").toInt())
+                                .arg(rs->Veld("Pinfall").toInt())
+                                .arg(rs->Veld("Punten").toDouble())
+                                .arg(rs->Veld("Handicap").toInt())
+                                .toStdString();
         }
         return rijen;
     }
@@ -190,5 +285,71 @@ TEST_F(InvallerOpslagTest, RondeRijVanEenInvallerBlijft)
         const QStringList velden = QString::fromStdString(g.rij).split(' ');
         EXPECT_EQ(invaller->aantalGamesTotaal, velden.at(4).toInt());
         EXPECT_EQ(invaller->pinfallTotaal, velden.at(5).toInt());
+    }
+}
+
+// After any sequence of saves and lane imports, a member's round row is exactly what the round's
+// stored results hold for him (games with a score, pins, points, the handicap he bowled with),
+// every member of a saved match who knocked down pins in the round has one, and nobody else.
+// The standings list each of them once, with those games.
+TEST_F(InvallerOpslagTest, RondeRijIsWatDeUitslagenBevatten)
+{
+    const struct {
+        const char* geval;
+        std::vector<std::vector<Wedstrijd>> volgordes;  // each order stores the same rows
+        std::string invaller;                           // his round row, "" for none
+    } gevallen[] = {
+        {"typed, both orders", {{LinksBowlt, Ook30}, {Ook30, LinksBowlt}}, "6 1080 6 10"},
+        {"for the right team and for 30", {{RechtsBowlt, Ook30}, {Ook30, RechtsBowlt}}, "6 1080 6 10"},
+        {"from the lanes for 30, then on 10's roster without games", {{Banen30, AfwezigIn10}}, "3 510 0 15"},
+        {"from the lanes, then both teams of 10's match", {{Banen30, LinksBowlt}}, "6 1080 3 15"},
+        {"removed from the grid, no other games", {{MetInvaller, InvallerVerwijderd}}, ""},
+        {"removed from the grid, games for 30",
+         {{MetInvaller, Ook30, InvallerVerwijderd}, {Ook30, MetInvaller, InvallerVerwijderd}},
+         "3 510 3 10"},
+        {"two rows in one grid", {{TweeRijen, Ook30}, {Ook30, TweeRijen}}, "9 1410 9 10"},
+        {"saved again", {{LinksBowlt, Ook30, LinksBowlt}, {Ook30, LinksBowlt, Ook30}}, "6 1080 6 10"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        std::map<int, std::string> eerste;
+        for (const auto& volgorde : g.volgordes) {
+            RondeWissen();
+            QSet<int> inGrids;  // the members of the matches saved on the form since the last import
+            for (const Wedstrijd& w : volgorde) {
+                ASSERT_TRUE(Opslaan(w));
+                if (w.vanDeBanen)
+                    inGrids.clear();
+                else
+                    for (const QList<Rij>* zijde : {&w.spelersLinks, &w.spelersRechts})
+                        for (const Rij& rij : *zijde)
+                            inGrids << rij.speler << rij.geladen;
+
+                const std::map<int, std::string> rondeRijen = RondeRijenPerSpeler();
+                std::map<int, std::string> verwacht;
+                for (const auto& [speler, rij] : UitDeUitslagen())
+                    if (inGrids.contains(speler))
+                        verwacht[speler] = rij;
+                EXPECT_EQ(rondeRijen, verwacht);
+            }
+            EXPECT_TRUE(dialogen.berichten.isEmpty());
+            const std::map<int, std::string> rondeRijen = RondeRijenPerSpeler();
+            EXPECT_EQ(rondeRijen.count(1001) ? rondeRijen.at(1001) : "", g.invaller);
+            if (eerste.empty())
+                eerste = rondeRijen;
+            EXPECT_EQ(rondeRijen, eerste);
+        }
+
+        const Standen::Opbouw opbouw = Standen::Opbouwen(4, 2012, 1, 0);
+        const Standen::Lijsten lijsten = Standen::LijstenLezen(4, 2012, opbouw.minimumAantalGames, 0);
+        for (const auto& [speler, rij] : eerste) {
+            const int games = std::stoi(rij) + (speler == 1001 ? 12 : 0);
+            EXPECT_EQ(std::count_if(lijsten.heren.begin(), lijsten.heren.end(),
+                                    [&](const Standen::SpelerStand& s) {
+                                        return s.spelerNummer == speler && s.aantalGamesTotaal == games;
+                                    }),
+                      1)
+                << speler;
+        }
     }
 }
