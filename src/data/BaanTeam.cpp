@@ -27,4 +27,12 @@ std::optional<int> Lezen(const QVariant& waarde)
     return team >= 0 && team <= MaxTeamNummer ? std::optional(team) : std::nullopt;
 }
 
+int Nummer(const QVariant& waarde, const QString& tabel)
+{
+    const std::optional<int> team = Veldwaarde::Geheel(waarde, tabel, "TeamNummer");
+    if (!team || *team < 1 || *team > MaxTeamNummer)
+        throw OngeldigeWaarde(waarde, "TeamNummer", tabel);
+    return *team;
+}
+
 }  // namespace BaanTeam

@@ -11,6 +11,7 @@
 #include "platform/Getallen.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "platform/TabVolgorde.h"
 #include "schedule/BaanschemaAfdruk.h"
 #include "schedule/BaanschemaPagina.h"
 
@@ -70,6 +71,7 @@ frmUploadBaanschema::frmUploadBaanschema(QWidget* ouder)
     connect(cmdVoorbeeld, &QPushButton::clicked, this, &frmUploadBaanschema::cmdVoorbeeld_Click);
     connect(cmdUpload, &QPushButton::clicked, this, &frmUploadBaanschema::cmdUpload_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmUploadBaanschema::cmdSluiten_Click);
+    TabVolgordeNaarPlaats(this);
 
     MetFoutmelding([this] { Form_Load(); });
 }

@@ -2,6 +2,7 @@
 #include "standings/StandenRijen.h"
 
 #include "data/BaanDatum.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
@@ -90,13 +91,13 @@ namespace {
 const QStringList SpelerVelden = SpelerKolommen.split(", ");
 const QStringList TeamVelden = TeamKolommen.split(", ");
 
-// The first eight columns, alike for players and teams: the number, the round's totals and the
-// running totals.
+// The first eight columns, alike for players and teams: the number (read by the caller, each by
+// its own rule), the round's totals and the running totals.
 template <typename Stand>
-Stand TotalenVan(const QSqlQuery& q, const QString& tabel, const QStringList& velden, int Stand::*nummer)
+Stand TotalenVan(const QSqlQuery& q, const QString& tabel, const QStringList& velden, int Stand::*veld, int nummer)
 {
     Stand s;
-    s.*nummer = Geheel(q, 0, tabel, velden[0]);
+    s.*veld = nummer;
     s.speelronde = Geheel(q, 1, tabel, velden[1]);
     s.aantalGames = Geheel(q, 2, tabel, velden[2]);
     s.pinfall = Geheel(q, 3, tabel, velden[3]);
@@ -113,7 +114,8 @@ Stand TotalenVan(const QSqlQuery& q, const QString& tabel, const QStringList& ve
 // whatever column stands in its place).
 SpelerStand SpelerVan(const QSqlQuery& q, const QString& tabel)
 {
-    SpelerStand s = TotalenVan(q, tabel, SpelerVelden, &SpelerStand::spelerNummer);
+    SpelerStand s =
+        TotalenVan(q, tabel, SpelerVelden, &SpelerStand::spelerNummer, Geheel(q, 0, tabel, SpelerVelden[0]));
     s.gemiddeld = ReeelOfLeeg(q, 8, tabel, SpelerVelden[8]);
     s.handicap = GeheelOfLeeg(q, 9, tabel, SpelerVelden[9]);
     return s;
@@ -134,7 +136,9 @@ void SpelerIndelen(const QSqlQuery& q, int mvKolom, QList<SpelerStand>& heren, Q
 
 TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
 {
-    return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer);
+    // Every list, the per-round standings too, reads its teams here: a number outside 1 to 9999
+    // stops the build, and the outputs that show four digits never cut it.
+    return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer, BaanTeam::Nummer(q.value(0), tabel));
 }
 
 namespace {

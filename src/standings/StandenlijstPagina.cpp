@@ -1,6 +1,7 @@
 #include "standings/StandenlijstPagina.h"
 
 #include "core/Mod1.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
@@ -200,10 +201,12 @@ QString TeamRij(const Recordset& rij, int plaats, const NaamVorm& naamVorm)
     const QString tabel = QStringLiteral("StandenLijstTeams");
     const auto geheel = [&](const char* veld) { return Geheel(rij, tabel, veld); };
     const auto punten = [&](const char* veld) { return Punten(rij, tabel, veld); };
-    const QString naam = Mod1::TeamNaamBijNummer(Veldwaarde::Geheel(rij, tabel, "TeamNummer"));
+    // Read as every standings list reads a team: a number outside 1 to 9999 stops the page.
+    const int nummer = BaanTeam::Nummer(rij.Veld("TeamNummer"), tabel);
+    const QString naam = Mod1::TeamNaamBijNummer(nummer);
     QString html = "<tr bgcolor=\"#33FF85\">";
     html += Rechts("<td height=\"21\">", QString::number(plaats));
-    html += Rechts("<td>", geheel("TeamNummer"));
+    html += Rechts("<td>", QString::number(nummer));
     html += "<td>" + Klein.arg(TekstBestand::HtmlTekst(naamVorm(naam))) + "</td>";
     html += Rechts("<td>", geheel("Speelronde"));
     html += Rechts("<td>", geheel("Pinfall"));

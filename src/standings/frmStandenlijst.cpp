@@ -10,6 +10,7 @@
 #include "platform/Dialogen.h"
 #include "platform/PrinterTekenvlak.h"
 #include "platform/SchermTekenvlak.h"
+#include "platform/TabVolgorde.h"
 #include "platform/TekstBestand.h"
 #include "standings/StandenlijstAfdruk.h"
 #include "standings/StandenlijstPagina.h"
@@ -83,6 +84,7 @@ frmStandenlijst::frmStandenlijst(QWidget* parent) : StandenVenster("frmStandenli
     connect(cmdOpslaan, &QPushButton::clicked, this, &frmStandenlijst::cmdOpslaan_Click);
     connect(cmdUpload, &QPushButton::clicked, this, &frmStandenlijst::cmdUpload_Click);
 
+    TabVolgordeNaarPlaats(this);
     VensterGrootte(11865, 10275);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/frmFtpLogin.h"
 #include "shell/frmUploadHTML.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -259,6 +262,47 @@ TEST_F(BaanschemaPaginaTest, DeLijstenBijHetOpenenEnDeKeuze)
         EXPECT_FALSE(dlg->cmbEersteSpeelronde->isEnabled());
         EXPECT_TRUE(dlg->cmbEersteSpeelronde->currentText().startsWith("004"));
         dlg->close();
+    }
+}
+
+// The two choices are one Tab stop, on the chosen one: Tab round from the last button and
+// Shift+Tab from the control behind them land there, and a second Tab leaves them, whether the
+// choice was changed by the keys, by a click or in code.
+TEST_F(BaanschemaPaginaTest, TabLandtOpDeGekozenKeuze)
+{
+    RondeOpslaan(1, Op(2014, 9, 12), {"12"});
+    auto dlg = Openen();
+    QApplication::setActiveWindow(dlg.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
+        van->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(van, Qt::Key_Tab, toetsen);
+        return QApplication::focusWidget();
+    };
+    const auto naam = [](const QWidget* widget) { return widget ? widget->objectName().toStdString() : std::string(); };
+    const auto& keuzes = dlg->Option1;
+    const struct {
+        const char* keuze;
+        std::function<void()> kiezen;
+        int gekozen;
+    } gevallen[] = {
+        {"pijl omlaag", [&] { QTest::keyClick(tab(dlg->cmdSluiten), Qt::Key_Down); }, 1},
+        {"in code", [&] { keuzes[0]->setChecked(true); }, 0},
+        {"klik", [&] { QTest::mouseClick(keuzes[1], Qt::LeftButton); }, 1},
+        {"pijl omhoog", [&] { QTest::keyClick(tab(dlg->cmdSluiten), Qt::Key_Up); }, 0},
+        {"weer in code", [&] { keuzes[1]->setChecked(true); }, 1},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.keuze);
+        g.kiezen();
+        QRadioButton* gekozen = keuzes[g.gekozen];
+        ASSERT_TRUE(gekozen->isChecked());
+        // The round lists follow the choice the user made; a choice in code leaves them as they are.
+        QWidget* achter = dlg->cmbEersteSpeelronde->isEnabled() ? static_cast<QWidget*>(dlg->cmbEersteSpeelronde)
+                                                                : dlg->cmdVoorbeeld;
+        EXPECT_EQ(naam(tab(dlg->cmdSluiten)), naam(gekozen));
+        EXPECT_EQ(naam(tab(gekozen)), naam(achter));
+        EXPECT_EQ(naam(tab(achter, Qt::ShiftModifier)), naam(gekozen));
     }
 }
 

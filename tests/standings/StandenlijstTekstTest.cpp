@@ -1,7 +1,10 @@
 #include "StandenOmgeving.h"
 
 #include "core/LijstOpbouw.h"
+#include "data/Veldwaarde.h"
+#include "platform/SchermTekenvlak.h"
 #include "platform/TekstBestand.h"
+#include "standings/StandenPerRonde.h"
 #include "standings/StandenlijstTekst.h"
 #include "standings/frmStandenlijst.h"
 
@@ -123,6 +126,81 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenZijnVeldStoptDeLijst)
     f->cmdAfdrukken_Click();
     EXPECT_EQ(Meldingen(), melding);
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A team number is 1 to 9999, the numbers the lists show in four digits. One outside that range
+// stops the screen, the text file, the printout, the page and the standings of one round, as one
+// beyond its 16-bit field does, also where the field holds it (12345 would be listed as team
+// 2345): nothing is drawn, written or printed, and the text build leaves the scratch tables as
+// they were.
+TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
+{
+    const QString pagina = Mod1::DataPad("torlstandenlijst004.html");
+    const QString pdf = map.filePath("stand.pdf");
+    const auto teams = [this] {
+        return Waarde("SELECT group_concat(TeamNummer, ' ') FROM StandenLijstTeams").toString().toStdString();
+    };
+    const auto melding = [this](int nummer, const char* tabel) {
+        ASSERT_EQ(Meldingen(), Teksten{QString("De waarde %1 in het veld TeamNummer van tabel %2 is ongeldig. | Fout")
+                                           .arg(QString::number(nummer), tabel)
+                                           .toStdString()});
+        EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+        dialogen.berichten.clear();
+    };
+    // Team 4 "Gelijk" carries the number; team 1 of the season is the lowest one, always listed.
+    int vorige = 4;
+    for (const int nummer : {9999, 0, -1, 10000, 12345, 32767, 65638}) {
+        SCOPED_TRACE(nummer);
+        Sql("UPDATE Teams SET TeamNummer = ? WHERE TeamNummer = ?", {nummer, vorige});
+        Sql("UPDATE TeamTotalen SET TeamNummer = ? WHERE TeamNummer = ?", {nummer, vorige});
+        vorige = nummer;
+        const bool geldig = nummer >= 1 && nummer <= 9999;
+        ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+        ASSERT_EQ(TekstBestand::Schrijven(pagina, "oud"), QString());
+        QFile::remove(pdf);
+        const std::string eerder = teams();
+        dialogen.berichten.clear();
+
+        f->optType_MouseDown(0);
+        const bool getekend = !f->Picture1->Handelingen().empty();
+        EXPECT_EQ(getekend, geldig);
+        EXPECT_EQ(f->EigenOpbouwActueel(), geldig);
+        if (!geldig)
+            melding(nummer, "TeamTotalen");
+
+        EXPECT_EQ(f->TekstbestandMaken(pad), geldig);
+        EXPECT_EQ(Lezen(pad).contains("  9999 Gelijk"), geldig);
+        if (!geldig) {
+            melding(nummer, "TeamTotalen");
+            EXPECT_EQ(Lezen(pad).toStdString(), "oud");
+        }
+
+        dialogen.PdfBestanden({pdf});
+        f->cmdAfdrukken_Click();
+        EXPECT_EQ(QFile::exists(pdf), geldig);
+        if (!geldig) {
+            melding(nummer, "TeamTotalen");
+            EXPECT_EQ(teams(), eerder);
+        }
+
+        // The page's own build copies the totals unchecked; its rows are read as the lists' are.
+        f->HTMLbestandMaken();
+        EXPECT_EQ(Lezen(pagina).contains(">9999<"), geldig);
+        if (!geldig) {
+            melding(nummer, "StandenLijstTeams");
+            EXPECT_TRUE(Lezen(pagina) == "oud");
+        }
+        EXPECT_TRUE(Meldingen().empty());
+
+        // The standings of round 2 alone read their teams the same way.
+        bool gestopt = false;
+        try {
+            StandenPerRonde::Opbouwen(4, 2012, 2);
+        } catch (const OngeldigeWaarde&) {
+            gestopt = true;
+        }
+        EXPECT_EQ(gestopt, !geldig);
+    }
 }
 
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <functional>
+
 // Both standings windows by the keyboard alone, opened through the main window.
 namespace {
 
@@ -148,6 +150,50 @@ TEST_F(StandenlijstToetsenbordTest, TabVolgtHetSchermVanBovenNaarBeneden)
     Toets(p->cmbSpeelrondes, Qt::Key_Down);
     EXPECT_EQ(TabVolgorde(p, p->cmbSpeelrondes, 8).join(' ').toStdString(),
               "cmdSchermafdruk cmdMaakHTML cmdUploadHTML cmdAfdrukken cmdOpslaan txtKoptekst txtVoettekst cmbSpeelrondes");
+}
+
+// The two views are one Tab stop, on the view chosen: Tab from the round list and Shift+Tab from
+// the button behind land there, and a second Tab leaves them, whether the user chose the view or
+// a build did (an output from the page view builds the text and shows "Tekst").
+TEST_F(StandenlijstToetsenbordTest, TabLandtOpDeGekozenWeergave)
+{
+    frmStandenlijst* f = Openen<frmStandenlijst>("frmStandenlijst");
+    Toets(f->cmbSpeelrondes, Qt::Key_Down);
+    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
+        van->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(van, Qt::Key_Tab, toetsen);
+        return QApplication::focusWidget();
+    };
+    const auto naam = [](const QWidget* widget) { return widget ? widget->objectName().toStdString() : std::string(); };
+    const QString pad = map.filePath("stand.txt");
+    const struct {
+        const char* keuze;
+        std::function<void()> kiezen;
+        int gekozen;
+    } gevallen[] = {
+        {"pijl naar rechts", [&] { QTest::keyClick(tab(f->cmbSpeelrondes), Qt::Key_Right); }, 1},
+        {"tekstbestand", [&] { f->TekstbestandMaken(pad); }, 0},
+        {"pagina", [&] { f->HTMLbestandMaken(); }, 1},
+        {"pijl naar links", [&] { QTest::keyClick(tab(f->cmbSpeelrondes), Qt::Key_Left); }, 0},
+        {"klik", [&] { QTest::mouseClick(f->optType[1], Qt::LeftButton); }, 1},
+        {"andere ronde, dan tekstbestand",
+         [&] {
+             Toets(f->cmbSpeelrondes, Qt::Key_Down);
+             f->TekstbestandMaken(pad);
+         },
+         0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.keuze);
+        g.kiezen();
+        QRadioButton* gekozen = f->optType[g.gekozen];
+        ASSERT_TRUE(gekozen->isChecked());
+        ASSERT_TRUE(f->cmdUpload->isEnabled());
+        EXPECT_EQ(naam(tab(f->cmbSpeelrondes)), naam(gekozen));
+        EXPECT_EQ(naam(tab(gekozen)), naam(f->cmdUpload));
+        EXPECT_EQ(naam(tab(f->cmdUpload, Qt::ShiftModifier)), naam(gekozen));
+    }
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
 TEST_F(StandenlijstToetsenbordTest, VoorbeeldHtmlZonderProgrammaMeldtHet)
