@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -288,12 +289,17 @@ void frmTeams::cmdVerwijderen_Click()
         return;
     Grid1->SetRedraw(false);
     if (AantalSpelers() > 1) {
+        // The row below takes the removed one's place; after the last row, the new last row.
+        const int rij = std::min(Grid1->Row(), AantalSpelers() - 1);
         Grid1->RemoveItem(Grid1->Row());
         Hernummeren();
-        RijKiezen(Grid1->Rows() - 1);
+        RijKiezen(rij);
     } else {
         Grid1->SetRows(0);
     }
+    // The focus goes back to the roster before the button disables itself; otherwise the button
+    // would hand it on to the next control, and a second Enter would press that.
+    Grid1->setFocus(Qt::OtherFocusReason);
     SetDataGewijzigd(true);
     for (QPushButton* knop : {cmdOmhoog, cmdOmlaag, cmdVerwijderen})
         knop->setEnabled(false);

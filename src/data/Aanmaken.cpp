@@ -211,6 +211,49 @@ int SetupBestandOpenen(const QString& pad, struct stat& gegevens)
     return nummer;
 }
 
+// The store's own failure as the user reads it: a store that another program holds, or the
+// engine's text in a sentence. A failure of the program's own checks stays as it is.
+DatabaseFout StoreFout(const QString& pad, const DatabaseFout& fout)
+{
+    if (fout.Code() == 0)
+        return fout;
+    if (fout.Bezet())
+        return DatabaseFout(QString("De instellingen zijn in gebruik door een ander programma: %1 is vergrendeld. "
+                                    "Sluit dat programma en probeer het opnieuw.")
+                                .arg(QDir::toNativeSeparators(pad)),
+                            fout.Code());
+    return DatabaseFout(
+        QString("De database %1 gaf een fout: %2.").arg(QDir::toNativeSeparators(pad), fout.Tekst()), fout.Code());
+}
+
+// Replaces the key's row in the store that verbinding has open, on the file bestand.
+void SetupSchrijven(const QString& pad, const QSqlDatabase& db, int bestand, const QString& sleutel,
+                    const QString& waarde)
+{
+    bool setupTabel = false;
+    try {
+        const auto tabel = Verbinding::Tabel(db, "Setup");
+        setupTabel = tabel->kolommen->Index("Sleutel") >= 0 && tabel->kolommen->Index("Waarde") >= 0;
+    } catch (const DatabaseFout& fout) {
+        // Only a table that is not there says what the file is; the engine's failures say why
+        // the file could not be read.
+        if (fout.Code() != 0)
+            throw;
+    }
+    if (!setupTabel)
+        throw BestandFout(pad, "is geen database met instellingen: de tabel Setup ontbreekt.");
+    Transactie transactie(db);
+    const QString naam = SetupSleutel(sleutel);
+    // The first write takes the lock on the file, so a store that another program holds is
+    // left as it was, its permissions too.
+    Verbinding::Uitvoeren(db, "DELETE FROM Setup WHERE Sleutel = ?", {naam});
+    // Owner only before the value is written: the store holds the FTP password.
+    if (::fchmod(bestand, 0600) != 0)
+        throw BestandFout(pad, "kan niet alleen voor de eigenaar worden gemaakt: %1");
+    Verbinding::Uitvoeren(db, "INSERT INTO Setup (Sleutel, Waarde) VALUES (?, ?)", {naam, waarde});
+    transactie.Bevestigen();
+}
+
 }  // namespace
 
 void SetupZetten(const QString& pad, const QString& sleutel, const QString& waarde)
@@ -224,27 +267,15 @@ void SetupZetten(const QString& pad, const QString& sleutel, const QString& waar
     }
     const Bestandsnummer bestand(SetupBestandOpenen(pad, gegevens));
     TijdelijkeVerbinding verbinding(pad);
-    // The engine opens the file by its name: it must still be the one checked above, and hold
-    // the table with both columns.
+    // The engine opens the file by its name: it must still be the one checked above.
     struct stat nu {};
     if (::lstat(QFile::encodeName(pad).constData(), &nu) != 0 || !ZelfdeBestand(nu, gegevens))
         throw BestandFout(pad, "is veranderd terwijl het werd geopend.");
-    bool setupTabel = false;
     try {
-        const auto tabel = Verbinding::Tabel(verbinding.db, "Setup");
-        setupTabel = tabel->kolommen->Index("Sleutel") >= 0 && tabel->kolommen->Index("Waarde") >= 0;
-    } catch (const DatabaseFout&) {
+        SetupSchrijven(pad, verbinding.db, bestand.Nummer(), sleutel, waarde);
+    } catch (const DatabaseFout& fout) {
+        throw StoreFout(pad, fout);
     }
-    if (!setupTabel)
-        throw BestandFout(pad, "is geen database met instellingen: de tabel Setup ontbreekt.");
-    // Owner only before the value is written: the store holds the FTP password.
-    if (::fchmod(bestand.Nummer(), 0600) != 0)
-        throw BestandFout(pad, "kan niet alleen voor de eigenaar worden gemaakt: %1");
-    Transactie transactie(verbinding.db);
-    const QString naam = SetupSleutel(sleutel);
-    Verbinding::Uitvoeren(verbinding.db, "DELETE FROM Setup WHERE Sleutel = ?", {naam});
-    Verbinding::Uitvoeren(verbinding.db, "INSERT INTO Setup (Sleutel, Waarde) VALUES (?, ?)", {naam, waarde});
-    transactie.Bevestigen();
 }
 
 }  // namespace Aanmaken

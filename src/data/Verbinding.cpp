@@ -21,11 +21,21 @@
 #include <unordered_map>
 #include <utility>
 
-DatabaseFout::DatabaseFout(const QString& tekst) : std::runtime_error(tekst.toStdString()), tekst_(tekst) {}
-
-DatabaseFout::DatabaseFout(const QSqlError& fout)
-    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText())
+DatabaseFout::DatabaseFout(const QString& tekst, int code)
+    : std::runtime_error(tekst.toStdString()), tekst_(tekst), code_(code & 0xff)
 {
+}
+
+// The driver gives the engine's result code as the native code.
+DatabaseFout::DatabaseFout(const QSqlError& fout)
+    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText(),
+                   fout.nativeErrorCode().toInt())
+{
+}
+
+bool DatabaseFout::Bezet() const
+{
+    return code_ == SQLITE_BUSY;
 }
 
 namespace {
@@ -185,7 +195,7 @@ void Leer(const QSqlDatabase& db)
     if (sqlite3_create_collation(handle, "NOCASE", SQLITE_UTF8, nullptr, VergelijkZonderHoofdletters) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 2, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 3, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
+        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)), sqlite3_errcode(handle));
 }
 
 // The statements a connection keeps, with the driver they were prepared on: a connection that
@@ -567,8 +577,9 @@ void Lezing::Fout(const char* omschrijving)
     QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_));
     if (tekst.isEmpty())
         tekst = QCoreApplication::translate("QSQLiteResult", omschrijving);
+    const int code = sqlite3_errcode(handle_);
     sqlite3_finalize(std::exchange(stmt_, nullptr));
-    throw DatabaseFout(tekst);
+    throw DatabaseFout(tekst, code);
 }
 
 bool Lezing::HeeftKolommen() const
@@ -724,8 +735,9 @@ bool HerhaaldeOpdracht::Stap()
 void HerhaaldeOpdracht::Fout()
 {
     const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_));
+    const int code = sqlite3_errcode(handle_);
     sqlite3_reset(stmt_);
-    throw DatabaseFout(tekst);
+    throw DatabaseFout(tekst, code);
 }
 
 void HerhaaldeOpdracht::Uitvoeren()
@@ -777,8 +789,8 @@ void Direct(const QSqlDatabase& db, const char* sql)
     sqlite3* handle = Handle(db.driver());
     if (!handle)
         throw DatabaseFout("Geen SQLite-verbinding.");
-    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)));
+    if (const int code = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); code != SQLITE_OK)
+        throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)), code);
 }
 
 }  // namespace
@@ -810,11 +822,30 @@ Transactie::~Transactie()
 
 void Transactie::Bevestigen()
 {
-    if (genest_)
-        Direct(db_, "RELEASE transactie");
-    else if (!db_.commit())
-        throw DatabaseFout(db_.lastError());
+    // Straight on SQLite: the driver's commit does not pass on the engine's result code, and a
+    // commit that waited in vain for the readers of the file must read as Bezet().
+    Direct(db_, genest_ ? "RELEASE transactie" : "COMMIT");
     klaar_ = true;
+}
+
+KortWachten::KortWachten(const QSqlDatabase& db, int milliseconden) : db_(db)
+{
+    sqlite3* handle = Handle(db_.driver());
+    if (!handle)
+        return;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA busy_timeout", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        voorheen_ = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (voorheen_ >= 0)
+        sqlite3_busy_timeout(handle, milliseconden);
+}
+
+KortWachten::~KortWachten()
+{
+    if (sqlite3* handle = Handle(db_.driver()); handle && voorheen_ >= 0)
+        sqlite3_busy_timeout(handle, voorheen_);
 }
 
 // Straight on SQLite: the driver's way prepares the BEGIN and COMMIT anew every time.

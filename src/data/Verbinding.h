@@ -22,14 +22,21 @@ struct sqlite3_stmt;
 // A statement the database engine refused; what() and Tekst() hold the engine's own text.
 class DatabaseFout : public std::runtime_error {
 public:
-    explicit DatabaseFout(const QString& tekst);
+    // code: the engine's result code of the failure; 0 when the failure is not the engine's.
+    explicit DatabaseFout(const QString& tekst, int code = 0);
     // The engine's text alone, without the driver's description after it; the description
     // only when the engine gave no text.
     explicit DatabaseFout(const QSqlError& fout);
     QString Tekst() const { return tekst_; }
+    // SQLite's primary result code of the failure; 0 when the failure is not the engine's (a
+    // check of the program's own, such as a table that is missing).
+    int Code() const { return code_; }
+    // The engine gave up waiting for a lock that another connection holds on the database.
+    bool Bezet() const;
 
 private:
     QString tekst_;
+    int code_ = 0;
 };
 
 namespace Verbinding {
@@ -196,6 +203,21 @@ private:
     QSqlDatabase db_;
     bool klaar_ = false;
     bool genest_ = false;
+};
+
+// For as long as it lives, a statement on the connection waits at most `milliseconden` for a lock
+// that another connection holds and then fails with a DatabaseFout that is Bezet(); afterwards the
+// connection waits as long as it did before.
+class KortWachten {
+public:
+    KortWachten(const QSqlDatabase& db, int milliseconden);
+    ~KortWachten();
+    KortWachten(const KortWachten&) = delete;
+    KortWachten& operator=(const KortWachten&) = delete;
+
+private:
+    QSqlDatabase db_;
+    int voorheen_ = -1;  // -1: the connection's wait was not changed
 };
 
 // A load that only reads takes SQLite's lock on the file once for all its statements instead

@@ -192,12 +192,10 @@ std::optional<PelkoInlezer::Ingang> PelkoInlezer::VolgendeIngang(bool& gelijst)
 bool PelkoInlezer::SeizoenGeldig(int& seizoen)
 {
     try {
+        const KortWachten kort(DE1::Hoofd(), DatabaseWachtMs);
         seizoen = Mod1::InkomendSeizoenLezen();
     } catch (const std::exception& fout) {
-        if (!databaseMeldingGetoond_) {
-            databaseMeldingGetoond_ = true;
-            FoutMelden(fout);
-        }
+        DatabaseFoutMelden(fout);
         return false;
     }
     if (seizoen == 0 || seizoen > Mod1::HoogsteSeizoen) {
@@ -280,10 +278,7 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
         // The file waits under its own name for a later tick before anything is said; the
         // database error is shown once, not every tick.
         const QString teruggegeven = Teruggeven(naam, inBehandeling);
-        if (!databaseMeldingGetoond_) {
-            databaseMeldingGetoond_ = true;
-            FoutMelden(fout);
-        }
+        DatabaseFoutMelden(fout);
         if (!teruggegeven.isEmpty())
             Dialogen::Huidig().Melding(teruggegeven, Dialogen::Icoon::Waarschuwing, "Fout");
         return true;
@@ -331,6 +326,7 @@ QString PelkoInlezer::Teruggeven(const QString& naam, const QString& inBehandeli
 
 void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
 {
+    const KortWachten kort(DE1::Hoofd(), DatabaseWachtMs);
     Transactie transactie(DE1::Hoofd());
     const QVariantList sleutel{record.leagueNummer, seizoen, record.speelronde, record.teamNummer, record.game};
     auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
@@ -417,4 +413,23 @@ void PelkoInlezer::EenmaalMelden(const QString& naam, const QString& tekst)
 {
     vastgelopen_.insert(naam);
     Dialogen::Huidig().Melding(tekst, Dialogen::Icoon::Waarschuwing, "Fout");
+}
+
+void PelkoInlezer::DatabaseFoutMelden(const std::exception& fout)
+{
+    if (const auto* database = dynamic_cast<const DatabaseFout*>(&fout); database && database->Bezet()) {
+        if (bezetGemeld_)
+            return;
+        bezetGemeld_ = true;
+        Dialogen::Huidig().Melding(
+            QString("De database is in gebruik door een ander programma. De uitslagbestanden in %1 blijven staan en "
+                    "worden ingelezen zodra de database weer vrij is.")
+                .arg(Inheems(InkomendeMap())),
+            Dialogen::Icoon::Waarschuwing, "Fout");
+        return;
+    }
+    if (databaseMeldingGetoond_)
+        return;
+    databaseMeldingGetoond_ = true;
+    FoutMelden(fout);
 }

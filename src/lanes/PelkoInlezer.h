@@ -21,7 +21,8 @@ struct Record;
 // A file is stored once only: it is taken in hand by renaming it in its folder to its name with
 // InBehandeling after it, which no listing of result files takes, and only then read; a file that
 // cannot be renamed is not stored, and one that is not stored gets its name back. The folder is listed once and then worked through, and a long listing
-// is read in steps over several ticks, so a tick stays short whatever the folder holds.
+// is read in steps over several ticks, so a tick stays short whatever the folder holds, also while
+// another program holds the database locked.
 class PelkoInlezer {
 public:
     PelkoInlezer();
@@ -39,6 +40,10 @@ public:
     // Names read from the folder per tick while it is listed; names tried per tick.
     static constexpr int LijstStap = 500;
     static constexpr int NamenPerTik = 20;
+
+    // How long a tick waits for a lock that another program holds on the database. The tick then
+    // leaves the file for a later one instead of holding up the window.
+    static constexpr int DatabaseWachtMs = 100;
 
     static inline const QString InBehandeling = QStringLiteral(".inlezen");
     // The longest file name, in bytes, that the folder holds.
@@ -87,9 +92,13 @@ private:
     void Apart(const QString& naam, const QString& reden, const QString& bron = QString());
     // A message that is shown once in a run for the file.
     void EenmaalMelden(const QString& naam, const QString& tekst);
+    // The database refused a read or the store: a database held by another program is said once
+    // in a run, any other error once until a file is stored again.
+    void DatabaseFoutMelden(const std::exception& fout);
 
     bool bezig_ = false;                // a tick runs (its message box lets further ticks in)
     bool databaseMeldingGetoond_ = false;
+    bool bezetGemeld_ = false;
     bool alleenLezenGemeld_ = false;    // cleared once a file can be taken in hand again
     QSet<QString> vastgelopen_;         // files that could not be moved out of the folder
     QList<Ingang> wachtrij_;            // the entries of the last listing still to be handled

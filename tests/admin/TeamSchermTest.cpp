@@ -284,3 +284,66 @@ TEST_F(TeamSchermTest, RijGekozenMetDePijltoetsen)
     scherm->cmdOpslaan_Click();
     EXPECT_EQ(Slots(7), (QList<int>{45678, 12}));
 }
+
+// "Verwijderen" pressed by keyboard leaves the focus in the roster, on the row that took the
+// removed one's place (the new last row after the last one), so a second Enter presses nothing.
+TEST_F(TeamSchermTest, VerwijderenLaatDeFocusInDeSelectie)
+{
+    SpelerToevoegen(12, "Piet", "Jansen");
+    SpelerToevoegen(17, "Klaas", "Bakker");
+    SpelerToevoegen(45678, "Anna", "de Vries");
+    const struct {
+        const char* geval;
+        QList<int> selectie;
+        int omlaag;  // Down presses from the first row
+        QStringList over;
+        int rij;  // current afterwards; -1: the roster is empty
+    } gevallen[] = {
+        {"middelste", {12, 17, 45678}, 1, {"1:12", "2:45678"}, 2},
+        {"eerste", {12, 17, 45678}, 0, {"1:17", "2:45678"}, 1},
+        {"laatste", {12, 17, 45678}, 2, {"1:12", "2:17"}, 2},
+        {"enige", {17}, 0, {}, -1},
+    };
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        Sql("DELETE FROM Teams");
+        TeamToevoegen(7, "Pinnenjagers", g.selectie);
+        auto* scherm = Openen<frmTeams>("frmTeams");
+        ASSERT_EQ(scherm->txtTeamNummer->text(), "7");
+        dialogen.berichten.clear();
+        dialogen.dialoogNamen.clear();
+
+        // The row is chosen with the cursor keys (Up on the first row stays there), which offers
+        // "Verwijderen"; Tab goes on to the button.
+        scherm->Grid1->setFocus(Qt::TabFocusReason);
+        if (g.omlaag == 0)
+            QTest::keyClick(scherm->Grid1, Qt::Key_Up);
+        for (int i = 0; i < g.omlaag; ++i)
+            QTest::keyClick(scherm->Grid1, Qt::Key_Down);
+        ASSERT_TRUE(scherm->cmdVerwijderen->isEnabled());
+        for (int tab = 0; tab < 12 && QApplication::focusWidget() != scherm->cmdVerwijderen; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), scherm->cmdVerwijderen);
+        QTest::keyClick(scherm->cmdVerwijderen, Qt::Key_Return);
+
+        EXPECT_EQ(Selectie(scherm), g.over);
+        EXPECT_EQ(QApplication::focusWidget(), scherm->Grid1);
+        if (g.rij > 0) {
+            EXPECT_EQ(scherm->Grid1->Row(), g.rij);
+        } else {
+            EXPECT_EQ(scherm->Grid1->Rows(), 0);
+        }
+        EXPECT_TRUE(scherm->DataGewijzigd());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialogen.dialoogNamen.isEmpty()) << dialogen.dialoogNamen.join(", ").toStdString();
+        EXPECT_TRUE(dialogen.berichten.isEmpty());
+        EXPECT_EQ(Selectie(scherm), g.over);
+        EXPECT_EQ(QApplication::focusWidget(), scherm->Grid1);
+        scherm->SetDataGewijzigd(false);
+        ASSERT_TRUE(Sluiten(scherm));
+    }
+}

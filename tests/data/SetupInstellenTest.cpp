@@ -316,7 +316,8 @@ TEST(SetupInstellenTest, GeweigerdeWaardeLaatDeStoreOngemoeid)
 }
 
 // Only a setup store is written: a link (also one to a store) is not followed, and a folder, a
-// pipe, a text file or a database without the table Setup is refused, each left as it was.
+// pipe, a text file, a damaged database (named with the engine's own error) or a database
+// without the table Setup is refused, each left as it was.
 TEST(SetupInstellenTest, AlleenEenSetupStoreWordtBeschreven)
 {
     const struct {
@@ -343,6 +344,15 @@ TEST(SetupInstellenTest, AlleenEenSetupStoreWordtBeschreven)
              bestand.write("Naam=De Kegel\n");
          },
          "geen database met instellingen"},
+        {"beschadigde database",
+         [](const QString& pad, const QString&) {
+             Aanmaken::SetupStore(pad, Aanmaken::StandaardSetup());
+             QFile bestand(pad);
+             bestand.open(QIODevice::ReadWrite);
+             bestand.seek(16);  // the page size and what follows it in the file's header
+             bestand.write(QByteArray(84, '\xff'));
+         },
+         "gaf een fout: file is not a database."},
         {"andere database",
          [](const QString& pad, const QString&) {
              {
@@ -381,5 +391,45 @@ TEST(SetupInstellenTest, AlleenEenSetupStoreWordtBeschreven)
         }
         EXPECT_EQ(QDir(map.filePath("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                   QStringList{"Setup.mdb"});
+    }
+}
+
+// A good store that another program holds locked is named as such, not as a file that is no
+// store, and left as it was; once the other program lets go, the value is stored. The tool gives
+// up after the usual wait of a connection.
+TEST(SetupInstellenTest, VergrendeldeStoreIsInGebruikEnBlijftOngemoeid)
+{
+    for (const char* slot : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(slot);
+        QTemporaryDir map;
+        const QString setup = map.filePath("Setup.mdb");
+        Aanmaken::SetupStore(setup, Aanmaken::StandaardSetup());
+        std::filesystem::permissions(setup.toStdString(), std::filesystem::perms(0644));
+        {
+            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", setup);
+            Verbinding::Uitvoeren(ander, "UPDATE Setup SET Waarde = 'oud' WHERE Sleutel = 'FTPwachtwoord'");
+            const QByteArray voor = Inhoud(setup);
+            Verbinding::Uitvoeren(ander, slot);
+
+            const Afloop afloop = Instellen({map.path(), "FTPwachtwoord", "geheim"});
+            EXPECT_EQ(afloop.code, 1);
+            EXPECT_TRUE(afloop.fout.startsWith("Fout: De instellingen zijn in gebruik door een ander programma: "
+                                               + QFile::encodeName(setup)
+                                               + " is vergrendeld. Sluit dat programma en probeer het opnieuw.\n"
+                                                 "FTPwachtwoord is niet veranderd.\n"))
+                << afloop.fout.toStdString();
+            EXPECT_FALSE(afloop.fout.contains("geen database met instellingen"));
+            EXPECT_TRUE(afloop.uit.isEmpty());
+            EXPECT_EQ(Inhoud(setup), voor);
+            EXPECT_EQ(Rechten(setup), std::filesystem::perms(0644));
+            Verbinding::Uitvoeren(ander, "ROLLBACK");
+        }
+        Verbinding::Sluiten("AnderProgramma");
+        EXPECT_EQ(Rijen(setup).value("FTPwachtwoord"), "oud");
+
+        const Afloop afloop = Instellen({map.path(), "FTPwachtwoord", "geheim"});
+        EXPECT_EQ(afloop.code, 0) << afloop.fout.toStdString();
+        EXPECT_EQ(Rijen(setup).value("FTPwachtwoord"), "geheim");
+        EXPECT_EQ(Rechten(setup), std::filesystem::perms(0600));
     }
 }

@@ -10,8 +10,10 @@
 #include "schedule/frmBaanSchemas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
@@ -426,6 +428,58 @@ TEST_F(PelkoInlezerTest, DatabaseFoutLaatHetBestandStaanEnMeldtEenKeer)
     poller.Tik();
     EXPECT_TRUE(QFile::exists(Backup("a.plk")));
     EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"100"}));
+}
+
+// While another program holds the database's write lock (the reads go on), its exclusive lock
+// (nothing goes on) or a read that the store's commit must wait for, a tick gives up within a
+// moment instead of holding up the window: the file keeps its own name and waits, and one message
+// in the run says why. Once the lock is gone the next tick stores the file. The connection's wait
+// for other saves stays as it was.
+TEST_F(PelkoInlezerTest, BezetteDatabaseHoudtDeTikNietOp)
+{
+    const auto wachttijd = [] {
+        QSqlQuery query("PRAGMA busy_timeout", DE1::Hoofd());
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    const int gewoneWachttijd = wachttijd();
+    ASSERT_GT(gewoneWachttijd, 1000);
+    Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
+    const Teksten voor = DatabaseInhoud();
+
+    const QStringList sloten[] = {{"BEGIN IMMEDIATE"}, {"BEGIN EXCLUSIVE"}, {"BEGIN", "SELECT COUNT(*) FROM Uitslagen"}};
+    for (const QStringList& slot : sloten) {
+        SCOPED_TRACE(slot.join("; ").toStdString());
+        {
+            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
+            for (const QString& opdracht : slot)
+                Verbinding::Uitvoeren(ander, opdracht);
+            for (int tik = 0; tik < 3; ++tik) {
+                QElapsedTimer klok;
+                klok.start();
+                poller.Tik();
+                EXPECT_LT(klok.elapsed(), 2000);
+                EXPECT_EQ(QDir(PelkoInlezer::InkomendeMap()).entryList(QDir::Files), QStringList({"a.plk"}));
+            }
+            EXPECT_EQ(wachttijd(), gewoneWachttijd);
+            Verbinding::Uitvoeren(ander, "ROLLBACK");
+        }
+        Verbinding::Sluiten("AnderProgramma");
+        EXPECT_EQ(DatabaseInhoud(), voor);
+        EXPECT_FALSE(QFile::exists(Backup("a.plk")));
+    }
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst,
+              "De database is in gebruik door een ander programma. De uitslagbestanden in "
+                  + QDir::toNativeSeparators(PelkoInlezer::InkomendeMap())
+                  + " blijven staan en worden ingelezen zodra de database weer vrij is.");
+    EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Waarschuwing);
+
+    poller.Tik();
+    EXPECT_EQ(Rij(2, 12, 1, {"SpelerGame1"}), QStringList({"100"}));
+    EXPECT_TRUE(QFile::exists(Backup("a.plk")));
+    EXPECT_FALSE(QFile::exists(Inkomend("a.plk")));
+    EXPECT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(wachttijd(), gewoneWachttijd);
 }
 
 TEST_F(PelkoInlezerTest, OngeldigSeizoenWaarschuwtEenKeerEnLaatDeBestandenWachten)
