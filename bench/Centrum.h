@@ -1,6 +1,6 @@
 #pragma once
 
-// The made-up centre database of ten seasons in a program folder of its own, opened as the program
+// The made-up centre database (of ten seasons unless told) in a program folder of its own, opened as the program
 // opens it, with the last round's first complete match of the latest season as its working league.
 
 #include "centrum/CentrumDatabase.h"
@@ -18,7 +18,7 @@
 
 class Centrum {
 public:
-    Centrum()
+    explicit Centrum(const CentrumDatabase::Omvang& omvang_ = {}) : omvang(omvang_)
     {
         Dialogen::Installeer(&dialogen);
         Mod1::ProgrammaMap = map_.path();
