@@ -38,7 +38,7 @@ PROGRAMMA_PAKKETTEN=(
 TEST_PAKKETTEN=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib
-    xvfb xauth openbox
+    xvfb xauth openbox xdotool
 )
 
 # What tools/fuzz.sh needs besides (clang with libFuzzer); not needed by ./run or ./test.

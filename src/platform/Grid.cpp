@@ -1,6 +1,7 @@
 #include "platform/Grid.h"
 
 #include "platform/Getallen.h"
+#include "platform/Toetsenbord.h"
 #include "platform/Twips.h"
 
 #include <QAbstractTableModel>
@@ -610,7 +611,7 @@ void Grid::HighlightGridRow(bool tekenenOnderbreken)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
+    if (!Toetsenbord::IsHerhaling(*event))
         m_ingedrukt.insert(event->key());
     int toets = WindowsToetscode(*event);
     if (toets == 0) {

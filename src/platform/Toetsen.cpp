@@ -1,5 +1,7 @@
 #include "platform/Toetsen.h"
 
+#include "platform/Toetsenbord.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -63,7 +65,7 @@ bool Toetsen::eventFilter(QObject* object, QEvent* event)
     // message box comes up in whatever has the focus afterwards.
     if (event->type() == QEvent::KeyPress) {
         const auto* toets = static_cast<QKeyEvent*>(event);
-        if (!toets->isAutoRepeat())
+        if (!Toetsenbord::IsHerhaling(*toets))
             ingedrukt_.insert({object, toets->key()});
     } else if (event->type() == QEvent::FocusOut) {
         for (auto it = ingedrukt_.begin(); it != ingedrukt_.end();)

@@ -1,15 +1,19 @@
 #include "platform/Toetsenbord.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOption>
 
 namespace Toetsenbord {
@@ -73,18 +77,46 @@ QMenuBar* ZichtbareMenubalk(const QWidget& venster)
     return nullptr;
 }
 
+bool IsKnoptoets(const QKeyEvent& toets)
+{
+    return IsEnter(toets) || (toets.key() == Qt::Key_Space && toets.modifiers() == Qt::NoModifier);
+}
+
 class Filter : public QObject {
 public:
     using QObject::QObject;
 
+    bool HerhaaltLoslaten(const QKeyEvent& toets) const
+    {
+        const auto losgelaten = losgelatenOp_.constFind(toets.key());
+        return toets.timestamp() != 0 && losgelaten != losgelatenOp_.constEnd() && *losgelaten == toets.timestamp();
+    }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+            LoslatenNoteren(*static_cast<QKeyEvent*>(event));
             return false;
+        case QEvent::Show:
+            if (IsDialoog(object))
+                neerInDialoog_[object].clear();
+            return false;
+        case QEvent::Hide:
+            if (IsDialoog(object))
+                neerInDialoog_.remove(object);
+            return false;
+        case QEvent::KeyPress: break;
+        default: return false;
+        }
         const auto& toets = *static_cast<QKeyEvent*>(event);
+        if (IsKnoptoets(toets) && VoorDeDialoogNeergedrukt(object, toets))
+            return true;
         if (IsEnter(toets))
             return KnopIndrukken(object, toets);
+        if (toets.key() == Qt::Key_Space)
+            return HerhalingOpKnop(object, toets);
         if (toets.key() == Qt::Key_Down && toets.modifiers() == Qt::NoModifier)
             OngemarkeerdeRegelLoslaten(object);
         if (toets.key() == Qt::Key_F10 && toets.modifiers() == Qt::NoModifier)
@@ -93,17 +125,50 @@ protected:
     }
 
 private:
+    static bool IsDialoog(const QObject* object)
+    {
+        const auto* dialoog = qobject_cast<const QDialog*>(object);
+        return dialoog && dialoog->isWindow();
+    }
+
+    void LoslatenNoteren(const QKeyEvent& toets)
+    {
+        if (toets.timestamp() != 0)
+            losgelatenOp_.insert(toets.key(), toets.timestamp());
+    }
+
+    // A message, question or dialog takes the key only when it went down while it was open: the
+    // press that opened it, held, repeats into it. It is open from its showing to its hiding.
+    bool VoorDeDialoogNeergedrukt(QObject* object, const QKeyEvent& toets)
+    {
+        const auto* widget = qobject_cast<QWidget*>(object);
+        const auto neer = widget ? neerInDialoog_.find(widget->window()) : neerInDialoog_.end();
+        if (neer == neerInDialoog_.end())
+            return false;
+        if (!IsHerhaling(toets)) {
+            neer->insert(toets.key());
+            return false;
+        }
+        return !neer->contains(toets.key());
+    }
+
     // Only a push button that has the focus itself: a key that reaches one from elsewhere
-    // keeps its meaning there. A held key presses it once: its repeats go nowhere, so they
-    // cannot answer the question that the first press opened.
+    // keeps its meaning there. A held key presses it once: its repeats go nowhere.
     static bool KnopIndrukken(QObject* object, const QKeyEvent& toets)
     {
         auto* knop = qobject_cast<QPushButton*>(object);
         if (!knop || knop != QApplication::focusWidget() || !knop->isEnabled() || !knop->isVisible())
             return false;
-        if (!toets.isAutoRepeat())
+        if (!IsHerhaling(toets))
             knop->click();
         return true;
+    }
+
+    // A button takes Space down on its press and is clicked on its release; a repeat that took
+    // it down again would click it once for every repeat of a held key.
+    static bool HerhalingOpKnop(QObject* object, const QKeyEvent& toets)
+    {
+        return qobject_cast<QAbstractButton*>(object) && object == QApplication::focusWidget() && IsHerhaling(toets);
     }
 
     // A drop-down list that opens on a box without a chosen entry takes its first entry as its
@@ -138,18 +203,27 @@ private:
         QCoreApplication::sendEvent(venster, &losgelaten);
         return true;
     }
+
+    QHash<int, quint64> losgelatenOp_;             // Qt key and the time stamp of its last release
+    QHash<const QObject*, QSet<int>> neerInDialoog_;  // an open dialog and the keys that went down in it
 };
+
+QPointer<Filter> filter;
 
 }  // namespace
 
 void Inrichten()
 {
-    static QPointer<Filter> filter;
     if (filter || !qApp)
         return;
     QApplication::setStyle(new Stijl);
     filter = new Filter(qApp);
     qApp->installEventFilter(filter);
+}
+
+bool IsHerhaling(const QKeyEvent& toets)
+{
+    return toets.isAutoRepeat() || (filter && filter->HerhaaltLoslaten(toets));
 }
 
 }  // namespace Toetsenbord

@@ -1,8 +1,12 @@
 #pragma once
 
+class QKeyEvent;
+
 // What the keyboard does in every window of the program, set up once for the application
 // (the program at its start, the tests for their application):
 // - Enter on a focused push button presses it, as Space does, once however long it is held;
+// - a message, question or dialog takes Enter or Space only from a key that went down while it
+//   was open: a key held when it opens neither answers it nor presses one of its buttons;
 // - Alt, F10 and Alt with a menu's access key open the menu bar of the active window;
 // - grids, scroll areas (reports, lists), scroll bars and list boxes show when they have the focus;
 // - Down in a list box's drop-down list goes from the marked entry, or to the first when none is.
@@ -11,5 +15,11 @@ namespace Toetsenbord {
 
 // Installs all of it on the application; a second call changes nothing.
 void Inrichten();
+
+// True for a press that only repeats a key held down. The X server sends a held key as pairs of
+// release and press, each pair with one time stamp, and Qt marks such a press as a repeat only
+// when its pair was already waiting when the release came in; a press with the time stamp of
+// the key's last release is a repeat too.
+bool IsHerhaling(const QKeyEvent& toets);
 
 }  // namespace Toetsenbord

@@ -1,0 +1,172 @@
+#include "platform/Dialogen.h"
+#include "platform/Toetsen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <functional>
+#include <utility>
+
+// A key held down as the X server sends it: its first press, then a release and a press every
+// 40 ms, each pair with one time stamp and none of them marked as a repeat (Qt marks them only
+// when the pair has come in at once), and at last the release. Each key goes, from a timer, to
+// the control that has the focus at that moment, also while a box holds its own event loop.
+class XToetsen {
+public:
+    explicit XToetsen(Qt::Key toets) : toets_(toets)
+    {
+        QObject::connect(&klok_, &QTimer::timeout, [this] { Volgende(); });
+    }
+
+    // daarna runs once the last key has gone, in the event loop of whatever box is open then.
+    void Vasthouden(int herhalingen, std::function<void()> daarna = {})
+    {
+        daarna_ = std::move(daarna);
+        tijd_ += 1000;
+        rij_.append({QEvent::KeyPress, tijd_});
+        for (int keer = 0; keer < herhalingen; ++keer) {
+            tijd_ += 40;
+            rij_.append({QEvent::KeyRelease, tijd_});
+            rij_.append({QEvent::KeyPress, tijd_});
+        }
+        rij_.append({QEvent::KeyRelease, tijd_ + 25});
+        klok_.start(1);
+    }
+
+    void Indrukken() { Vasthouden(0); }
+
+    bool Verstuurd() const { return rij_.isEmpty() && onderweg_ == 0; }
+
+private:
+    void Volgende()
+    {
+        if (rij_.isEmpty()) {
+            klok_.stop();
+            if (daarna_)
+                QMetaObject::invokeMethod(qApp, std::exchange(daarna_, {}), Qt::QueuedConnection);
+            return;
+        }
+        // Outside this timer's own call: a key may open a box, whose loop needs the timer.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, toets = toets_, stap = rij_.takeFirst()] {
+                --onderweg_;
+                QWidget* venster = QApplication::activeModalWidget();
+                QWidget* doel = venster && venster->focusWidget() ? venster->focusWidget() : venster;
+                if (!doel)
+                    doel = QApplication::focusWidget();
+                if (!doel)
+                    return;
+                QKeyEvent event(stap.first, toets, toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                                toets == Qt::Key_Space ? " " : "\r");
+                event.setTimestamp(stap.second);
+                QApplication::sendEvent(doel, &event);
+            },
+            Qt::QueuedConnection);
+        ++onderweg_;
+    }
+
+    Qt::Key toets_;
+    quint64 tijd_ = 0;
+    QList<std::pair<QEvent::Type, quint64>> rij_;
+    std::function<void()> daarna_;
+    int onderweg_ = 0;  // keys handed to the event loop and not yet sent
+    QTimer klok_;
+};
+
+// A key held down on a button that asks something presses the button once, and its repeats
+// neither answer the question nor close the input box, while the key is down and after it is up.
+// A key pressed anew in the box answers it then.
+TEST(IngehoudenToetsTest, EenIngehoudenToetsBeantwoordtDeVraagNiet)
+{
+    QWidget venster;
+    auto* knop = new QPushButton("Doorgaan", &venster);
+    (new QVBoxLayout(&venster))->addWidget(knop);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+
+    SchermDialogen scherm;
+    Dialogen::Installeer(&scherm);
+    const std::function<QString()> jaNee = [] {
+        return Dialogen::Huidig().VraagJaNee("Wilt u toch doorgaan?") == Dialogen::Antwoord::Ja ? "Ja" : "Nee";
+    };
+    const std::function<QString()> invoer = [] {
+        return Dialogen::Huidig().Invoer("Baan?", QString(), "7").value_or("geannuleerd");
+    };
+    const struct {
+        const char* soort;
+        Qt::Key toets;
+        const std::function<QString()>& vragen;
+        QString antwoord;
+    } gevallen[] = {
+        {"ja/nee met Enter", Qt::Key_Return, jaNee, "Ja"},
+        {"ja/nee met Enter op het numeriek blok", Qt::Key_Enter, jaNee, "Ja"},
+        {"ja/nee met de spatiebalk", Qt::Key_Space, jaNee, "Ja"},
+        {"invoer met Enter", Qt::Key_Return, invoer, "7"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        knop->setFocus();
+        int gevraagd = 0;
+        QStringList antwoorden;
+        const auto verbinding = QObject::connect(knop, &QPushButton::clicked, [&] {
+            ++gevraagd;
+            antwoorden << g.vragen();
+        });
+        // After the held key: what is open, then the same key pressed anew.
+        bool vraagOpen = false;
+        QStringList antwoordenVooraf;
+        XToetsen toetsen(g.toets);
+        toetsen.Vasthouden(20, [&] {
+            vraagOpen = QApplication::activeModalWidget() != nullptr;
+            antwoordenVooraf = antwoorden;
+            toetsen.Indrukken();
+        });
+        // A box left open after a fault is closed, so that the test ends.
+        QTimer nooduitgang;
+        QObject::connect(&nooduitgang, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::No)->click();
+            else if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialoog->reject();
+        });
+        nooduitgang.start(5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toetsen.Verstuurd() && !antwoorden.isEmpty(); }, 10000));
+        nooduitgang.stop();
+
+        EXPECT_TRUE(vraagOpen);
+        EXPECT_EQ(antwoordenVooraf.join(" ").toStdString(), "");
+        EXPECT_EQ(gevraagd, 1);
+        EXPECT_EQ(antwoorden.join(" ").toStdString(), g.antwoord.toStdString());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QObject::disconnect(verbinding);
+    }
+    Dialogen::Installeer(nullptr);
+}
+
+// A key held down in a box comes up once for its handler, however often the X server repeats it.
+TEST(IngehoudenToetsTest, EenIngehoudenToetsKomtEenmaalOp)
+{
+    QWidget venster;
+    auto* box = new QLineEdit(&venster);
+    (new QVBoxLayout(&venster))->addWidget(box);
+    Toetsen toetsen(&venster);
+    int op = 0;
+    toetsen.Volgen(box, {}, [&](int keyCode) { op += keyCode == 13; });
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    box->setFocus();
+
+    XToetsen enter(Qt::Key_Return);
+    enter.Vasthouden(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enter.Verstuurd(); }, 5000));
+    EXPECT_EQ(op, 1);
+}
