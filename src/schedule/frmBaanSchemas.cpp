@@ -15,6 +15,7 @@
 #include "platform/Grid.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
+#include "platform/Toetsenbord.h"
 #include "schedule/Baanschema.h"
 #include "schedule/Invullijsten.h"
 #include "schedule/frmUploadBaanschema.h"
@@ -922,7 +923,7 @@ bool frmBaanSchemas::eventFilter(QObject* object, QEvent* event)
         if (toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             break;
         if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter || toets->key() == Qt::Key_Space) {
-            if (!toets->isAutoRepeat())
+            if (!Toetsenbord::IsHerhaling(*toets))
                 MonthView1_DblClick();
             return true;
         }

@@ -265,6 +265,37 @@ TEST_F(BaanSchemaToetsenTest, KalenderMetHetToetsenbord)
     EXPECT_EQ(dagen->model()->index(0, 0).data().toString(), "ma");
 }
 
+// Enter held on the date cell, as the X server sends it (a release and a press with one time
+// stamp per repeat, not marked as repeats): the calendar opens once and stays open on the date;
+// a new Enter then takes it.
+TEST_F(BaanSchemaToetsenTest, VastgehoudenEnterOpenDeKalenderEenmaal)
+{
+    s->Grid1->SetTextMatrix(2, 1, "22-09-2012");
+    Naar(2, 1);
+    const auto Sturen = [](QEvent::Type soort, quint64 tijd) {
+        QKeyEvent toets(soort, Qt::Key_Return, Qt::NoModifier, "\r");
+        toets.setTimestamp(tijd);
+        QApplication::sendEvent(QApplication::focusWidget(), &toets);
+    };
+    quint64 tijd = 5000;
+    Sturen(QEvent::KeyPress, tijd);
+    for (int herhaling = 0; herhaling < 10; ++herhaling) {
+        tijd += 40;
+        Sturen(QEvent::KeyRelease, tijd);
+        Sturen(QEvent::KeyPress, tijd);
+        ASSERT_TRUE(s->MonthView1->isVisible()) << "repeat " << herhaling;
+    }
+    Sturen(QEvent::KeyRelease, tijd + 25);
+    ASSERT_TRUE(s->MonthView1->isVisible());
+    EXPECT_EQ(s->Grid1->TextMatrix(2, 1), "22-09-2012");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    Sturen(QEvent::KeyPress, tijd + 500);
+    Sturen(QEvent::KeyRelease, tijd + 560);
+    EXPECT_FALSE(s->MonthView1->isVisible());
+    EXPECT_EQ(s->Grid1->TextMatrix(2, 1), "23-09-2012");
+}
+
 TEST_F(BaanSchemaToetsenTest, AnnulerenLaatGeenKalenderOpenOverHetSchema)
 {
     Naar(1, 2);
