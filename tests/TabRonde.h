@@ -21,3 +21,11 @@ inline QStringList TabRonde(QWidget* eerste)
     }
     return namen;
 }
+
+// The control that has the focus after one real Tab (or Shift+Tab) from `van`.
+inline QWidget* NaTab(QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier)
+{
+    van->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(van, Qt::Key_Tab, toetsen);
+    return QApplication::focusWidget();
+}

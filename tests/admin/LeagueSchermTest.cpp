@@ -1,4 +1,5 @@
 #include "AdminOmgeving.h"
+#include "TabRonde.h"
 
 #include "admin/frmLeagues.h"
 
@@ -247,26 +248,21 @@ TEST_F(LeagueSchermTest, TabLandtOpDeGekozenOptie)
     Sql("UPDATE Leagues SET SpeelWijze = 1, SLSorteerVolgorde = 1 WHERE LeagueNummer = 1");
     Sql("UPDATE Leagues SET SpeelWijze = 0, SLSorteerVolgorde = 0 WHERE LeagueNummer = 2");
     auto* scherm = Openen<frmLeagues>("frmLeagues");
-    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        van->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(van, Qt::Key_Tab, toetsen);
-        return QApplication::focusWidget();
-    };
     for (const int league : {1, 2, 1}) {
         SCOPED_TRACE(league);
         scherm->txtLeagueNummer->setText(QString::number(league));
         scherm->SchermBijwerken();
         const int gekozen = league == 1 ? 1 : 0;
-        EXPECT_EQ(tab(scherm->txtAantalGames), scherm->optSpeelwijze[gekozen]);
-        EXPECT_EQ(tab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[gekozen]);
-        QWidget* verder = tab(scherm->optSorteerVolgorde[gekozen]);
+        EXPECT_EQ(NaTab(scherm->txtAantalGames), scherm->optSpeelwijze[gekozen]);
+        EXPECT_EQ(NaTab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[gekozen]);
+        QWidget* verder = NaTab(scherm->optSorteerVolgorde[gekozen]);
         EXPECT_EQ(verder, scherm->cmdOpslaan);
-        EXPECT_EQ(tab(verder, Qt::ShiftModifier), scherm->optSorteerVolgorde[gekozen]);
+        EXPECT_EQ(NaTab(verder, Qt::ShiftModifier), scherm->optSorteerVolgorde[gekozen]);
     }
     // A click on the option not chosen chooses it and gives it the focus.
     scherm->txtLeagueNaam->setFocus();
     QTest::mouseClick(scherm->optSorteerVolgorde[0], Qt::LeftButton);
     EXPECT_TRUE(scherm->optSorteerVolgorde[0]->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), scherm->optSorteerVolgorde[0]);
-    EXPECT_EQ(tab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[0]);
+    EXPECT_EQ(NaTab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[0]);
 }

@@ -1,4 +1,5 @@
 #include "SchemaOmgeving.h"
+#include "TabRonde.h"
 #include "UrlVanger.h"
 
 #include "shell/UploadAfwachten.h"
@@ -274,11 +275,6 @@ TEST_F(BaanschemaPaginaTest, TabLandtOpDeGekozenKeuze)
     auto dlg = Openen();
     QApplication::setActiveWindow(dlg.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        van->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(van, Qt::Key_Tab, toetsen);
-        return QApplication::focusWidget();
-    };
     const auto naam = [](const QWidget* widget) { return widget ? widget->objectName().toStdString() : std::string(); };
     const auto& keuzes = dlg->Option1;
     const struct {
@@ -286,10 +282,10 @@ TEST_F(BaanschemaPaginaTest, TabLandtOpDeGekozenKeuze)
         std::function<void()> kiezen;
         int gekozen;
     } gevallen[] = {
-        {"pijl omlaag", [&] { QTest::keyClick(tab(dlg->cmdSluiten), Qt::Key_Down); }, 1},
+        {"pijl omlaag", [&] { QTest::keyClick(NaTab(dlg->cmdSluiten), Qt::Key_Down); }, 1},
         {"in code", [&] { keuzes[0]->setChecked(true); }, 0},
         {"klik", [&] { QTest::mouseClick(keuzes[1], Qt::LeftButton); }, 1},
-        {"pijl omhoog", [&] { QTest::keyClick(tab(dlg->cmdSluiten), Qt::Key_Up); }, 0},
+        {"pijl omhoog", [&] { QTest::keyClick(NaTab(dlg->cmdSluiten), Qt::Key_Up); }, 0},
         {"weer in code", [&] { keuzes[1]->setChecked(true); }, 1},
     };
     for (const auto& g : gevallen) {
@@ -300,9 +296,9 @@ TEST_F(BaanschemaPaginaTest, TabLandtOpDeGekozenKeuze)
         // The round lists follow the choice the user made; a choice in code leaves them as they are.
         QWidget* achter = dlg->cmbEersteSpeelronde->isEnabled() ? static_cast<QWidget*>(dlg->cmbEersteSpeelronde)
                                                                 : dlg->cmdVoorbeeld;
-        EXPECT_EQ(naam(tab(dlg->cmdSluiten)), naam(gekozen));
-        EXPECT_EQ(naam(tab(gekozen)), naam(achter));
-        EXPECT_EQ(naam(tab(achter, Qt::ShiftModifier)), naam(gekozen));
+        EXPECT_EQ(naam(NaTab(dlg->cmdSluiten)), naam(gekozen));
+        EXPECT_EQ(naam(NaTab(gekozen)), naam(achter));
+        EXPECT_EQ(naam(NaTab(achter, Qt::ShiftModifier)), naam(gekozen));
     }
 }
 

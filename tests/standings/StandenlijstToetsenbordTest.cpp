@@ -1,4 +1,5 @@
 #include "StandenOmgeving.h"
+#include "TabRonde.h"
 
 #include "platform/SchermTekenvlak.h"
 #include "standings/frmStandenlijst.h"
@@ -159,11 +160,6 @@ TEST_F(StandenlijstToetsenbordTest, TabLandtOpDeGekozenWeergave)
 {
     frmStandenlijst* f = Openen<frmStandenlijst>("frmStandenlijst");
     Toets(f->cmbSpeelrondes, Qt::Key_Down);
-    const auto tab = [](QWidget* van, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        van->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(van, Qt::Key_Tab, toetsen);
-        return QApplication::focusWidget();
-    };
     const auto naam = [](const QWidget* widget) { return widget ? widget->objectName().toStdString() : std::string(); };
     const QString pad = map.filePath("stand.txt");
     const struct {
@@ -171,10 +167,10 @@ TEST_F(StandenlijstToetsenbordTest, TabLandtOpDeGekozenWeergave)
         std::function<void()> kiezen;
         int gekozen;
     } gevallen[] = {
-        {"pijl naar rechts", [&] { QTest::keyClick(tab(f->cmbSpeelrondes), Qt::Key_Right); }, 1},
+        {"pijl naar rechts", [&] { QTest::keyClick(NaTab(f->cmbSpeelrondes), Qt::Key_Right); }, 1},
         {"tekstbestand", [&] { f->TekstbestandMaken(pad); }, 0},
         {"pagina", [&] { f->HTMLbestandMaken(); }, 1},
-        {"pijl naar links", [&] { QTest::keyClick(tab(f->cmbSpeelrondes), Qt::Key_Left); }, 0},
+        {"pijl naar links", [&] { QTest::keyClick(NaTab(f->cmbSpeelrondes), Qt::Key_Left); }, 0},
         {"klik", [&] { QTest::mouseClick(f->optType[1], Qt::LeftButton); }, 1},
         {"andere ronde, dan tekstbestand",
          [&] {
@@ -189,9 +185,9 @@ TEST_F(StandenlijstToetsenbordTest, TabLandtOpDeGekozenWeergave)
         QRadioButton* gekozen = f->optType[g.gekozen];
         ASSERT_TRUE(gekozen->isChecked());
         ASSERT_TRUE(f->cmdUpload->isEnabled());
-        EXPECT_EQ(naam(tab(f->cmbSpeelrondes)), naam(gekozen));
-        EXPECT_EQ(naam(tab(gekozen)), naam(f->cmdUpload));
-        EXPECT_EQ(naam(tab(f->cmdUpload, Qt::ShiftModifier)), naam(gekozen));
+        EXPECT_EQ(naam(NaTab(f->cmbSpeelrondes)), naam(gekozen));
+        EXPECT_EQ(naam(NaTab(gekozen)), naam(f->cmdUpload));
+        EXPECT_EQ(naam(NaTab(f->cmdUpload, Qt::ShiftModifier)), naam(gekozen));
     }
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
