@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
+#include "core/SpelerRondeRijen.h"
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "lanes/PelkoUitslag.h"
@@ -329,6 +330,14 @@ void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
     const KortWachten kort(DE1::Hoofd(), DatabaseWachtMs);
     Transactie transactie(DE1::Hoofd());
     const QVariantList sleutel{record.leagueNummer, seizoen, record.speelronde, record.teamNummer, record.game};
+    // The round rows of the members the game row names before and after the record follow the
+    // round's results; without the league's rules there is no handicap to give them.
+    const std::optional<SpelerRondeRijen::Ronde> ronde =
+        SpelerRondeRijen::MetLeagueRegels(record.leagueNummer, seizoen, record.speelronde);
+    QList<int> spelers;
+    if (ronde)
+        spelers = SpelerRondeRijen::InUitslagen(*ronde, record.teamNummer, record.game);
+
     auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
                                   "Speelronde = ? AND TeamNummer = ? AND Game = ?",
                                   sleutel);
@@ -344,15 +353,28 @@ void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
         const PelkoUitslag::Slot& slot = record.spelers[i];
         if (slot.spelerNummer <= 0)
             continue;
+        // A slot the record fills keeps nothing of the member it held before.
         const QString n = QString::number(i + 1);
         rij->ZetVeld("SpelerNummer" + n, slot.spelerNummer);
         rij->ZetVeld("SpelerGame" + n, slot.SpelerGame());
         rij->ZetVeld("SpelerHcp" + n, slot.handicap);
         rij->ZetVeld("Tegenstander" + n, slot.tegenstander);
+        rij->ZetVeld("SpelerPunten" + n, 0);
         for (const char* punten : {"TeamGamePunten", "TeamSeriePunten", "TeamTotaalPunten"})
             rij->ZetVeld(punten, 0);
     }
     rij->Bijwerken();
+
+    if (ronde) {
+        spelers << SpelerRondeRijen::InUitslagen(*ronde, record.teamNummer, record.game);
+        SpelerRondeRijen::Bijwerken(*ronde, spelers);
+    }
+    // The team's totals of the round no longer match its results: the lane schedule then shows the
+    // match as results without totals, until the match is saved on the results form.
+    Verbinding::Uitvoeren(DE1::Hoofd(),
+                          "DELETE FROM TeamTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                          "TeamNummer = ?",
+                          {record.leagueNummer, seizoen, record.speelronde, record.teamNummer});
     transactie.Bevestigen();
 }
 

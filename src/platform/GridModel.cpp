@@ -190,8 +190,21 @@ void GridModel::RemoveItem(int index)
 
 void GridModel::Clear()
 {
-    for (Rij& rij : m_rijen)
+    for (Rij& rij : m_rijen) {
         std::fill(rij.cellen.begin(), rij.cellen.end(), GridCel());
+        rij.data = 0;
+    }
     if (m_waarnemer)
         m_waarnemer->AllesGewijzigd();
+}
+
+qint64 GridModel::RowData(int rij) const
+{
+    return rij >= 0 && rij < Rows() ? m_rijen.at(rij).data : 0;
+}
+
+void GridModel::SetRowData(int rij, qint64 waarde)
+{
+    if (rij >= 0 && rij < Rows())
+        m_rijen[rij].data = waarde;
 }

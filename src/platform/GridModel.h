@@ -84,8 +84,13 @@ public:
     // parts of `regel` between tabs, from column 0 on.
     void AddItem(const QString& regel = QString(), int index = -1);
     void RemoveItem(int index);
-    // Empties every cell and removes its marks; the rows, columns and merge flags stay.
+    // Empties every cell and removes its marks and the rows' data; the rows, columns and merge
+    // flags stay.
     void Clear();
+
+    // A number of the caller's own kept with the row, wherever the row moves; 0 for a new row.
+    qint64 RowData(int rij) const;
+    void SetRowData(int rij, qint64 waarde);
 
     void SetWaarnemer(Waarnemer* waarnemer) { m_waarnemer = waarnemer; }
 
@@ -93,6 +98,7 @@ private:
     struct Rij {
         QList<GridCel> cellen;
         bool samenvoegen = false;
+        qint64 data = 0;
     };
 
     template <typename T>

@@ -3,6 +3,8 @@
 #include "core/Foutmelding.h"
 #include "core/Handicap.h"
 #include "core/Mod1.h"
+#include "core/SpelerRondeRijen.h"
+#include "core/Veldgrenzen.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
@@ -10,51 +12,23 @@
 #include "platform/Getallen.h"
 #include "results/UitslagenGrid.h"
 
-#include <QHash>
-#include <QSet>
-
-#include <cmath>
-#include <limits>
+#include <array>
 #include <stdexcept>
 
 namespace UitslagOpslag {
 
 namespace {
 
-constexpr int AantalSlots = 8;
-
-// A value the table cannot hold stops the save; it is never cut off or wrapped.
-[[noreturn]] void TeGroot(double waarde, const QString& veld)
-{
-    const QString tekst = QString("De waarde %1 past niet in het veld %2.").arg(waarde, 0, 'f', 0).arg(veld);
-    throw std::runtime_error(tekst.toLocal8Bit().toStdString());
-}
-
-template <typename T>
-int Geheel(double waarde, const QString& veld)
-{
-    const double afgerond = std::nearbyint(waarde);
-    if (!(afgerond >= std::numeric_limits<T>::min() && afgerond <= std::numeric_limits<T>::max()))
-        TeGroot(waarde, veld);
-    return Getallen::AfrondenNaarInt(afgerond);
-}
-
-int Geheel16(double waarde, const QString& veld)
-{
-    return Geheel<qint16>(waarde, veld);
-}
-
-int Geheel32(double waarde, const QString& veld)
-{
-    return Geheel<qint32>(waarde, veld);
-}
+constexpr int AantalSlots = UitslagenGrid::AantalSlots;
+using Veldgrenzen::Geheel16;
+using Veldgrenzen::Geheel32;
 
 QVariantList Sleutel(int ronde, int nummer)
 {
     return {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, nummer};
 }
 
-// The latest row of the player or team before the round; empty fields count as 0.
+// The latest row of the team before the round; empty fields count as 0.
 struct Totalen {
     int aantalGames = 0;
     qint64 pinfall = 0;
@@ -106,65 +80,170 @@ bool HeeftInvoer(const UitslagenGrid& grid, int game)
     return false;
 }
 
-void SlotVullen(Recordset& rs, int slot, const UitslagenGrid& grid, int rij, int game)
+// What one slot of a game row stores of a player row.
+struct SlotWaarden {
+    int nummer = 0;
+    QString game;
+    int handicap = 0;
+    int tegenstander = 0;
+    float punten = 0;
+    bool operator==(const SlotWaarden&) const = default;
+};
+
+SlotWaarden SlotAfleiden(const UitslagenGrid& grid, int rij, int game, int slotNummer)
 {
-    const QString nr = QString::number(slot);
+    const QString nr = QString::number(slotNummer);
     const QString scratch = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
     const int plusHcp = UitslagenGrid::PlusHcpKolom(game);
     const int tegen = UitslagenGrid::TegenKolom(game);
-
-    rs.ZetVeld("SpelerNummer" + nr, SpelerNummer(grid, rij).value_or(0));
-    rs.ZetVeld("SpelerGame" + nr, scratch);
+    SlotWaarden slot;
+    slot.nummer = SpelerNummer(grid, rij).value_or(0);
+    slot.game = scratch;
     // The handicap the calculation added to the score, a blind score included.
-    int handicap = 0;
     if (grid.IsGetal(rij, plusHcp))
-        handicap = Geheel16(Geheel16(grid.Getal(rij, plusHcp), "SpelerHcp" + nr) - Geheel16(Score(scratch), "SpelerGame" + nr),
-                            "SpelerHcp" + nr);
-    rs.ZetVeld("SpelerHcp" + nr, handicap);
-    rs.ZetVeld("Tegenstander" + nr, grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0);
-    rs.ZetVeld("SpelerPunten" + nr, Punten(grid, rij, UitslagenGrid::PntKolom(game)));
+        slot.handicap = Geheel16(Geheel16(grid.Getal(rij, plusHcp), "SpelerHcp" + nr) - Geheel16(Score(scratch), "SpelerGame" + nr),
+                                 "SpelerHcp" + nr);
+    slot.tegenstander = grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0;
+    slot.punten = Punten(grid, rij, UitslagenGrid::PntKolom(game));
+    return slot;
 }
 
-void LeegSlot(Recordset& rs, int slot)
-{
-    const QString nr = QString::number(slot);
-    rs.ZetVeld("SpelerNummer" + nr, 0);
-    rs.ZetVeld("SpelerGame" + nr, "0");
-    rs.ZetVeld("SpelerHcp" + nr, 0);
-    rs.ZetVeld("Tegenstander" + nr, 0);
-}
+// What the save makes of one game of a grid: the player in each slot 1 to 8 and the team's points.
+struct GameRij {
+    std::array<std::optional<SlotWaarden>, AantalSlots + 1> plaatsen;
+    float teamGamePunten = 0;
+    std::optional<float> teamSeriePunten;  // stored with game 1
+    bool heeftInvoer = false;
+    bool operator==(const GameRij&) const = default;
+};
 
-// The game's rows were deleted just before: its row is a new one.
-void GameOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int game)
+// A player row loaded from a stored slot keeps that slot while it counts in the game, and so does
+// a player the slot names without a score; the other rows that count take the free slots in row
+// order.
+GameRij GameAfleiden(const UitslagenGrid& grid, int teamNummer, int game, const UitslagenGrid::GeladenGame* geladen)
 {
-    auto rs = DE1::NieuweRij("comUitslagen", "Uitslagen");
-    rs->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
-    rs->ZetVeld("Seizoen", Mod1::WerkSeizoen);
-    rs->ZetVeld("Speelronde", ronde);
-    rs->ZetVeld("TeamNummer", teamNummer);
-    rs->ZetVeld("Game", game);
-
-    int slot = 0;
-    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        if (!grid.IsGeteld(rij, game))
+    GameRij gameRij;
+    gameRij.heeftInvoer = HeeftInvoer(grid, game);
+    QList<int> geplaatst;
+    std::array<bool, AantalSlots + 1> vrij;
+    vrij.fill(true);
+    for (int slot = 1; geladen && slot <= AantalSlots; ++slot) {
+        const int rij = grid.RijMetSleutel(geladen->rijSleutel[slot]);
+        if (rij < 0 || !(grid.IsGeteld(rij, game) || geladen->zonderScore[slot]))
             continue;
+        vrij[slot] = false;
+        geplaatst << rij;
+        if (grid.IsGeteld(rij, game))
+            gameRij.plaatsen[slot] = SlotAfleiden(grid, rij, game, slot);
+    }
+    int slot = 1;
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        if (geplaatst.contains(rij) || !grid.IsGeteld(rij, game))
+            continue;
+        while (slot <= AantalSlots && !vrij[slot])
+            ++slot;
         // The calculation lets no more players count than a team has (at most eight).
-        if (++slot > AantalSlots)
+        if (slot > AantalSlots)
             throw std::runtime_error(QString("Meer dan %1 spelers in game %2 van team %3.")
                                          .arg(AantalSlots)
                                          .arg(game)
                                          .arg(teamNummer)
                                          .toLocal8Bit()
                                          .toStdString());
-        SlotVullen(*rs, slot, grid, rij, game);
+        vrij[slot] = false;
+        gameRij.plaatsen[slot] = SlotAfleiden(grid, rij, game, slot);
     }
-    for (int leeg = slot + 1; leeg <= AantalSlots; ++leeg)
-        LeegSlot(*rs, leeg);
-
-    rs->ZetVeld("TeamGamePunten", Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game)));
+    gameRij.teamGamePunten = Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
     if (game == 1)
-        rs->ZetVeld("TeamSeriePunten", Punten(grid, grid.TeamgamesRij(), grid.PntTotaalKolom()));
-    rs->Bijwerken();
+        gameRij.teamSeriePunten = Punten(grid, grid.TeamgamesRij(), grid.PntTotaalKolom());
+    return gameRij;
+}
+
+// The columns and values of a slot: an empty slot stores no player and no points.
+void SlotWaardenToevoegen(QStringList& velden, QVariantList& waarden, int slot, const std::optional<SlotWaarden>& w)
+{
+    const QString nr = QString::number(slot);
+    velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerHcp" + nr << "Tegenstander" + nr
+           << "SpelerPunten" + nr;
+    if (w)
+        waarden << w->nummer << w->game << w->handicap << w->tegenstander << w->punten;
+    else
+        waarden << 0 << QStringLiteral("0") << 0 << 0 << QVariant();
+}
+
+void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
+{
+    QStringList velden{"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
+    QVariantList waarden{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game};
+    for (int slot = 1; slot <= AantalSlots; ++slot)
+        SlotWaardenToevoegen(velden, waarden, slot, gameRij.plaatsen[slot]);
+    velden << "TeamGamePunten";
+    waarden << gameRij.teamGamePunten;
+    if (gameRij.teamSeriePunten) {
+        velden << "TeamSeriePunten";
+        waarden << *gameRij.teamSeriePunten;
+    }
+    Verbinding::Lezing(DE1::Hoofd(),
+                       "INSERT INTO Uitslagen (" + velden.join(", ") + ") VALUES (" +
+                           QStringList(velden.size(), "?").join(", ") + ")",
+                       waarden);
+}
+
+// Writes into the stored row only what differs from what the grid held when it was loaded: a
+// slot or a team value nobody changed keeps what is stored, also what the grid cannot show.
+void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
+{
+    QStringList velden;
+    QVariantList waarden;
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        if (nieuw.plaatsen[slot] != oud.plaatsen[slot])
+            SlotWaardenToevoegen(velden, waarden, slot, nieuw.plaatsen[slot]);
+    }
+    if (nieuw.teamGamePunten != oud.teamGamePunten) {
+        velden << "TeamGamePunten";
+        waarden << nieuw.teamGamePunten;
+    }
+    if (nieuw.teamSeriePunten != oud.teamSeriePunten) {
+        velden << "TeamSeriePunten";
+        waarden << QVariant::fromValue(nieuw.teamSeriePunten.value_or(0));
+    }
+    if (velden.isEmpty())
+        return;
+    for (QString& veld : velden)
+        veld += " = ?";
+    Verbinding::Lezing(DE1::Hoofd(), "UPDATE Uitslagen SET " + velden.join(", ") + " WHERE rowid = ?",
+                       waarden << rijId);
+}
+
+// Stores one game of the side; true when the game has input. A game as it was loaded is left as
+// it is stored.
+bool GameOpslaan(const UitslagenGrid& grid, const std::optional<const UitslagenGrid>& zoalsGeladen, int teamNummer,
+                 int ronde, int game)
+{
+    const UitslagenGrid::GeladenGame* geladen = grid.Geladen(game);
+    const GameRij nieuw = GameAfleiden(grid, teamNummer, game, geladen);
+    const QVariantList sleutel{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game};
+    if (geladen && zoalsGeladen) {
+        const GameRij oud = GameAfleiden(*zoalsGeladen, teamNummer, game, geladen);
+        if (nieuw == oud)
+            return nieuw.heeftInvoer;
+        if (nieuw.heeftInvoer) {
+            GameBijwerken(nieuw, oud, geladen->rijId);
+            // A second stored row of the game, which the grid never showed, goes as before.
+            Verbinding::Lezing(DE1::Hoofd(),
+                               "DELETE FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                               "TeamNummer = ? AND Game = ? AND rowid <> ?",
+                               QVariantList(sleutel) << geladen->rijId);
+            return true;
+        }
+    }
+    Verbinding::Lezing(DE1::Hoofd(),
+                       "DELETE FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                       "TeamNummer = ? AND Game = ?",
+                       sleutel);
+    if (nieuw.heeftInvoer)
+        GameToevoegen(nieuw, teamNummer, ronde, game);
+    return nieuw.heeftInvoer;
 }
 
 struct LeagueRegels {
@@ -184,85 +263,9 @@ std::optional<LeagueRegels> LeagueRegelsLezen()
                         Veldwaarde::Geheel(*rs, "Leagues", "HcpProcentVan")};
 }
 
-// What a player bowled for one team: the games whose Scratch holds a number (a blind score
-// brings no games, pins or points), their pins and the points of those games.
-struct Gebowld {
-    int games = 0;
-    qint64 pinfall = 0;
-    float punten = 0;
-
-    void Game(double score, std::optional<double> punt)
-    {
-        ++games;
-        pinfall += Geheel16(score, "Pinfall");
-        if (punt)
-            punten = static_cast<float>(double(punten) + *punt);
-    }
-    void Optellen(const Gebowld& ander)
-    {
-        games += ander.games;
-        pinfall += ander.pinfall;
-        punten = static_cast<float>(double(punten) + ander.punten);
-    }
-};
-
-// What a player bowled in the round as its stored results hold it: every stored game 1 to n of
-// every team, this match's rows included, with the handicap he bowled with there.
-struct InRonde {
-    Gebowld gebowld;
-    int handicap = 0;
-};
-
-// The round's stored results of the players, read once through the round's index in its order
-// (no sort is built); the players are picked out here. Per team a player's games whose score
-// is a number count, each row of his as it is stored; a team for which he knocked down no pins
-// brings him nothing, as a grid row without pins brings nothing. Of several teams the handicap
-// of the last in team order counts, of its games the last.
-QHash<int, InRonde> RondeGebowld(int ronde, int aantalGames, const QSet<int>& spelers)
+SpelerRondeRijen::Ronde Ronde(int ronde, int aantalGames, const Handicap::Regels& regels)
 {
-    QHash<int, InRonde> inRonde;
-    if (spelers.isEmpty())
-        return inRonde;
-    QStringList velden{"TeamNummer"};
-    for (int slot = 1; slot <= AantalSlots; ++slot) {
-        const QString nr = QString::number(slot);
-        velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerHcp" + nr << "SpelerPunten" + nr;
-    }
-    auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
-                                 "Seizoen = ? AND Speelronde = ? AND Game BETWEEN 1 AND ? ORDER BY TeamNummer, rowid",
-                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, aantalGames});
-
-    QHash<int, InRonde> perTeam;  // the players' games for the team being read
-    const auto TeamOptellen = [&] {
-        for (auto it = perTeam.cbegin(); it != perTeam.cend(); ++it) {
-            if (it->gebowld.pinfall <= 0)
-                continue;
-            InRonde& speler = inRonde[it.key()];
-            speler.gebowld.Optellen(it->gebowld);
-            speler.handicap = it->handicap;
-        }
-        perTeam.clear();
-    };
-    std::optional<int> team;
-    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        const int teamNummer = Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer");
-        if (team != teamNummer)
-            TeamOptellen();
-        team = teamNummer;
-        for (int slot = 0; slot < AantalSlots; ++slot) {
-            const int kolom = 1 + 4 * slot;
-            const std::optional<int> nummer = Veldwaarde::Geheel(rs->Veld(kolom), "Uitslagen", velden.at(kolom));
-            const QString score = rs->Veld(kolom + 1).toString();
-            if (!nummer || !spelers.contains(*nummer) || !Getallen::IsGetal(score))
-                continue;
-            InRonde& speler = perTeam[*nummer];
-            speler.gebowld.Game(Getallen::TekstNaarGetal(score),
-                                Veldwaarde::Getal(rs->Veld(kolom + 3), "Uitslagen", velden.at(kolom + 3)));
-            speler.handicap = Veldwaarde::Geheel(rs->Veld(kolom + 2), "Uitslagen", velden.at(kolom + 2)).value_or(0);
-        }
-    }
-    TeamOptellen();
-    return inRonde;
+    return {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, aantalGames, regels};
 }
 
 }  // namespace
@@ -333,37 +336,18 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
 
 int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde)
 {
+    const std::optional<const UitslagenGrid> zoalsGeladen = grid.ZoalsGeladen();
     int opgeslagen = 0;
     for (int game = 1; game <= grid.AantalGames(); ++game) {
-        DE1::OpdrachtUitvoeren("comUitslagen",
-                               "DELETE FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
-                               "TeamNummer = ? AND Game = ?",
-                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game});
-        if (!HeeftInvoer(grid, game))
-            continue;
-        ++opgeslagen;
-        GameOpslaan(grid, teamNummer, ronde, game);
+        if (GameOpslaan(grid, zoalsGeladen, teamNummer, ronde, game))
+            ++opgeslagen;
     }
     return opgeslagen;
 }
 
 QList<int> OpgeslagenSpelers(int teamNummer, int ronde, int aantalGames)
 {
-    QStringList velden;
-    for (int slot = 1; slot <= AantalSlots; ++slot)
-        velden << "SpelerNummer" + QString::number(slot);
-    auto rs = DE1::PrivaatOpenen("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND "
-                                 "Seizoen = ? AND Speelronde = ? AND TeamNummer = ? AND Game BETWEEN 1 AND ?",
-                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, aantalGames});
-    QList<int> spelers;
-    for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        for (int slot = 0; slot < AantalSlots; ++slot) {
-            const std::optional<int> nummer = Veldwaarde::Geheel(rs->Veld(slot), "Uitslagen", velden.at(slot));
-            if (nummer && *nummer != 0 && !spelers.contains(*nummer))
-                spelers << *nummer;
-        }
-    }
-    return spelers;
+    return SpelerRondeRijen::InUitslagen(Ronde(ronde, aantalGames, {}), teamNummer);
 }
 
 void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap::Regels& regels,
@@ -373,52 +357,20 @@ void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap:
     // match's results held before the save: a replaced player, a row marked for removal or a
     // row removed from the grid keeps no totals of this match.
     QList<int> spelers;
-    QSet<int> gezien;
-    const auto Meenemen = [&](int nummer) {
-        if (!gezien.contains(nummer))
-            spelers << nummer;
-        gezien.insert(nummer);
-    };
     int aantalGames = 0;
     for (const Zijde& zijde : zijden) {
         const UitslagenGrid& grid = *zijde.grid;
         aantalGames = grid.AantalGames();
         for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
             if (grid.IsGetal(rij, UitslagenGrid::NummerKolom))
-                Meenemen(Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer"));
+                spelers << Geheel32(grid.Getal(rij, UitslagenGrid::NummerKolom), "SpelerNummer");
             if (const auto nummer = SpelerNummer(grid, rij))
-                Meenemen(*nummer);
+                spelers << *nummer;
         }
     }
-    for (int nummer : eerderOpgeslagen)
-        Meenemen(nummer);
-
+    spelers << eerderOpgeslagen;
     // The match's rows are stored by now: a round row is what the round's results hold.
-    const QHash<int, InRonde> inRonde = RondeGebowld(ronde, aantalGames, gezien);
-    for (int nummer : spelers) {
-        RondeRijVerwijderen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
-        const InRonde gespeeld = inRonde.value(nummer);
-        if (gespeeld.gebowld.pinfall <= 0)
-            continue;
-
-        const Gebowld& gebowld = gespeeld.gebowld;
-        const Totalen vorige = VorigeTotalen("SpelerTotalen", "SpelerNummer", ronde, nummer);
-        const int gamesTotaal = Geheel16(double(vorige.aantalGames) + gebowld.games, "AantalGamesTotaal");
-        const int pinfallTotaal = Geheel32(double(vorige.pinfall + gebowld.pinfall), "PinfallTotaal");
-        const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
-
-        auto rs = RondeRijOpenen("comSpelerTotalen", "SpelerTotalen", "SpelerNummer", ronde, nummer);
-        rs->ZetVeld("AantalGames", Geheel16(gebowld.games, "AantalGames"));
-        rs->ZetVeld("Pinfall", Geheel16(double(gebowld.pinfall), "Pinfall"));
-        rs->ZetVeld("Punten", gebowld.punten);
-        rs->ZetVeld("AantalGamesTotaal", gamesTotaal);
-        rs->ZetVeld("PinfallTotaal", pinfallTotaal);
-        rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + gebowld.punten));
-        rs->ZetVeld("Gemiddeld", gemiddeld);
-        rs->ZetVeld("BerekendeHandicap", Geheel16(Handicap::Berekenen(gemiddeld, regels), "BerekendeHandicap"));
-        rs->ZetVeld("Handicap", gespeeld.handicap);
-        rs->Bijwerken();
-    }
+    SpelerRondeRijen::Bijwerken(Ronde(ronde, aantalGames, regels), spelers);
 }
 
 void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames)

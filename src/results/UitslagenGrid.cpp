@@ -21,6 +21,8 @@ void UitslagenGrid::Kop(int rij, int kolom, const QString& tekst)
 
 void UitslagenGrid::Leegmaken()
 {
+    m_geladenGames.clear();
+    m_geladenModel.reset();
     m_model.Clear();
     m_model.SetRows(3);
     m_model.SetFixedRows(2);
@@ -193,6 +195,23 @@ int UitslagenGrid::SpelerNummer(int rij) const
 int UitslagenGrid::VerborgenNummer(int rij) const
 {
     return IsGetal(rij, NummerKolom) ? Getallen::AfrondenNaarInt(Getal(rij, NummerKolom)) : 0;
+}
+
+const UitslagenGrid::GeladenGame* UitslagenGrid::Geladen(int game) const
+{
+    const auto it = m_geladenGames.constFind(game);
+    return it == m_geladenGames.cend() ? nullptr : &*it;
+}
+
+int UitslagenGrid::RijMetSleutel(qint64 sleutel) const
+{
+    if (sleutel == 0)
+        return -1;
+    for (int rij = EersteSpelerRij; rij <= LaatsteSpelerRij(); ++rij) {
+        if (RijSleutel(rij) == sleutel)
+            return rij;
+    }
+    return -1;
 }
 
 bool UitslagenGrid::IsLegeRij(int rij) const

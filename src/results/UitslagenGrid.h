@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QString>
 
+#include <QHash>
+
+#include <array>
+#include <memory>
 #include <optional>
 
 // One result grid of a match, on a GridModel without any widget: the form shows it in a Grid,
@@ -109,8 +113,34 @@ public:
     static bool IsScoreOfBlind(const QString& tekst);
     static int ScratchWaarde(const QString& tekst);
 
+    // --- The stored game rows the grid was loaded from ---
+    // A loaded player row carries a key of its own (the model's RowData; 0 for a row the user
+    // added), so each stored slot keeps its row wherever rows are inserted or removed.
+    static constexpr int AantalSlots = 8;
+    struct GeladenGame {
+        qint64 rijId = 0;                              // the stored row's own number
+        std::array<qint64, AantalSlots + 1> rijSleutel{};  // per slot 1..8: the key of its row; 0: none
+        std::array<bool, AantalSlots + 1> zonderScore{};   // the slot names a player without a score
+    };
+    void GeladenGameZetten(int game, const GeladenGame& geladen) { m_geladenGames.insert(game, geladen); }
+    const GeladenGame* Geladen(int game) const;
+    qint64 RijSleutel(int rij) const { return m_model.RowData(rij); }
+    void SetRijSleutel(int rij, qint64 sleutel) { m_model.SetRowData(rij, sleutel); }
+    int RijMetSleutel(qint64 sleutel) const;
+    // Keeps the grid as it stands right after loading, so the save can tell what changed since.
+    void GeladenVastleggen() { m_geladenModel = std::make_shared<GridModel>(m_model); }
+    // The grid as it stood right after loading; nothing when it was not loaded.
+    std::optional<const UitslagenGrid> ZoalsGeladen() const
+    {
+        if (!m_geladenModel)
+            return std::nullopt;
+        return UitslagenGrid(*m_geladenModel);
+    }
+
 private:
     void TotaalRijToevoegen(const QString& label);
 
     GridModel& m_model;
+    QHash<int, GeladenGame> m_geladenGames;
+    std::shared_ptr<GridModel> m_geladenModel;  // never changed once kept
 };

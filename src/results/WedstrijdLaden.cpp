@@ -124,7 +124,8 @@ QString WedstrijdLaden::ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString
         caption = wedstrijdRegel.mid(links ? 0 : 31, 4) + " " + Mod1::TeamNaamBijNummer(*team);
         uitslagen = DE1::OpdrachtUitvoeren(
             "comUitslagen",
-            "SELECT * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ?",
+            "SELECT rowid AS UitslagRij, * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+            "TeamNummer = ?",
             {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, *team});
         if (uitslagen->AantalRijen() == 0)
             UitRoosterVullen(grid, *team, *ronde);
@@ -139,6 +140,7 @@ QString WedstrijdLaden::ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString
         TeamPuntenVullen(grid, *uitslagen);
         PuntenTotalenBijwerken(grid);
     }
+    grid.GeladenVastleggen();
     return caption;
 }
 
@@ -177,29 +179,37 @@ const WedstrijdLaden::SpelerTeksten& WedstrijdLaden::Speler(int speler)
 
 void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders)
 {
-    QHash<int, QString> handicaps;
-    const int plaatsen = std::min(m_aantalSpelers, SlotsPerGame);
+    // The handicap stored with the player's first game in the match, per row.
+    QHash<int, int> handicapInWedstrijd;
+    qint64 volgendeSleutel = 1;
     for (int game = 1; game <= m_aantalGames; ++game) {
         if (!NaarGame(uitslagen, game))
             continue;
-        for (int i = 1; i <= plaatsen; ++i) {
+        UitslagenGrid::GeladenGame geladen;
+        geladen.rijId = uitslagen.Veld(QStringLiteral("UitslagRij")).toLongLong();
+        QList<int> rijenInGame;
+        for (int i = 1; i <= SlotsPerGame; ++i) {
             const SlotVelden& slot = Slot(i);
             const int speler = Geheel(uitslagen, Uitslagen, slot.nummer);
             if (speler <= 0)
                 continue;
             const SpelerTeksten& teksten = Speler(speler);
-            const int rij = RijVanSpeler(grid, teksten.begin);
+            const int rij = RijVanSpeler(grid, teksten.begin, rijenInGame);
+            rijenInGame << rij;
+            if (grid.RijSleutel(rij) == 0)
+                grid.SetRijSleutel(rij, volgendeSleutel++);
+            geladen.rijSleutel[i] = grid.RijSleutel(rij);
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
             grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
-            if (!handicaps.contains(speler))
-                handicaps.insert(speler, Handicap(speler, ronde));
-            grid.SetTekst(rij, UitslagenGrid::HcpKolom, handicaps.value(speler));
 
             const QString score = Score(uitslagen, slot.game);
-            if (!UitslagenGrid::IsScoreOfBlind(score))
+            geladen.zonderScore[i] = !UitslagenGrid::IsScoreOfBlind(score);
+            if (geladen.zonderScore[i])
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
             const int spelerHcp = Geheel(uitslagen, Uitslagen, slot.hcp);
+            if (!handicapInWedstrijd.contains(rij))
+                handicapInWedstrijd.insert(rij, spelerHcp);
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
@@ -217,15 +227,27 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
+        grid.GeladenGameZetten(game, geladen);
+    }
+
+    // A player's Hcp is the one he bowled with in this match; only a player without a game in it
+    // gets the one of his round row, else of his latest earlier round.
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        if (grid.IsLegeRij(rij))
+            continue;
+        const QString hcp = handicapInWedstrijd.contains(rij) ? Getallen::Tekst(handicapInWedstrijd.value(rij))
+                                                              : Handicap(grid.SpelerNummer(rij), ronde);
+        grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }
 
 // A player keeps one row over all games; one who first plays in a later game takes the first
-// empty row, and a new one when there is none.
-int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin)
+// empty row, and a new one when there is none. A slot of a player whose row already holds a slot
+// of the game (a second slot of one member) gets a row of its own, as a substitute does.
+int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet)
 {
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        if (grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
+        if (!bezet.contains(rij) && grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
             return rij;
     }
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {

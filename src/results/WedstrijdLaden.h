@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class Recordset;
@@ -46,7 +47,7 @@ private:
         QString begin;
     };
     const SpelerTeksten& Speler(int speler);
-    int RijVanSpeler(UitslagenGrid& grid, const QString& begin);
+    int RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet);
     QString Handicap(int speler, int ronde);
     static void SpelerTotalenVullen(UitslagenGrid& grid);
     static void TeamSommenVullen(UitslagenGrid& grid);

@@ -107,7 +107,7 @@ TEST_F(PelkoInlezerTest, GoedBestandWordtOpgeslagenEnNaarBackupVerplaatst)
                   {"SpelerNummer1", "SpelerGame1", "SpelerHcp1", "Tegenstander1", "SpelerGame2", "SpelerNummer3",
                    "SpelerGame3", "SpelerHcp3", "SpelerNummer4", "SpelerGame4", "SpelerPunten1", "TeamGamePunten",
                    "TeamSeriePunten", "TeamTotaalPunten"}),
-              QStringList({"40000", "95", "12", "99999", "B150", "18", "201", "99", "Null", "Null", "Null", "0", "0", "0"}));
+              QStringList({"40000", "95", "12", "99999", "B150", "18", "201", "99", "Null", "Null", "0", "0", "0", "0"}));
     EXPECT_FALSE(QFile::exists(Inkomend("baan3.plk")));
     QFile backup(Backup("baan3.plk"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));

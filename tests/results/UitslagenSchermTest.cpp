@@ -152,7 +152,7 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
         {"Uitslagen", "SpelerPunten2", "Game = 1", -1e300, "-1e+300"},
         {"Uitslagen", "SpelerGame1", "Game = 1", "99999999999", "99999999999"},
         {"Uitslagen", "TeamGamePunten", "Game = 2", 1e39, "1e+39"},
-        {"SpelerTotalen", "Handicap", "SpelerNummer = 101 AND Speelronde = 7", qint64(1) << 40, "1099511627776"},
+        {"Uitslagen", "SpelerHcp2", "Game = 2", qint64(1) << 40, "1099511627776"},
         {"SpelerTotalen", "BerekendeHandicap", "SpelerNummer = 201", 2.5, "2.5"},
         {"Leagues", "AantalGames", "1", qint64(4294967299), "4294967299"},
     };
