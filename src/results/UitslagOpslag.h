@@ -14,6 +14,9 @@ class UitslagenGrid;
 // are built once, from the latest earlier row (round 0, the starting standing, included); rows
 // of later rounds are never recomputed. A player's round row holds what the round's stored
 // results hold for him, also for another team (a substitute on several rosters).
+// A game loaded from a stored row keeps that row: each loaded player keeps his slot, and only
+// what changed since the match was loaded is written into it; a game as it was loaded is left as
+// it is stored.
 namespace UitslagOpslag {
 
 struct Wedstrijd {
@@ -44,7 +47,7 @@ struct Zijde {
 // that received a row.
 int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
 // The players in the team's stored results of games 1 to n of the round, read before the save
-// replaces them.
+// changes them.
 QList<int> OpgeslagenSpelers(int teamNummer, int ronde, int aantalGames);
 // The round rows of every player the grids hold or were loaded with, and of those the match's
 // results held before the save (eerderOpgeslagen). Run after the Uitslagen rows of both sides:
