@@ -9,53 +9,22 @@
 #include "results/UitslagenGrid.h"
 #include "results/Wedstrijdkeuze.h"
 
-#include <QHash>
+#include <QSet>
 
-#include <array>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr int SlotsPerGame = 8;
 constexpr int RoosterPlaatsen = 20;
 
-// Positions the team's stored rows of the round on the first one of the game; false when none.
-bool NaarGame(Recordset& uitslagen, int game)
-{
-    uitslagen.NaarEerste();
-    return uitslagen.Zoeken("Game", game);
-}
-
-std::optional<double> Getal(const Recordset& rs, const QString& tabel, const QString& veld)
-{
-    return Veldwaarde::Getal(rs.Veld(veld), tabel, veld);
-}
-
-int Geheel(const Recordset& rs, const QString& tabel, const QString& veld)
-{
-    return Veldwaarde::Geheel(rs, tabel, veld);
-}
-
-// A stored score or blind score, whose pins must fit the 16 bits of a round's pinfall.
-QString Score(const Recordset& rs, const QString& veld)
-{
-    const QString score = rs.Veld(veld).toString();
-    if (UitslagenGrid::IsScoreOfBlind(score)) {
-        const double pins = Getallen::IsGetal(score) ? Getallen::TekstNaarGetal(score)
-                                                     : UitslagenGrid::BlindScore(score).value_or(0);
-        if (std::abs(pins) > std::numeric_limits<qint16>::max())
-            throw OngeldigeWaarde(score, veld, "Uitslagen");
-    }
-    return score;
-}
+const QString Uitslagen = QStringLiteral("Uitslagen");
+const QString SpelerTotalen = QStringLiteral("SpelerTotalen");
 
 QString Veldnaam(const char* naam, int i)
 {
     return QString::fromLatin1(naam) + QString::number(i);
 }
-
-const QString Uitslagen = QStringLiteral("Uitslagen");
 
 // The fields of one player's place in a game row, named once.
 struct SlotVelden {
@@ -64,14 +33,37 @@ struct SlotVelden {
 
 const SlotVelden& Slot(int i)
 {
-    static const std::array<SlotVelden, SlotsPerGame + 1> velden = [] {
-        std::array<SlotVelden, SlotsPerGame + 1> alle;
-        for (int j = 1; j <= SlotsPerGame; ++j)
+    static const std::array<SlotVelden, 9> velden = [] {
+        std::array<SlotVelden, 9> alle;
+        for (int j = 1; j <= 8; ++j)
             alle[j] = {Veldnaam("SpelerNummer", j), Veldnaam("SpelerGame", j), Veldnaam("SpelerHcp", j),
                        Veldnaam("Tegenstander", j), Veldnaam("SpelerPunten", j)};
         return alle;
     }();
     return velden.at(i);
+}
+
+int Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    return Veldwaarde::Geheel(waarde, tabel, veld).value_or(0);
+}
+
+// A stored score or blind score, whose pins must fit the 16 bits of a round's pinfall.
+QString Score(const QVariant& waarde, const QString& veld)
+{
+    const QString score = waarde.toString();
+    if (UitslagenGrid::IsScoreOfBlind(score)) {
+        const double pins = Getallen::IsGetal(score) ? Getallen::TekstNaarGetal(score)
+                                                     : UitslagenGrid::BlindScore(score).value_or(0);
+        if (std::abs(pins) > std::numeric_limits<qint16>::max())
+            throw OngeldigeWaarde(score, veld, Uitslagen);
+    }
+    return score;
+}
+
+QString Vragen(qsizetype aantal)
+{
+    return QStringList(aantal, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -89,108 +81,199 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
 
     m_links.Opbouwen(m_aantalGames, m_aantalSpelers);
     m_rechts.Opbouwen(m_aantalGames, m_aantalSpelers);
-    m_captionLinks = ZijdeLaden(Kant::Links, m_links, speelrondeRegel, wedstrijdRegel);
-    m_captionRechts = ZijdeLaden(Kant::Rechts, m_rechts, speelrondeRegel, wedstrijdRegel);
+    const Zijde links = ZijdeLezen(true, m_links, speelrondeRegel, wedstrijdRegel);
+    const Zijde rechts = ZijdeLezen(false, m_rechts, speelrondeRegel, wedstrijdRegel);
+
+    QList<int> spelers;
+    for (const Zijde* zijde : {&links, &rechts}) {
+        spelers << zijde->rooster;
+        for (const auto& [game, opgeslagen] : zijde->games)
+            for (int i = 1; i <= SlotsPerGame; ++i)
+                if (const int speler = Geheel(opgeslagen.plaatsen[i].nummer, Uitslagen, Slot(i).nummer); speler > 0)
+                    spelers << speler;
+    }
+    if (links.ronde)
+        SpelersLezen(spelers, *links.ronde);
+
+    ZijdeVullen(links);
+    ZijdeVullen(rechts);
+    m_captionLinks = links.caption;
+    m_captionRechts = rechts.caption;
     return true;
 }
 
 bool WedstrijdLaden::LeagueLezen()
 {
-    auto rs = DE1::OpdrachtUitvoeren("comLeagues",
-                                     "SELECT AantalGames, AantalSpelers, HcpMax FROM Leagues "
-                                     "WHERE LeagueNummer = ? AND Seizoen = ?",
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    if (rs->AantalRijen() == 0)
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT AantalGames, AantalSpelers, HcpMax FROM Leagues "
+                              "WHERE LeagueNummer = ? AND Seizoen = ?",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    if (!lezing.Volgende())
         return false;
-    rs->NaarEerste();
-    m_aantalGames = std::max(0, Geheel(*rs, "Leagues", "AantalGames"));
-    m_aantalSpelers = std::max(0, Geheel(*rs, "Leagues", "AantalSpelers"));
-    m_hcpMax = Geheel(*rs, "Leagues", "HcpMax");
+    m_aantalGames = std::max(0, Geheel(lezing.Waarde(0), "Leagues", "AantalGames"));
+    m_aantalSpelers = std::max(0, Geheel(lezing.Waarde(1), "Leagues", "AantalSpelers"));
+    m_hcpMax = Geheel(lezing.Waarde(2), "Leagues", "HcpMax");
     return true;
 }
 
-QString WedstrijdLaden::ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString& speelrondeRegel,
-                                   const QString& wedstrijdRegel)
+WedstrijdLaden::Zijde WedstrijdLaden::ZijdeLezen(bool links, UitslagenGrid& grid, const QString& speelrondeRegel,
+                                                 const QString& wedstrijdRegel)
 {
-    const bool links = kant == Kant::Links;
-    QString caption = links ? "Team Links" : "Team Rechts";
-    const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(speelrondeRegel);
-    const std::optional<int> team =
-        links ? Wedstrijdkeuze::LinkerTeam(wedstrijdRegel) : Wedstrijdkeuze::RechterTeam(wedstrijdRegel);
-    const bool aanwezig = ronde && team;
+    Zijde zijde;
+    zijde.grid = &grid;
+    zijde.links = links;
+    zijde.caption = links ? "Team Links" : "Team Rechts";
+    zijde.ronde = Wedstrijdkeuze::Speelronde(speelrondeRegel);
+    zijde.team = links ? Wedstrijdkeuze::LinkerTeam(wedstrijdRegel) : Wedstrijdkeuze::RechterTeam(wedstrijdRegel);
+    if (!zijde.Aanwezig())
+        return zijde;
+    zijde.caption = wedstrijdRegel.mid(links ? 0 : 31, 4) + " " + Mod1::TeamNaamBijNummer(*zijde.team);
+    GamesLezen(zijde);
+    if (!zijde.heeftRijen)
+        RoosterLezen(zijde);
+    return zijde;
+}
 
-    std::shared_ptr<Recordset> uitslagen;
-    if (aanwezig) {
-        caption = wedstrijdRegel.mid(links ? 0 : 31, 4) + " " + Mod1::TeamNaamBijNummer(*team);
-        uitslagen = DE1::OpdrachtUitvoeren(
-            "comUitslagen",
-            "SELECT rowid AS UitslagRij, * FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
-            "TeamNummer = ?",
-            {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, *team});
-        if (uitslagen->AantalRijen() == 0)
-            UitRoosterVullen(grid, *team, *ronde);
-        else
-            UitUitslagenVullen(grid, *uitslagen, *ronde, links);
+// The team's stored rows of the round, the first row of each game 1 to n.
+void WedstrijdLaden::GamesLezen(Zijde& zijde)
+{
+    QStringList velden{"rowid", "Game", "TeamGamePunten", "TeamSeriePunten"};
+    for (int i = 1; i <= SlotsPerGame; ++i) {
+        const SlotVelden& slot = Slot(i);
+        velden << slot.nummer << slot.game << slot.hcp << slot.tegenstander << slot.punten;
     }
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT " + velden.join(", ") +
+                                  " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                                  "TeamNummer = ? ORDER BY rowid",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
+    while (lezing.Volgende()) {
+        zijde.heeftRijen = true;
+        const QVariant gameWaarde = lezing.Waarde(1);
+        if (!Veldwaarde::IsGeheel(gameWaarde, Uitslagen, "Game"))
+            continue;
+        const int game = Geheel(gameWaarde, Uitslagen, "Game");
+        if (game < 1 || game > m_aantalGames || zijde.games.count(game))
+            continue;
+        OpgeslagenGame& opgeslagen = zijde.games[game];
+        opgeslagen.rijId = lezing.Waarde(0).toLongLong();
+        opgeslagen.teamGamePunten = lezing.Waarde(2);
+        opgeslagen.teamSeriePunten = lezing.Waarde(3);
+        for (int i = 1; i <= SlotsPerGame; ++i) {
+            const int kolom = 4 + 5 * (i - 1);
+            opgeslagen.plaatsen[i] = {lezing.Waarde(kolom), lezing.Waarde(kolom + 1), lezing.Waarde(kolom + 2),
+                                      lezing.Waarde(kolom + 3), lezing.Waarde(kolom + 4)};
+        }
+    }
+}
 
+void WedstrijdLaden::RoosterLezen(Zijde& zijde)
+{
+    QStringList velden;
+    for (int i = 1; i <= RoosterPlaatsen; ++i)
+        velden << Veldnaam("SpelerNummer", i);
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT " + velden.join(", ") +
+                                  " FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? LIMIT 1",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.team});
+    if (!lezing.Volgende())
+        return;
+    for (int i = 0; i < RoosterPlaatsen; ++i) {
+        if (const int speler = Geheel(lezing.Waarde(i), "Teams", velden.at(i)); speler != 0)
+            zijde.rooster << speler;
+    }
+}
+
+// The names of the match's players, and the stored values their handicaps may come from: each in
+// one read for all of them.
+void WedstrijdLaden::SpelersLezen(const QList<int>& spelers, int ronde)
+{
+    const QSet<int> verschillend(spelers.cbegin(), spelers.cend());
+    if (verschillend.isEmpty())
+        return;
+    QVariantList nummers;
+    for (int speler : verschillend) {
+        nummers << speler;
+        m_spelers.insert(speler, {QString(), QString::number(speler), Getallen::MetNullen(speler, 5), {}, {}});
+    }
+    QHash<int, QString> namen;
+    Verbinding::Lezing naamLezing(DE1::Hoofd(),
+                                  "SELECT SpelerNummer, VoorNaam, Naam FROM Spelers WHERE SpelerNummer IN (" +
+                                      Vragen(nummers.size()) + ")",
+                                  nummers);
+    while (naamLezing.Volgende()) {
+        const qint64 nummer = naamLezing.Waarde(0).toLongLong();
+        if (!namen.contains(int(nummer)) && verschillend.contains(int(nummer)))
+            namen.insert(int(nummer), naamLezing.Waarde(1).toString() + ' ' + naamLezing.Waarde(2).toString());
+    }
+    for (auto it = m_spelers.begin(); it != m_spelers.end(); ++it)
+        it->cel = UitslagenGrid::SpelerTekst(it.key(), namen.value(it.key()));
+
+    Verbinding::Lezing hcpLezing(DE1::Hoofd(),
+                                 "SELECT SpelerNummer, Speelronde, Handicap, BerekendeHandicap FROM SpelerTotalen "
+                                 "WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde <= ? AND SpelerNummer IN (" +
+                                     Vragen(nummers.size()) + ") ORDER BY SpelerNummer, Speelronde, rowid",
+                                 QVariantList{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde} + nummers);
+    while (hcpLezing.Volgende()) {
+        const auto it = m_spelers.find(int(hcpLezing.Waarde(0).toLongLong()));
+        if (it == m_spelers.end())
+            continue;
+        // Of two rows of the round the first counts; of the earlier rounds the last row.
+        if (hcpLezing.Waarde(1).toLongLong() == ronde) {
+            if (!it->rondeHandicap)
+                it->rondeHandicap = hcpLezing.Waarde(2);
+        } else {
+            it->berekendVoorRonde = hcpLezing.Waarde(3);
+        }
+    }
+}
+
+void WedstrijdLaden::ZijdeVullen(const Zijde& zijde)
+{
+    UitslagenGrid& grid = *zijde.grid;
+    if (zijde.Aanwezig()) {
+        if (zijde.heeftRijen)
+            UitUitslagenVullen(grid, zijde);
+        else
+            UitRoosterVullen(grid, zijde.rooster);
+    }
     SpelerTotalenVullen(grid);
     grid.TotaalRijenToevoegen();
     TeamSommenVullen(grid);
-    if (aanwezig) {
-        TeamPuntenVullen(grid, *uitslagen);
+    if (zijde.Aanwezig()) {
+        TeamPuntenVullen(grid, zijde);
         PuntenTotalenBijwerken(grid);
     }
     grid.GeladenVastleggen();
-    return caption;
 }
 
-void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, int team, int ronde)
+void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster)
 {
-    auto rooster = DE1::OpdrachtUitvoeren(
-        "comQuery", "SELECT * FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ?",
-        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, team});
-    if (rooster->AantalRijen() == 0)
-        return;
-    rooster->NaarEerste();
     int rij = UitslagenGrid::EersteSpelerRij;
-    for (int i = 1; i <= RoosterPlaatsen; ++i) {
-        const int speler = Geheel(*rooster, "Teams", Veldnaam("SpelerNummer", i));
-        if (speler == 0)
-            continue;
+    for (int speler : rooster) {
         if (rij > grid.LaatsteSpelerRij())
             grid.SpelerRijToevoegen();
         grid.SetTekst(rij, UitslagenGrid::SpelerKolom, Speler(speler).cel);
         grid.SetTekst(rij, UitslagenGrid::NummerKolom, Speler(speler).nummer);
-        const QString hcp = BerekendeHandicap(speler, ronde);
+        const QString hcp = Berekend(speler);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp.isNull() ? "0" : hcp);
         ++rij;
     }
 }
 
-const WedstrijdLaden::SpelerTeksten& WedstrijdLaden::Speler(int speler)
-{
-    auto it = m_spelers.constFind(speler);
-    if (it == m_spelers.constEnd()) {
-        it = m_spelers.insert(speler, {UitslagenGrid::SpelerTekst(speler, Mod1::SpelerNaamBijNummer(speler)),
-                                       QString::number(speler), Getallen::MetNullen(speler, 5)});
-    }
-    return *it;
-}
-
-void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders)
+void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
 {
     // The handicap stored with the player's first game in the match, per row.
     QHash<int, int> handicapInWedstrijd;
     qint64 volgendeSleutel = 1;
-    for (int game = 1; game <= m_aantalGames; ++game) {
-        if (!NaarGame(uitslagen, game))
-            continue;
+    for (const auto& [game, opgeslagen] : zijde.games) {
         UitslagenGrid::GeladenGame geladen;
-        geladen.rijId = uitslagen.Veld(QStringLiteral("UitslagRij")).toLongLong();
+        geladen.rijId = opgeslagen.rijId;
         QList<int> rijenInGame;
         for (int i = 1; i <= SlotsPerGame; ++i) {
             const SlotVelden& slot = Slot(i);
-            const int speler = Geheel(uitslagen, Uitslagen, slot.nummer);
+            const OpgeslagenSlot& waarden = opgeslagen.plaatsen[i];
+            const int speler = Geheel(waarden.nummer, Uitslagen, slot.nummer);
             if (speler <= 0)
                 continue;
             const SpelerTeksten& teksten = Speler(speler);
@@ -202,12 +285,12 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
             grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
 
-            const QString score = Score(uitslagen, slot.game);
+            const QString score = Score(waarden.game, slot.game);
             geladen.zonderScore[i] = !UitslagenGrid::IsScoreOfBlind(score);
             if (geladen.zonderScore[i])
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(uitslagen, Uitslagen, slot.hcp);
+            const int spelerHcp = Geheel(waarden.hcp, Uitslagen, slot.hcp);
             if (!handicapInWedstrijd.contains(rij))
                 handicapInWedstrijd.insert(rij, spelerHcp);
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
@@ -218,12 +301,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
                               Getallen::Tekst(Getallen::AfrondenNaarInt(blind) + spelerHcp));
 
-            if (metTegenstanders) {
-                if (const std::optional<int> tegen =
-                        Veldwaarde::Geheel(uitslagen.Veld(slot.tegenstander), Uitslagen, slot.tegenstander))
+            if (zijde.links) {
+                if (const std::optional<int> tegen = Veldwaarde::Geheel(waarden.tegenstander, Uitslagen, slot.tegenstander))
                     grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
             }
-            const std::optional<double> punten = Getal(uitslagen, Uitslagen, slot.punten);
+            const std::optional<double> punten = Veldwaarde::Getal(waarden.punten, Uitslagen, slot.punten);
             if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
                 grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
         }
@@ -236,7 +318,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslage
         if (grid.IsLegeRij(rij))
             continue;
         const QString hcp = handicapInWedstrijd.contains(rij) ? Getallen::Tekst(handicapInWedstrijd.value(rij))
-                                                              : Handicap(grid.SpelerNummer(rij), ronde);
+                                                              : Handicap(grid.SpelerNummer(rij));
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }
@@ -259,22 +341,26 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin, cons
 
 // The handicap the player bowled this round with when the match was stored before, else the one
 // computed after his latest earlier round; empty when there is neither.
-QString WedstrijdLaden::Handicap(int speler, int ronde)
+QString WedstrijdLaden::Handicap(int speler) const
 {
-    auto rs = DE1::OpdrachtUitvoeren(QStringLiteral("comQuery2"),
-                                     QStringLiteral("SELECT Handicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
-                                                    "Seizoen = ? AND Speelronde = ? AND SpelerNummer = ? "
-                                                    "ORDER BY Speelronde"),
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
-    if (rs->AantalRijen() > 0) {
-        rs->NaarEerste();
+    const SpelerTeksten& teksten = Speler(speler);
+    if (teksten.rondeHandicap) {
         // A 16-bit whole number: its text is the one QString::number gives the double.
-        const std::optional<int> hcp =
-            Veldwaarde::Geheel(rs->Veld(QStringLiteral("Handicap")), QStringLiteral("SpelerTotalen"), QStringLiteral("Handicap"));
+        const std::optional<int> hcp = Veldwaarde::Geheel(*teksten.rondeHandicap, SpelerTotalen, "Handicap");
         return hcp ? Getallen::Tekst(*hcp) : QString("");
     }
-    const QString berekend = BerekendeHandicap(speler, ronde);
+    const QString berekend = Berekend(speler);
     return berekend.isNull() ? QString("") : berekend;
+}
+
+// The handicap computed after the player's latest earlier round; a null text without one.
+QString WedstrijdLaden::Berekend(int speler) const
+{
+    const SpelerTeksten& teksten = Speler(speler);
+    if (!teksten.berekendVoorRonde)
+        return QString();
+    const std::optional<double> hcp = Veldwaarde::Getal(*teksten.berekendVoorRonde, SpelerTotalen, "BerekendeHandicap");
+    return hcp ? QString::number(*hcp) : QString("");
 }
 
 QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
@@ -286,7 +372,7 @@ QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
     if (rs->AantalRijen() == 0)
         return QString();
     rs->NaarLaatste();
-    const std::optional<double> hcp = Getal(*rs, "SpelerTotalen", "BerekendeHandicap");
+    const std::optional<double> hcp = Veldwaarde::Getal(rs->Veld("BerekendeHandicap"), SpelerTotalen, "BerekendeHandicap");
     return hcp ? QString::number(*hcp) : QString("");
 }
 
@@ -329,16 +415,15 @@ void WedstrijdLaden::TeamSommenVullen(UitslagenGrid& grid)
     }
 }
 
-void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen)
+void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, const Zijde& zijde)
 {
     const int teamgames = grid.TeamgamesRij();
-    for (int game = 1; game <= m_aantalGames; ++game) {
-        if (!NaarGame(uitslagen, game))
-            continue;
-        const std::optional<double> gamePunten = Getal(uitslagen, Uitslagen, QStringLiteral("TeamGamePunten"));
+    for (const auto& [game, opgeslagen] : zijde.games) {
+        const std::optional<double> gamePunten = Veldwaarde::Getal(opgeslagen.teamGamePunten, Uitslagen, "TeamGamePunten");
         if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
             grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten = Getal(uitslagen, Uitslagen, QStringLiteral("TeamSeriePunten"));
+        const std::optional<double> seriePunten =
+            Veldwaarde::Getal(opgeslagen.teamSeriePunten, Uitslagen, "TeamSeriePunten");
         if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
             grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
     }

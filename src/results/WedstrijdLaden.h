@@ -3,14 +3,19 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
-class Recordset;
+#include <array>
+#include <map>
+#include <optional>
+
 class UitslagenGrid;
 
 // Fills the two result grids of a match: the left team in `links`, the right one in `rechts`,
 // for the round in the first characters of speelrondeRegel and the teams of wedstrijdRegel,
 // from the teams' stored results of that round or, for a team without any, from its roster.
-// A side without a round or team shows empty player rows and "0" points.
+// A side without a round or team shows empty player rows and "0" points. Every read is a read
+// only; the names and handicaps of all players of the match are read at once.
 class WedstrijdLaden {
 public:
     WedstrijdLaden(UitslagenGrid& links, UitslagenGrid& rechts) : m_links(links), m_rechts(rechts) {}
@@ -32,23 +37,53 @@ public:
     static QString BerekendeHandicap(int speler, int ronde);
 
 private:
-    enum class Kant { Links, Rechts };
+    static constexpr int SlotsPerGame = 8;
 
-    bool LeagueLezen();
-    QString ZijdeLaden(Kant kant, UitslagenGrid& grid, const QString& speelrondeRegel, const QString& wedstrijdRegel);
-    void UitRoosterVullen(UitslagenGrid& grid, int team, int ronde);
-    void UitUitslagenVullen(UitslagenGrid& grid, Recordset& uitslagen, int ronde, bool metTegenstanders);
-    void TeamPuntenVullen(UitslagenGrid& grid, Recordset& uitslagen);
+    // One slot of a stored game row, each value as stored.
+    struct OpgeslagenSlot {
+        QVariant nummer, game, hcp, tegenstander, punten;
+    };
+    // The first stored row of a game of the team.
+    struct OpgeslagenGame {
+        qint64 rijId = 0;
+        QVariant teamGamePunten, teamSeriePunten;
+        std::array<OpgeslagenSlot, SlotsPerGame + 1> plaatsen;  // 1 to 8
+    };
+    struct Zijde {
+        UitslagenGrid* grid = nullptr;
+        bool links = true;
+        std::optional<int> ronde;
+        std::optional<int> team;
+        bool heeftRijen = false;                 // any stored row of the team in the round
+        std::map<int, OpgeslagenGame> games;     // games 1 to n
+        QList<int> rooster;                      // the roster, read when the team has no rows
+        QString caption;
+        bool Aanwezig() const { return ronde && team; }
+    };
     // What the grid shows of a player, made once per load: the player cell (number and name),
-    // the hidden number, and the five digits his player cell begins with.
+    // the hidden number, the five digits his player cell begins with, and the stored values his
+    // handicap may come from.
     struct SpelerTeksten {
         QString cel;
         QString nummer;
         QString begin;
+        std::optional<QVariant> rondeHandicap;     // Handicap of his row of this round
+        std::optional<QVariant> berekendVoorRonde;  // BerekendeHandicap of his latest earlier row
     };
-    const SpelerTeksten& Speler(int speler);
+
+    bool LeagueLezen();
+    Zijde ZijdeLezen(bool links, UitslagenGrid& grid, const QString& speelrondeRegel, const QString& wedstrijdRegel);
+    void GamesLezen(Zijde& zijde);
+    void RoosterLezen(Zijde& zijde);
+    void SpelersLezen(const QList<int>& spelers, int ronde);
+    void ZijdeVullen(const Zijde& zijde);
+    void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
+    void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde);
+    void TeamPuntenVullen(UitslagenGrid& grid, const Zijde& zijde);
     int RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet);
-    QString Handicap(int speler, int ronde);
+    QString Handicap(int speler) const;
+    QString Berekend(int speler) const;
+    const SpelerTeksten& Speler(int speler) const { return m_spelers.find(speler).value(); }
     static void SpelerTotalenVullen(UitslagenGrid& grid);
     static void TeamSommenVullen(UitslagenGrid& grid);
 
