@@ -110,6 +110,9 @@ std::shared_ptr<Recordset> frmTeams::LijstOpenen()
 
 void frmTeams::VeldenLeegmaken()
 {
+    // They belong to a stored team; RecordTonen gives them back.
+    cmdBeginstand->setEnabled(false);
+    cmdUitslagen->setEnabled(false);
     txtTeamNaam->clear();
     for (QLabel* label : {lblAantalGames, lblPinfall, lblPunten, lblLaatsGespeeldeRonde})
         label->clear();

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -211,6 +212,14 @@ int ShiftToestand(Qt::KeyboardModifiers toetsen)
 {
     return (toetsen & Qt::ShiftModifier ? 1 : 0) | (toetsen & Qt::ControlModifier ? 2 : 0)
            | (toetsen & Qt::AltModifier ? 4 : 0);
+}
+
+// The keys that open a context menu on the desktop: the Menu key and Shift+F10.
+bool IsMenuToets(const QKeyEvent& event)
+{
+    const auto met = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && !(met & (Qt::ControlModifier | Qt::AltModifier)))
+           || (event.key() == Qt::Key_F10 && met == Qt::ShiftModifier);
 }
 
 int KnopCode(Qt::MouseButton knop)
@@ -611,6 +620,11 @@ void Grid::HighlightGridRow(bool tekenenOnderbreken)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
+    if (IsMenuToets(*event)) {
+        if (!Toetsenbord::IsHerhaling(*event))
+            MenuBijHuidigeCel(ShiftToestand(event->modifiers()));
+        return;
+    }
     if (!Toetsenbord::IsHerhaling(*event))
         m_ingedrukt.insert(event->key());
     int toets = WindowsToetscode(*event);
@@ -692,6 +706,33 @@ int Grid::VolgendeZichtbareKolom(int kolom, int stap) const
 }
 
 // --- Mouse ------------------------------------------------------------------------------------
+
+// A right button down on the current cell, brought into view first; on a grid without cells,
+// at its top left corner.
+void Grid::MenuBijHuidigeCel(int shift)
+{
+    QPoint punt(1, 1);
+    if (m_model.IsCel(m_rij, m_kolom) && !isColumnHidden(m_kolom)) {
+        const QModelIndex cel = m_weergave->index(m_rij, m_kolom);
+        scrollTo(cel);
+        punt = visualRect(cel).center();
+    }
+    m_muisRij = m_rij;
+    m_muisKolom = m_kolom;
+    m_naDubbelklik = false;
+    punt = viewport()->mapTo(this, punt);
+    emit MouseDown(2, shift, punt.x(), punt.y());
+}
+
+// The X server follows the Menu key with a context menu request of its own, which the key has
+// already answered.
+void Grid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        event->accept();
+    else
+        event->ignore();
+}
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {

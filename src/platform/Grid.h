@@ -124,7 +124,9 @@ signals:
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
     void KeyUp(int& keyCode, int shift);
-    // button: 1 left, 2 right, 4 middle.
+    // button: 1 left, 2 right, 4 middle. The Menu key and Shift+F10 come as a right button
+    // going down on the current cell (there is no MouseUp for them), so a form's menu of the
+    // grid opens from the keyboard as from the mouse.
     void MouseDown(int button, int shift, int x, int y);
     void MouseUp(int button, int shift, int x, int y);
     void LeaveCell();
@@ -140,6 +142,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -159,6 +162,7 @@ private:
     void NaarCel(int rij, int kolom);
     void ToonSelectie();
     bool CursorToets(int toetscode, bool ctrl);
+    void MenuBijHuidigeCel(int shift);
     int VolgendeZichtbareKolom(int kolom, int stap) const;
 
     GridModel m_model;

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QSet>
 #include <QStyleOption>
 
 namespace Toetsenbord {
@@ -101,17 +100,13 @@ protected:
             return false;
         case QEvent::Show:
             if (IsDialoog(object))
-                neerInDialoog_[object].clear();
-            return false;
-        case QEvent::Hide:
-            if (IsDialoog(object))
-                neerInDialoog_.remove(object);
+                VensterVergeten(object);
             return false;
         case QEvent::KeyPress: break;
         default: return false;
         }
         const auto& toets = *static_cast<QKeyEvent*>(event);
-        if (IsKnoptoets(toets) && VoorDeDialoogNeergedrukt(object, toets))
+        if (Elders(object, toets))
             return true;
         if (IsEnter(toets))
             return KnopIndrukken(object, toets);
@@ -137,19 +132,44 @@ private:
             losgelatenOp_.insert(toets.key(), toets.timestamp());
     }
 
-    // A message, question or dialog takes the key only when it went down while it was open: the
-    // press that opened it, held, repeats into it. It is open from its showing to its hiding.
-    bool VoorDeDialoogNeergedrukt(QObject* object, const QKeyEvent& toets)
+    // A held key repeats only in the window it went down in: the press that opened a message,
+    // question or dialog, held, does nothing in it, and the repeats of a key that a box took do
+    // nothing in the window behind it once it has closed. A dialog takes no repeat of a key that
+    // went down before it was shown.
+    bool Elders(QObject* object, const QKeyEvent& toets)
     {
-        const auto* widget = qobject_cast<QWidget*>(object);
-        const auto neer = widget ? neerInDialoog_.find(widget->window()) : neerInDialoog_.end();
-        if (neer == neerInDialoog_.end())
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget)
             return false;
+        QWidget* venster = Thuisvenster(*widget);
         if (!IsHerhaling(toets)) {
-            neer->insert(toets.key());
+            neerIn_.insert(toets.key(), venster);
             return false;
         }
-        return !neer->contains(toets.key());
+        const auto neer = neerIn_.constFind(toets.key());
+        if (neer == neerIn_.constEnd())
+            return IsDialoog(venster);
+        return *neer != venster;
+    }
+
+    // The window of a control; for a pop-up (a menu, a box's list) the window it belongs to.
+    static QWidget* Thuisvenster(QWidget& widget)
+    {
+        QWidget* venster = widget.window();
+        while (venster->windowType() == Qt::Popup && venster->parentWidget())
+            venster = venster->parentWidget()->window();
+        return venster;
+    }
+
+    // A dialog shown again starts without the keys of its last showing.
+    void VensterVergeten(const QObject* venster)
+    {
+        for (auto neer = neerIn_.begin(); neer != neerIn_.end();) {
+            if (*neer == venster)
+                neer = neerIn_.erase(neer);
+            else
+                ++neer;
+        }
     }
 
     // Only a push button that has the focus itself: a key that reaches one from elsewhere
@@ -204,8 +224,8 @@ private:
         return true;
     }
 
-    QHash<int, quint64> losgelatenOp_;             // Qt key and the time stamp of its last release
-    QHash<const QObject*, QSet<int>> neerInDialoog_;  // an open dialog and the keys that went down in it
+    QHash<int, quint64> losgelatenOp_;      // Qt key and the time stamp of its last release
+    QHash<int, QPointer<QWidget>> neerIn_;  // Qt key and the window its last press went to
 };
 
 QPointer<Filter> filter;

@@ -5,8 +5,9 @@ class QKeyEvent;
 // What the keyboard does in every window of the program, set up once for the application
 // (the program at its start, the tests for their application):
 // - Enter on a focused push button presses it, as Space does, once however long it is held;
-// - a message, question or dialog takes Enter or Space only from a key that went down while it
-//   was open: a key held when it opens neither answers it nor presses one of its buttons;
+// - a key held down repeats only in the window it went down in: a key held when a message,
+//   question or dialog opens neither answers it nor presses one of its buttons, and the repeats
+//   of a key that a box took do nothing in the window behind it once the box has closed;
 // - Alt, F10 and Alt with a menu's access key open the menu bar of the active window;
 // - grids, scroll areas (reports, lists), scroll bars and list boxes show when they have the focus;
 // - Down in a list box's drop-down list goes from the marked entry, or to the first when none is.

@@ -792,6 +792,7 @@ std::optional<QChar> Cijfer(int KeyCode)
 
 void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int Shift)
 {
+    const CelWijziging wijziging(*this);
     // A number typed on a lane looks its team up: the search opens with the digit typed.
     if (IsRonde(Grid1->Row()) && Grid1->Col() >= EersteBaanKolom) {
         if (const auto cijfer = Cijfer(KeyCode); cijfer && Shift == 0)
@@ -809,8 +810,11 @@ void frmBaanSchemas::Grid1_KeyDown(int& KeyCode, int Shift)
         Grid1->SetText(tekst + ':');
 }
 
+// Moving around, Esc, a calendar or team search closed without a choice and a refused change
+// leave the cell as it was, and are no edit.
 void frmBaanSchemas::Grid1_KeyUp(int& KeyCode, int)
 {
+    const CelWijziging wijziging(*this);
     if (IsRonde(Grid1->Row())) {
         const int kolom = Grid1->Col();
         if (kolom == DatumKolom) {
@@ -827,9 +831,18 @@ void frmBaanSchemas::Grid1_KeyUp(int& KeyCode, int)
                 MetFoutmelding([this] { TeamVerwijderen(); });
         }
     }
-    // Moving around is no edit, nor is Esc: it ends no edit in this grid.
-    if (KeyCode != 27 && !Grid::IsVerplaatsToets(KeyCode))
-        SetDataGewijzigd(true);
+}
+
+frmBaanSchemas::CelWijziging::CelWijziging(frmBaanSchemas& schema)
+    : schema_(schema), rij_(schema.Grid1->Row()), kolom_(schema.Grid1->Col()),
+      tekst_(schema.Grid1->TextMatrix(rij_, kolom_))
+{
+}
+
+frmBaanSchemas::CelWijziging::~CelWijziging()
+{
+    if (schema_.Grid1->TextMatrix(rij_, kolom_) != tekst_)
+        schema_.SetDataGewijzigd(true);
 }
 
 bool frmBaanSchemas::TijdCelControleren()

@@ -140,6 +140,21 @@ private:
     void RijenLeegmaken();
     QList<Baanschema::NietGetoond> nietGetoond_;
 
+    // A key is an edit when the text of the cell it was typed in has changed by its end.
+    class CelWijziging {
+    public:
+        explicit CelWijziging(frmBaanSchemas& schema);
+        ~CelWijziging();
+        CelWijziging(const CelWijziging&) = delete;
+        CelWijziging& operator=(const CelWijziging&) = delete;
+
+    private:
+        frmBaanSchemas& schema_;
+        int rij_;
+        int kolom_;
+        QString tekst_;
+    };
+
     bool dataGewijzigd_ = false;
     bool geladen_ = false;
     int VorigeRij = 0;

@@ -1,4 +1,5 @@
 #include "AdminOmgeving.h"
+#include "TabRonde.h"
 
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 class TeamSchermTest : public AdminOmgeving {
 protected:
@@ -166,7 +168,8 @@ TEST_F(TeamSchermTest, TotalenBeginstandEnUitslagen)
     scherm->NummerBox_KeyUp('8');
     EXPECT_EQ(scherm->lblPinfall->text(), "");
     EXPECT_EQ(scherm->frameTeamTotalen->title(), "Teamtotalen in league: 4 Woensdag");
-    EXPECT_TRUE(scherm->cmdBeginstand->isEnabled());
+    EXPECT_FALSE(scherm->cmdBeginstand->isEnabled());  // a team not stored yet
+    EXPECT_FALSE(scherm->cmdUitslagen->isEnabled());
     scherm->cmdBeginstand_Click();
     scherm->txtTeamNummer->clear();
     scherm->cmdBeginstand_Click();  // no number: nothing
@@ -346,4 +349,56 @@ TEST_F(TeamSchermTest, VerwijderenLaatDeFocusInDeSelectie)
         scherm->SetDataGewijzigd(false);
         ASSERT_TRUE(Sluiten(scherm));
     }
+}
+
+// A team that is not stored yet has no starting standing and no results per round: both buttons
+// are off and Tab passes them by, also when the screen showed a stored team before.
+TEST_F(TeamSchermTest, NieuwTeamZonderBeginstandEnUitslagen)
+{
+    TeamToevoegen(7, "Pinnenjagers");
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    const struct {
+        const char* geval;
+        std::function<void(frmTeams*)> naarNieuwTeam;
+    } gevallen[] = {
+        {"Nieuw",
+         [](frmTeams* scherm) {
+             scherm->cmdNieuw->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(scherm->cmdNieuw, Qt::Key_Return);
+         }},
+        {"a number typed",
+         [](frmTeams* scherm) {
+             scherm->txtTeamNummer->setFocus(Qt::TabFocusReason);
+             scherm->txtTeamNummer->selectAll();
+             QTest::keyClick(scherm->txtTeamNummer, Qt::Key_8);
+         }},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        auto* scherm = Openen<frmTeams>("frmTeams");
+        ASSERT_EQ(scherm->txtTeamNummer->text(), "7");
+        ASSERT_TRUE(scherm->cmdBeginstand->isEnabled());
+        g.naarNieuwTeam(scherm);
+        const QString nummer = scherm->txtTeamNummer->text();
+        ASSERT_NE(nummer, "7");
+        EXPECT_FALSE(scherm->cmdBeginstand->isEnabled());
+        EXPECT_FALSE(scherm->cmdUitslagen->isEnabled());
+        const QStringList bezocht = TabRonde(scherm->txtTeamNaam);
+        EXPECT_FALSE(bezocht.contains("cmdBeginstand") || bezocht.contains("cmdUitslagen"))
+            << bezocht.join(" ").toStdString();
+
+        // Stored, the team has them.
+        QTest::keyClicks(scherm->txtTeamNaam, "Strike Force");
+        scherm->cmdOpslaan->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(scherm->cmdOpslaan, Qt::Key_Return);
+        EXPECT_TRUE(scherm->cmdBeginstand->isEnabled());
+        EXPECT_TRUE(scherm->cmdUitslagen->isEnabled());
+        EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = ?", {nummer}), "Strike Force");
+        Sql("DELETE FROM Teams WHERE TeamNummer = ?", {nummer});
+        ASSERT_TRUE(Sluiten(scherm));
+    }
+    EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.Teksten().join(" | ").toStdString();
+    EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
 }

@@ -1,8 +1,10 @@
 #include "platform/Grid.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -260,6 +262,66 @@ TEST_F(GridTest, MuisklikkenEnAlleenDeLinkerknopVerplaatstDeHuidigeCel)
     QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, grid.viewport()->mapTo(&grid, Midden(1, 1)));
     EXPECT_EQ(gebeurtenissen, QStringList({"LeaveCell 3,4", "RowColChange 1,1", "MouseDown 1 1,1", "MouseUp 1 1,1",
                                            "Click 1,1", "DblClick 1,1", "MouseUp 1 1,1"}));
+}
+
+// The Menu key and Shift+F10 are a right button going down on the current cell, brought into view
+// first; they are no key for the form's handlers and move nothing. A held key opens it once.
+TEST_F(GridTest, MenutoetsIsEenRechterklikOpDeHuidigeCel)
+{
+    grid.SetRows(60);
+    grid.resize(300, 120);
+    VolgGebeurtenissen();
+    QStringList toetsen;
+    // Shift itself goes down and up as any key does.
+    const auto noteren = [&](const char* soort, int code) {
+        if (code != 16)
+            toetsen << QString("%1 %2").arg(soort).arg(code);
+    };
+    QObject::connect(&grid, &Grid::KeyDown, [&](int& code, int) { noteren("KeyDown", code); });
+    QObject::connect(&grid, &Grid::KeyUp, [&](int& code, int) { noteren("KeyUp", code); });
+    QPoint punt;
+    QObject::connect(&grid, &Grid::MouseDown, [&](int, int, int x, int y) { punt = QPoint(x, y); });
+
+    const struct {
+        Qt::Key toets;
+        Qt::KeyboardModifiers met;
+        int rij;
+        int shift;
+    } gevallen[] = {{Qt::Key_Menu, Qt::NoModifier, 3, 0}, {Qt::Key_F10, Qt::ShiftModifier, 50, 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "key " << g.toets);
+        NaarCel(g.rij, 2);
+        gebeurtenissen.clear();
+        toetsen.clear();
+        int shift = -1;
+        const auto verbinding = QObject::connect(&grid, &Grid::MouseDown, [&](int, int s, int, int) { shift = s; });
+        QTest::keyClick(&grid, g.toets, g.met);
+        QObject::disconnect(verbinding);
+        EXPECT_EQ(gebeurtenissen, QStringList{QString("MouseDown 2 %1,2").arg(g.rij)});
+        EXPECT_EQ(shift, g.shift);
+        EXPECT_TRUE(toetsen.isEmpty()) << toetsen.join(", ").toStdString();
+        EXPECT_EQ(grid.MouseRow(), g.rij);
+        EXPECT_EQ(grid.MouseCol(), 2);
+        EXPECT_TRUE(grid.RowIsVisible(g.rij));
+        const QRect cel = grid.visualRect(Index(g.rij, 2)).translated(grid.viewport()->pos());
+        EXPECT_TRUE(cel.contains(punt)) << punt.x() << "," << punt.y();
+    }
+
+    // Held down: its repeats open nothing more.
+    gebeurtenissen.clear();
+    QTest::keyPress(&grid, Qt::Key_Menu);
+    for (int keer = 0; keer < 3; ++keer) {
+        QKeyEvent herhaling(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&grid, &herhaling);
+    }
+    QTest::keyRelease(&grid, Qt::Key_Menu);
+    EXPECT_EQ(gebeurtenissen, QStringList{"MouseDown 2 50,2"});
+
+    // Ctrl or Alt with them is another key.
+    gebeurtenissen.clear();
+    QTest::keyClick(&grid, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Menu, Qt::AltModifier);
+    EXPECT_TRUE(gebeurtenissen.isEmpty()) << gebeurtenissen.join(", ").toStdString();
 }
 
 TEST_F(GridTest, KolombreedteInTwipsEnBreedteNulVerbergt)

@@ -2,6 +2,7 @@
 #include "platform/Toetsen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ public:
         klok_.start(1);
     }
 
-    void Indrukken() { Vasthouden(0); }
+    void Indrukken(std::function<void()> daarna = {}) { Vasthouden(0, std::move(daarna)); }
 
     bool Verstuurd() const { return rij_.isEmpty() && onderweg_ == 0; }
 
@@ -169,4 +170,55 @@ TEST(IngehoudenToetsTest, EenIngehoudenToetsKomtEenmaalOp)
     enter.Vasthouden(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return enter.Verstuurd(); }, 5000));
     EXPECT_EQ(op, 1);
+}
+
+// Enter held in a question that a dialog's default button asked answers the question once; its
+// repeats press nothing in the dialog once the question has closed.
+TEST(IngehoudenToetsTest, EenToetsDieEenVraagBeantwoorddeDruktNietsInDeDialoogErachter)
+{
+    SchermDialogen scherm;
+    Dialogen::Installeer(&scherm);
+    QDialog dialoog;
+    auto* box = new QLineEdit(&dialoog);
+    auto* ok = new QPushButton("OK", &dialoog);
+    ok->setDefault(true);
+    auto* indeling = new QVBoxLayout(&dialoog);
+    indeling->addWidget(box);
+    indeling->addWidget(ok);
+    int gedrukt = 0;
+    QStringList antwoorden;
+    QObject::connect(ok, &QPushButton::clicked, [&] {
+        ++gedrukt;
+        antwoorden << (Dialogen::Huidig().VraagJaNee("Wilt u toch doorgaan?") == Dialogen::Antwoord::Ja ? "Ja" : "Nee");
+    });
+    dialoog.setWindowModality(Qt::ApplicationModal);
+    dialoog.show();
+    QApplication::setActiveWindow(&dialoog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialoog));
+    box->setFocus();
+
+    // Enter in the box presses OK; then Enter held in the question that OK asked.
+    XToetsen enter(Qt::Key_Return);
+    bool gevraagd = false;
+    enter.Indrukken([&] {
+        gevraagd = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        enter.Vasthouden(20);
+    });
+    // A question left open after a fault is answered "Nee", so that the test ends.
+    QTimer nooduitgang;
+    QObject::connect(&nooduitgang, &QTimer::timeout, [] {
+        if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            vraag->button(QMessageBox::No)->click();
+    });
+    nooduitgang.start(5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gevraagd && enter.Verstuurd() && !antwoorden.isEmpty(); }, 10000));
+    QTest::qWait(50);
+    nooduitgang.stop();
+
+    EXPECT_TRUE(gevraagd);
+    EXPECT_EQ(gedrukt, 1);
+    EXPECT_EQ(antwoorden.join(" ").toStdString(), "Ja");
+    EXPECT_EQ(QApplication::activeModalWidget(), &dialoog);
+    dialoog.reject();
+    Dialogen::Installeer(nullptr);
 }

@@ -3,12 +3,14 @@
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "schedule/frmBaanSchemas.h"
+#include "results/frmUitslagen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -331,4 +333,82 @@ TEST_F(XServerToetsenTest, IngehoudenEnterBeantwoordtDeVraagNiet)
     EXPECT_EQ(scherm.antwoorden, QList<Dialogen::Antwoord>{Dialogen::Antwoord::Ja});
     EXPECT_EQ(scherm.meldingen.join(" | ").toStdString(), Klaargezet.toStdString());
     EXPECT_TRUE(Bestanden());
+}
+
+namespace {
+
+QMenu* OpenMenuOpX()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+}  // namespace
+
+// The Menu key and Shift+F10 as the X server sends them open the options of the lane schedule and
+// of the results form on the current cell, and their items go by their access keys: a round
+// added at the bottom and deleted again, and a row of the results struck with Delete and taken
+// back with its score.
+TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
+{
+    if (!OpXServer()) {
+        OpEigenXServer();
+        return;
+    }
+    const auto sturen = [this](const QStringList& opdracht) {
+        Toetsen(opdracht);
+        return xdotool.waitForFinished(20000);
+    };
+    const auto wachten = [](const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 10000); };
+    const auto focusOp = [&](QWidget* control) {
+        return wachten([&] {
+            if (QApplication::focusWidget() != control)
+                control->setFocus(Qt::TabFocusReason);
+            return QApplication::focusWidget() == control;
+        });
+    };
+
+    hoofd->show();
+    hoofd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 20000));
+    auto* s = Openen<frmBaanSchemas>("frmBaanSchemas");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->Grid1->Rows(), 2);
+    s->Grid1->SetRow(1);
+    s->Grid1->SetCol(1);
+    ASSERT_TRUE(focusOp(s->Grid1));
+
+    ASSERT_TRUE(sturen({"key", "Menu"}));
+    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
+    ASSERT_TRUE(sturen({"key", "i"}));
+    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuSpeelrondeInvoegen; }));
+    ASSERT_TRUE(sturen({"key", "a"}));
+    ASSERT_TRUE(wachten([&] { return s->Grid1->Rows() == 3 && !OpenMenuOpX(); }));
+    EXPECT_TRUE(wachten([&] { return QApplication::focusWidget() == s->Grid1; }));
+
+    s->Grid1->SetRow(2);
+    ASSERT_TRUE(sturen({"key", "shift+F10"}));
+    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
+    ASSERT_TRUE(sturen({"key", "v"}));
+    ASSERT_TRUE(wachten([&] { return s->Grid1->Rows() == 2 && !OpenMenuOpX(); }));
+    s->cmdAnnuleren_Click();
+
+    auto* u = Openen<frmUitslagen>("frmUitslagen");
+    ASSERT_NE(u, nullptr);
+    ASSERT_TRUE(u->WedstrijdTonen(1, 12));
+    Grid* links = u->Grid1;
+    links->SetRow(2);
+    links->SetCol(3);
+    ASSERT_TRUE(focusOp(links));
+    ASSERT_TRUE(sturen({"type", "170"}));
+    ASSERT_TRUE(wachten([&] { return links->TextMatrix(2, 3) == "170"; }));
+    links->SetCol(0);
+    ASSERT_TRUE(sturen({"key", "Delete"}));
+    ASSERT_TRUE(wachten([&] { return links->CellFontStrikeThrough(2, 3); }));
+    ASSERT_TRUE(sturen({"key", "Menu"}));
+    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == u->mnuOpties; }));
+    ASSERT_TRUE(sturen({"key", "g"}));
+    ASSERT_TRUE(wachten([&] { return !links->CellFontStrikeThrough(2, 3) && !OpenMenuOpX(); }));
+    EXPECT_EQ(links->TextMatrix(2, 3), "170");
+    EXPECT_TRUE(u->DataGewijzigd());
+    EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
 }

@@ -1,6 +1,7 @@
 #include "results/UitslagenTypenOmgeving.h"
 
 #include "EchteDialogen.h"
+#include "OptieMenu.h"
 
 #include "admin/frmSpelerZoeken.h"
 #include "platform/Getallen.h"
@@ -295,4 +296,48 @@ TEST_F(SpelerRijenTest, FocusTerugNaMeldingEnZoekvenster)
     EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
     EXPECT_EQ(QApplication::focusWidget(), links);
     EXPECT_FALSE(scherm->DataGewijzigd());
+}
+
+// The options by keyboard: the Menu key or Shift+F10 on a Speler cell offers what a right click
+// there offers. A row struck with Delete comes back with its scores, and the scores typed in other
+// rows stay.
+TEST_F(SpelerRijenTest, OptiesMetHetToetsenbord)
+{
+    Grid* links = scherm->Grid1;
+    Naar(links, 2, 7);
+    Typen(links, {{Qt::Key_Delete}, {Qt::Key_1}, {Qt::Key_6}, {Qt::Key_0}});
+    Naar(links, 3, 7);
+    Typen(links, {{Qt::Key_Delete}, {Qt::Key_1}, {Qt::Key_7}, {Qt::Key_8}});
+    Naar(links, 3, 0);
+    Typen(links, {{Qt::Key_Delete}});
+    ASSERT_TRUE(Doorgestreept(links, 3));
+
+    ASSERT_TRUE(OptieKiezen(links, Menutoets, "g"));
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_FALSE(links->CellFontStrikeThrough(3, 0));
+    EXPECT_FALSE(links->CellFontStrikeThrough(3, 7));
+    EXPECT_EQ(links->TextMatrix(3, 3), "B150");
+    EXPECT_EQ(links->TextMatrix(3, 7), "178");
+    EXPECT_EQ(links->TextMatrix(2, 7), "160");
+    EXPECT_TRUE(scherm->DataGewijzigd());
+    EXPECT_EQ(QApplication::focusWidget(), links);
+
+    Naar(links, 4, 0);
+    ASSERT_TRUE(OptieKiezen(links, ShiftF10, "m"));
+    EXPECT_TRUE(Doorgestreept(links, 4));
+    EXPECT_EQ(links->TextMatrix(3, 7), "178");
+
+    Grid* rechts = scherm->Grid2;
+    const int rijen = rechts->Rows();
+    Naar(rechts, 2, 0);
+    ASSERT_TRUE(OptieKiezen(rechts, Menutoets, "s"));
+    EXPECT_EQ(rechts->Rows(), rijen + 1);
+    EXPECT_EQ(OpenMenu(), nullptr);
+
+    // Outside the Speler column a right click opens nothing, and neither do the keys.
+    Naar(links, 3, 7);
+    EXPECT_FALSE(OptieKiezen(links, Menutoets, ""));
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(links->TextMatrix(3, 7), "178");
+    EXPECT_TRUE(Meldingen().empty());
 }

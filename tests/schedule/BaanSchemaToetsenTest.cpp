@@ -1,6 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
 #include "EchteDialogen.h"
+#include "OptieMenu.h"
 
 #include "admin/frmTeamZoeken.h"
 #include "platform/Dialogen.h"
@@ -390,6 +391,8 @@ TEST_F(BaanSchemaToetsenTest, KnoppenVanDeHuidigeCelZonderKlik)
             .arg(s->cmdUitslagen->isEnabled())
             .arg(s->cmdInvulLijsten->text());
     };
+    TeamToevoegen(9, "De Kegels");
+    s->Grid1->SetTextMatrix(1, 4, "0009 De Kegels");
     s->Grid1->setFocus();
     ASSERT_EQ(s->Grid1->Col(), 1);
     EXPECT_TRUE(knoppen().startsWith("0 0 0"));  // the date cell
@@ -398,12 +401,13 @@ TEST_F(BaanSchemaToetsenTest, KnoppenVanDeHuidigeCelZonderKlik)
     EXPECT_EQ(knoppen(), "1 1 1 Invullijst afdrukken");
 
     QTest::keyClick(s->Grid1, Qt::Key_Right);
-    QTest::keyClick(s->Grid1, Qt::Key_Delete);  // an empty lane: an edit all the same
+    QTest::keyClick(s->Grid1, Qt::Key_Delete);
     EXPECT_EQ(knoppen(), "0 0 0 Invullijst afdrukken");
     QTest::mouseClick(s->cmdOpslaan, Qt::LeftButton);
     EXPECT_EQ(knoppen(), "1 1 0 Invullijst afdrukken");
 
     s->Grid1->setFocus();
+    QTest::keyClick(s->Grid1, Qt::Key_Left);
     QTest::keyClick(s->Grid1, Qt::Key_Delete);
     QTest::mouseClick(s->cmdAnnuleren, Qt::LeftButton);
     EXPECT_EQ(s->Grid1->Col(), 6);
@@ -425,6 +429,47 @@ TEST_F(BaanSchemaToetsenTest, EscIsGeenWijziging)
     EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
+// A key that leaves the schedule as it was is no edit: a calendar or team search closed without a
+// choice, a refused change of a lane with scores, Delete on an empty lane, a second colon in a
+// time. "Opslaan" and "Annuleren" stay off and the schedule closes without a question.
+TEST_F(BaanSchemaToetsenTest, NietsVeranderdIsGeenWijziging)
+{
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 1, 7)");
+    const struct {
+        const char* geval;
+        int rij;
+        int kolom;
+        Qt::Key toets;
+        Qt::KeyboardModifiers met;
+        QStringList meldingen;
+    } gevallen[] = {
+        {"Enter on a date, Esc in the calendar", 2, 1, Qt::Key_Return, {}, {}},
+        {"Enter on a lane with scores", 1, 5, Qt::Key_Return, {}, {"Kan team niet wijzigen. Er zijn al scores opgeslagen."}},
+        {"Delete on a lane with scores", 1, 5, Qt::Key_Delete, {}, {"Kan team niet verwijderen. Er zijn al scores opgeslagen."}},
+        {"Enter on a lane, search closed", 2, 4, Qt::Key_Return, {}, {}},
+        {"Delete on an empty lane", 2, 3, Qt::Key_Delete, {}, {}},
+        {"a colon in a time that has one", 1, 2, Qt::Key_Colon, Qt::ShiftModifier, {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        dialogen.berichten.clear();
+        Naar(g.rij, g.kolom);
+        const QString voor = s->Grid1->TextMatrix(g.rij, g.kolom);
+        QTest::keyClick(s->Grid1, g.toets, g.met);
+        if (s->MonthView1->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(s->MonthView1->isVisible());
+        EXPECT_EQ(dialogen.Teksten(), g.meldingen);
+        EXPECT_EQ(s->Grid1->TextMatrix(g.rij, g.kolom), voor);
+        EXPECT_FALSE(s->DataGewijzigd());
+        EXPECT_FALSE(s->cmdOpslaan->isEnabled());
+        EXPECT_FALSE(s->cmdAnnuleren->isEnabled());
+    }
+    dialogen.berichten.clear();
+    EXPECT_TRUE(Sluiten(s));
+    EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.Teksten().join(" | ").toStdString();
+}
+
 // The team search closed with Esc leaves the keyboard in the schedule's grid, in the main window.
 TEST_F(BaanSchemaToetsenTest, FocusTerugNaDeTeamzoeker)
 {
@@ -436,4 +481,53 @@ TEST_F(BaanSchemaToetsenTest, FocusTerugNaDeTeamzoeker)
     }
     EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
     EXPECT_EQ(QApplication::focusWidget(), s->Grid1);
+}
+
+// The Menu key and Shift+F10 open the schedule's options on the current cell, as a right click
+// on it does, and each item goes by its access key.
+TEST_F(BaanSchemaToetsenTest, OptiesMetHetToetsenbord)
+{
+    const auto datums = [this] {
+        QStringList lijst;
+        for (int rij = 1; rij < s->Grid1->Rows(); ++rij)
+            lijst << s->Grid1->TextMatrix(rij, 1);
+        return lijst;
+    };
+    const struct {
+        const char* item;
+        MenuToets toets;
+        int rij;
+        QString letters;
+        QStringList datums;
+    } rondes[] = {
+        {"Boven huidige speelronde", Menutoets, 1, "ib", {"", "15-09-2012", "22-09-2012"}},
+        {"Onder huidige speelronde", ShiftF10, 1, "io", {"15-09-2012", "", "22-09-2012"}},
+        {"Onderaan", Menutoets, 1, "ia", {"15-09-2012", "22-09-2012", ""}},
+        {"Speelronde verwijderen", ShiftF10, 1, "v", {"22-09-2012"}},
+    };
+    for (const auto& geval : rondes) {
+        SCOPED_TRACE(geval.item);
+        s->cmdAnnuleren_Click();
+        Naar(geval.rij, 1);
+        ASSERT_TRUE(OptieKiezen(s->Grid1, geval.toets, geval.letters));
+        EXPECT_EQ(OpenMenu(), nullptr);
+        EXPECT_EQ(datums(), geval.datums);
+        EXPECT_TRUE(s->DataGewijzigd());
+        EXPECT_EQ(QApplication::focusWidget(), s->Grid1);
+    }
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+
+    s->cmdAnnuleren_Click();
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game) VALUES (4, 2012, 1, 12, 1)");
+    Naar(1, 3);
+    ASSERT_NE(s->Grid1->CellBackColor(1, 3), Baanschema::KleurUitslagen);
+    ASSERT_TRUE(OptieKiezen(s->Grid1, Menutoets, "t"));
+    EXPECT_EQ(s->Grid1->CellBackColor(1, 3), Baanschema::KleurUitslagen);
+    EXPECT_FALSE(s->DataGewijzigd());
+
+    // "Team naar baan" asks for the lane of the current cell's team.
+    Naar(1, 5);
+    ASSERT_TRUE(OptieKiezen(s->Grid1, ShiftF10, "b"));
+    EXPECT_EQ(dialogen.Teksten(), QStringList{"Naar welke baan moet dit team?"});
+    EXPECT_EQ(OpenMenu(), nullptr);
 }
