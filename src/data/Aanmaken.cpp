@@ -1,5 +1,6 @@
 #include "data/Aanmaken.h"
 
+#include "data/DatabaseControle.h"
 #include "data/Schema.h"
 #include "data/Verbinding.h"
 
@@ -243,6 +244,9 @@ void SetupSchrijven(const QString& pad, const QSqlDatabase& db, int bestand, con
     if (!setupTabel)
         throw BestandFout(pad, "is geen database met instellingen: de tabel Setup ontbreekt.");
     Transactie transactie(db);
+    // A store cut short still opens and takes a write as if whole. Checked inside the
+    // transaction, so that the store written is the store checked.
+    DatabaseControle::OpBeschadigingControleren(db);
     const QString naam = SetupSleutel(sleutel);
     // The first write takes the lock on the file, so a store that another program holds is
     // left as it was, its permissions too.

@@ -31,11 +31,11 @@ QString SetupWaardeFout(const QString& sleutel, const QString& waarde);
 // Stores a checked value under its key (spelled as StandaardSetup spells it), replacing the
 // key's row, and keeps the store readable and writable by its owner only. A store that does
 // not exist yet is created with the rows of StandaardSetup first. A symbolic link, a folder,
-// any other kind of file, and a file that is not an SQLite database with the table Setup are
-// refused without being followed or changed. A store that another program holds locked (after
-// the connection's usual wait) and any other failure of the engine leave the store as it was,
-// with a message that names the cause. Throws DatabaseFout, also for a value that
-// SetupWaardeFout refuses.
+// any other kind of file, a file that is not an SQLite database with the table Setup, and a
+// store that SQLite's check finds damaged are refused without being followed or changed. A
+// store that another program holds locked (after the connection's usual wait) and any other
+// failure of the engine leave the store as it was, with a message that names the cause.
+// Throws DatabaseFout, also for a value that SetupWaardeFout refuses.
 void SetupZetten(const QString& pad, const QString& sleutel, const QString& waarde);
 
 }  // namespace Aanmaken

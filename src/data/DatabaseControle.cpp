@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 namespace DatabaseControle {
 
 QStringList OntbrekendeTabellen(const QString& pad)
@@ -34,6 +36,16 @@ QStringList OntbrekendeTabellen(const QString& pad)
             ontbrekend.append(tabel.naam);
     }
     return ontbrekend;
+}
+
+void OpBeschadigingControleren(const QSqlDatabase& db)
+{
+    // The first finding is enough; the check stops there.
+    Verbinding::Opdracht controle(db, "PRAGMA quick_check(1)", {});
+    QSqlQuery& query = controle.Query();
+    // A damaged file reads as the engine says it when a statement runs into the damage.
+    if (!query.next() || query.value(0).toString() != "ok")
+        throw DatabaseFout(QString::fromUtf8(sqlite3_errstr(SQLITE_CORRUPT)), SQLITE_CORRUPT);
 }
 
 }  // namespace DatabaseControle

@@ -316,8 +316,8 @@ TEST(SetupInstellenTest, GeweigerdeWaardeLaatDeStoreOngemoeid)
 }
 
 // Only a setup store is written: a link (also one to a store) is not followed, and a folder, a
-// pipe, a text file, a damaged database (named with the engine's own error) or a database
-// without the table Setup is refused, each left as it was.
+// pipe, a text file, a damaged database or store cut short (named with the engine's own error)
+// or a database without the table Setup is refused, each left as it was.
 TEST(SetupInstellenTest, AlleenEenSetupStoreWordtBeschreven)
 {
     const struct {
@@ -353,6 +353,15 @@ TEST(SetupInstellenTest, AlleenEenSetupStoreWordtBeschreven)
              bestand.write(QByteArray(84, '\xff'));
          },
          "gaf een fout: file is not a database."},
+        {"afgekorte store",
+         [](const QString& pad, const QString&) {
+             // Made by the tool itself, then the end of its last page is lost: the engine reads
+             // the lost bytes as zeros and opens the store, whose rows no longer hold together.
+             EXPECT_EQ(Instellen({QFileInfo(pad).path(), "Naam", "De Kegel"}).code, 0);
+             QFile bestand(pad);
+             bestand.resize(bestand.size() - 100);
+         },
+         "gaf een fout: database disk image is malformed."},
         {"andere database",
          [](const QString& pad, const QString&) {
              {
