@@ -81,9 +81,9 @@ TEST_F(LeesOpdrachtTest, GetallenGaanDoorDeGecontroleerdeOmzetting)
     const auto lezen = [](const auto& lees) {
         try {
             const auto waarde = lees();
-            return waarde ? QString::number(*waarde) : QString("(niets)");
+            return (waarde ? QString::number(*waarde) : QString("(niets)")).toStdString();
         } catch (const OngeldigeWaarde& fout) {
-            return fout.Tekst();
+            return fout.Tekst().toStdString();
         }
     };
     for (const auto& geval : gevallen) {
@@ -93,11 +93,13 @@ TEST_F(LeesOpdrachtTest, GetallenGaanDoorDeGecontroleerdeOmzetting)
         const QByteArray sql = QString("SELECT %1 FROM Uitslagen").arg(geval.veld).toUtf8();
         LeesOpdracht rij(DE1::Hoofd(), sql.constData(), "Uitslagen");
         ASSERT_TRUE(rij.Volgende());
-        EXPECT_EQ(lezen([&] { return rij.Geheel(0); }), geval.geheel);
-        EXPECT_EQ(lezen([&] { return rij.Getal(0); }), geval.getal);
+        EXPECT_EQ(lezen([&] { return rij.Geheel(0); }), geval.geheel.toStdString());
+        EXPECT_EQ(lezen([&] { return rij.Getal(0); }), geval.getal.toStdString());
         // What Veldwaarde makes of the driver's value.
-        EXPECT_EQ(lezen([&] { return Veldwaarde::Geheel(rij.Waarde(0), "Uitslagen", geval.veld); }), geval.geheel);
-        EXPECT_EQ(lezen([&] { return Veldwaarde::Getal(rij.Waarde(0), "Uitslagen", geval.veld); }), geval.getal);
+        EXPECT_EQ(lezen([&] { return Veldwaarde::Geheel(rij.Waarde(0), "Uitslagen", geval.veld); }),
+                  geval.geheel.toStdString());
+        EXPECT_EQ(lezen([&] { return Veldwaarde::Getal(rij.Waarde(0), "Uitslagen", geval.veld); }),
+                  geval.getal.toStdString());
     }
 
     // A column given another name is checked as the field of that name.
