@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr int PerRonde = 18;
-constexpr int HeleSeizoen = 32767;  // the floor reads every round up to the highest there can be
 
 class Omgeving {
 public:
@@ -106,46 +106,50 @@ std::size_t Bouwen(const Omgeving& omgeving, std::optional<int> ronde, Sorteervo
 }
 
 // The floor: the program's one pass through SQLite's C API. The league's rows are read once in
-// the program's order, each member's best counted game is kept in memory, and HGames is emptied
-// and written row by row (with the member's sex looked up), all in one transaction; then the two
-// blocks are read in list order.
+// the program's order with the same statement (up to the round, or every round season-wide),
+// each counted game's values are checked against their fields' ranges, each member's best counted
+// game is kept in memory, and HGames is emptied and written row by row (with the member's sex
+// looked up), all in one transaction; then the two blocks are read in list order.
 class Vloer {
 public:
     Vloer(sqlite3* db, Sorteervolgorde volgorde) : db_(db), volgorde_(volgorde)
     {
-        std::string velden = "Seizoen, LeagueNummer, Speelronde";
+        std::string velden = "Speelronde";
         for (int i = 1; i <= Slots; ++i) {
             const std::string n = std::to_string(i);
             velden += ", SpelerNummer" + n + ", SpelerGame" + n + ", SpelerHcp" + n;
         }
-        const std::string orde = volgorde == Sorteervolgorde::Scratch ? "Game DESC, HCP ASC"
-                                                                       : "(Game + HCP) DESC, Game DESC";
-        lezen_ = Voorbereiden("SELECT " + velden +
-                              " FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND Speelronde >= 1 AND Speelronde <= ?3 "
-                              "ORDER BY Speelronde, TeamNummer, Game");
+        const std::string blokOrde = volgorde == Sorteervolgorde::Scratch ? "Game DESC, HCP ASC"
+                                                                           : "(Game + HCP) DESC, Game DESC";
+        const std::string uitslagen = "SELECT " + velden + " FROM Uitslagen WHERE LeagueNummer = ?1 AND Seizoen = ?2";
+        const std::string orde = " ORDER BY Speelronde, TeamNummer, Game";
+        totEnMet_ = Voorbereiden(uitslagen + " AND Speelronde >= 1 AND Speelronde <= ?3" + orde);
+        alle_ = Voorbereiden(uitslagen + orde);
         wissen_ = Voorbereiden("DELETE FROM HGames");
         geslacht_ = Voorbereiden("SELECT MV FROM Spelers WHERE SpelerNummer = ?1 LIMIT 1");
         schrijven_ = Voorbereiden("INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         blok_ = Voorbereiden("SELECT SpelerNummer, LeagueNummer, Speelronde, Game, HCP FROM HGames WHERE MV = ?1 "
-                             "ORDER BY " + orde + ", SpelerNummer, Speelronde");
+                             "ORDER BY " + blokOrde + ", SpelerNummer, Speelronde");
         begin_ = Voorbereiden("BEGIN");
         commit_ = Voorbereiden("COMMIT");
     }
 
     ~Vloer()
     {
-        for (sqlite3_stmt* s : {lezen_, wissen_, geslacht_, schrijven_, blok_, begin_, commit_})
+        for (sqlite3_stmt* s : {totEnMet_, alle_, wissen_, geslacht_, schrijven_, blok_, begin_, commit_})
             sqlite3_finalize(s);
     }
 
-    std::size_t Bouwen(int league, int seizoen, int ronde)
+    std::size_t Bouwen(int league, int seizoen, std::optional<int> ronde)
     {
         beste_.clear();
         plek_.clear();
+        lezen_ = ronde ? totEnMet_ : alle_;
         sqlite3_bind_int(lezen_, 1, league);
         sqlite3_bind_int(lezen_, 2, seizoen);
-        sqlite3_bind_int(lezen_, 3, ronde);
+        if (ronde)
+            sqlite3_bind_int(lezen_, 3, *ronde);
         while (sqlite3_step(lezen_) == SQLITE_ROW)
             for (int slot = 0; slot < Slots; ++slot)
                 Tellen(slot);
@@ -161,8 +165,8 @@ public:
             sqlite3_reset(geslacht_);
             sqlite3_bind_int(schrijven_, 1, game.speler);
             sqlite3_bind_text(schrijven_, 2, man ? "M" : "V", 1, SQLITE_STATIC);
-            sqlite3_bind_int(schrijven_, 3, game.seizoen);
-            sqlite3_bind_int(schrijven_, 4, game.league);
+            sqlite3_bind_int(schrijven_, 3, seizoen);
+            sqlite3_bind_int(schrijven_, 4, league);
             sqlite3_bind_int(schrijven_, 5, game.ronde);
             sqlite3_bind_int(schrijven_, 6, game.score);
             sqlite3_bind_int(schrijven_, 7, game.hcp);
@@ -189,7 +193,7 @@ private:
     static constexpr int Slots = 8;
 
     struct Game {
-        int speler, seizoen, league, ronde, score, hcp;
+        int speler, ronde, score, hcp;
     };
 
     // A whole number stored as an integer or as a text of digits; -1 otherwise.
@@ -213,17 +217,29 @@ private:
         }
     }
 
+    // The checks the program makes of a counted game: a member number of 32 bits, a handicap and a
+    // round of 16.
+    static void Binnen(sqlite3_int64 waarde, sqlite3_int64 min, sqlite3_int64 max)
+    {
+        if (waarde < min || waarde > max)
+            throw std::runtime_error("Een ongeldige waarde.");
+    }
+
     void Tellen(int slot)
     {
-        const int kolom = 3 + 3 * slot;
-        const int speler = sqlite3_column_int(lezen_, kolom);
+        const int kolom = 1 + 3 * slot;
+        const sqlite3_int64 speler = sqlite3_column_int64(lezen_, kolom);
         if (speler <= 0)
             return;
+        Binnen(speler, 1, INT32_MAX);
         const int score = Geheel(kolom + 1);
         if (score < 1 || score > 300 || sqlite3_column_type(lezen_, kolom + 2) == SQLITE_NULL)
             return;
-        const Game game{speler, sqlite3_column_int(lezen_, 0), sqlite3_column_int(lezen_, 1),
-                        sqlite3_column_int(lezen_, 2), score, sqlite3_column_int(lezen_, kolom + 2)};
+        const sqlite3_int64 hcp = sqlite3_column_int64(lezen_, kolom + 2);
+        const sqlite3_int64 ronde = sqlite3_column_int64(lezen_, 0);
+        Binnen(hcp, INT16_MIN, INT16_MAX);
+        Binnen(ronde, INT16_MIN, INT16_MAX);
+        const Game game{int(speler), int(ronde), score, int(hcp)};
         const auto [gevonden, nieuw] = plek_.try_emplace(speler, beste_.size());
         if (nieuw)
             beste_.push_back(game);
@@ -255,7 +271,9 @@ private:
     Sorteervolgorde volgorde_;
     std::vector<Game> beste_;
     std::unordered_map<int, std::size_t> plek_;
-    sqlite3_stmt* lezen_ = nullptr;
+    sqlite3_stmt* totEnMet_ = nullptr;
+    sqlite3_stmt* alle_ = nullptr;
+    sqlite3_stmt* lezen_ = nullptr;  // one of the two
     sqlite3_stmt* wissen_ = nullptr;
     sqlite3_stmt* geslacht_ = nullptr;
     sqlite3_stmt* schrijven_ = nullptr;
@@ -274,12 +292,12 @@ void Meten(benchmark::State& state, std::optional<int> ronde, Sorteervolgorde vo
 
     // The floor must give the very same lists.
     const std::vector<std::string> lijsten = Lijsten(volgorde);
-    Vloer(omgeving.Vloer(), volgorde).Bouwen(omgeving.league, omgeving.seizoen, ronde.value_or(HeleSeizoen));
+    Vloer(omgeving.Vloer(), volgorde).Bouwen(omgeving.league, omgeving.seizoen, ronde);
     if (Lijsten(volgorde) != lijsten)
         state.SkipWithError("The floor gives other lists");
 }
 
-void MetenVloer(benchmark::State& state, int ronde, Sorteervolgorde volgorde)
+void MetenVloer(benchmark::State& state, std::optional<int> ronde, Sorteervolgorde volgorde)
 {
     Omgeving& omgeving = Gedeeld();
     Vloer vloer(omgeving.Vloer(), volgorde);
@@ -294,7 +312,7 @@ void HoogsteGamesPerRondeVloer(benchmark::State& state) { MetenVloer(state, PerR
 void HoogsteGamesSeizoen(benchmark::State& state) { Meten(state, std::nullopt, Sorteervolgorde::InclusiefHandicap); }
 void HoogsteGamesSeizoenVloer(benchmark::State& state)
 {
-    MetenVloer(state, HeleSeizoen, Sorteervolgorde::InclusiefHandicap);
+    MetenVloer(state, std::nullopt, Sorteervolgorde::InclusiefHandicap);
 }
 
 }  // namespace

@@ -15,12 +15,6 @@ namespace Veldwaarde {
 
 namespace {
 
-Schema::Type TypeVan(const QString& tabel, const QString& veld)
-{
-    const Schema::Veld* gevonden = Schema::ZoekVeld(tabel, veld);
-    return gevonden ? gevonden->type : Schema::Type::Double;
-}
-
 bool IsLeeg(const QVariant& waarde)
 {
     return waarde.isNull() || (waarde.typeId() == QMetaType::QString && waarde.toString().isEmpty());
@@ -73,9 +67,9 @@ std::optional<int> AlsGeheel(const QVariant& waarde, const QString& tabel, const
     const std::optional<Gelezen> gelezen = Lezen(waarde);
     if (!gelezen)
         return std::nullopt;
-    const bool zestien = TypeVan(tabel, veld) == Schema::Type::Int16;
-    const qint64 min = zestien ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
-    const qint64 max = zestien ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    const Soort soort(tabel, veld);
+    const qint64 min = soort.min;
+    const qint64 max = soort.max;
     if (gelezen->geheel)
         return gelezen->getal >= min && gelezen->getal <= max ? std::optional(int(gelezen->getal)) : std::nullopt;
     const double reeel = gelezen->reeel;
@@ -85,6 +79,18 @@ std::optional<int> AlsGeheel(const QVariant& waarde, const QString& tabel, const
 }
 
 }  // namespace
+
+Soort::Soort(const QString& tabel, const QString& veld)
+{
+    const Schema::Veld* gevonden = Schema::ZoekVeld(tabel, veld);
+    const Schema::Type type = gevonden ? gevonden->type : Schema::Type::Double;
+    geheel = type == Schema::Type::Int16 || type == Schema::Type::Int32 || type == Schema::Type::Teller;
+    single = type == Schema::Type::Single;
+    // A field that holds no whole number still holds one of 32 bits where a whole number is asked.
+    const bool zestien = type == Schema::Type::Int16;
+    min = zestien ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    max = zestien ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+}
 
 std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
@@ -100,18 +106,14 @@ std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const 
 {
     if (IsLeeg(waarde))
         return std::nullopt;
-    const Schema::Type type = TypeVan(tabel, veld);
-    switch (type) {
-    case Schema::Type::Int16:
-    case Schema::Type::Int32:
-    case Schema::Type::Teller: return Geheel(waarde, tabel, veld);
-    default: break;
-    }
+    const Soort soort(tabel, veld);
+    if (soort.geheel)
+        return Geheel(waarde, tabel, veld);
     const std::optional<Gelezen> gelezen = Lezen(waarde);
     if (!gelezen)
         throw OngeldigeWaarde(waarde, veld, tabel);
     const double getal = gelezen->geheel ? double(gelezen->getal) : gelezen->reeel;
-    if (type == Schema::Type::Single && std::abs(getal) > std::numeric_limits<float>::max())
+    if (soort.single && std::abs(getal) > std::numeric_limits<float>::max())
         throw OngeldigeWaarde(waarde, veld, tabel);
     return getal;
 }

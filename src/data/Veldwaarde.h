@@ -22,6 +22,15 @@ public:
 // is NULL or holds an empty text holds no number. Throws OngeldigeWaarde.
 namespace Veldwaarde {
 
+// What a field can hold, looked up once for the many values of a column.
+struct Soort {
+    Soort(const QString& tabel, const QString& veld);
+    bool geheel = false;  // a whole number of 16 or 32 bits, or a counter
+    bool single = false;
+    qint64 min = 0;  // the whole numbers the field can hold
+    qint64 max = 0;
+};
+
 std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld);
 std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const QString& veld);
 

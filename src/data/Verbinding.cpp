@@ -1,6 +1,7 @@
 #include "data/Verbinding.h"
 
 #include "data/Schema.h"
+#include "data/Veldwaarde.h"
 #include "data/Wijzigingen.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -224,10 +227,16 @@ struct BewaardeLezing {
     quint64 gebruikt = 0;
 };
 
+struct BewaardeLeesOpdracht {
+    Statement stmt;
+    quint64 gebruikt = 0;
+};
+
 struct BewaardeOpdrachten {
     QPointer<QSqlDriver> driver;
     std::unordered_map<QString, Bewaard> opdrachten;
     std::unordered_map<QString, BewaardeLezing> lezingen;
+    std::unordered_map<std::string, BewaardeLeesOpdracht> leesOpdrachten;
     std::unordered_map<QString, BewaardeTabel> tabellen;
     Statement schemaVersie;  // asked before every run of a "*" statement
     quint64 teller = 0;
@@ -641,27 +650,55 @@ const QString* KleinGetal(const char* tekst, int bytes)
     return &teksten[getal];
 }
 
-}  // namespace
-
-QVariant Lezing::Waarde(int kolom) const
+// A column of the type SQLITE_TEXT. Plain ASCII, nearly every text, is taken over as it is; any
+// other through SQLite's UTF-16.
+QString TekstVan(sqlite3_stmt* stmt, int kolom)
 {
-    switch (sqlite3_column_type(stmt_, kolom)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt_, kolom));
-    case SQLITE_FLOAT: return sqlite3_column_double(stmt_, kolom);
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, kolom)), sqlite3_column_bytes(stmt_, kolom));
-    default: break;
-    }
-    // Plain ASCII, nearly every text, is taken over as it is; any other through SQLite's UTF-16.
-    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, kolom));
-    const int bytes = sqlite3_column_bytes(stmt_, kolom);
+    const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(stmt, kolom));
+    const int bytes = sqlite3_column_bytes(stmt, kolom);
     if (const QString* getal = KleinGetal(tekst, bytes))
         return *getal;
     if (std::all_of(tekst, tekst + bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return QString::fromLatin1(tekst ? tekst : "", bytes);
-    return QString(static_cast<const QChar*>(sqlite3_column_text16(stmt_, kolom)),
-                   sqlite3_column_bytes16(stmt_, kolom) / qsizetype(sizeof(QChar)));
+    return QString(static_cast<const QChar*>(sqlite3_column_text16(stmt, kolom)),
+                   sqlite3_column_bytes16(stmt, kolom) / qsizetype(sizeof(QChar)));
+}
+
+// The value as Qt's driver hands it over.
+QVariant WaardeVan(sqlite3_stmt* stmt, int kolom)
+{
+    switch (sqlite3_column_type(stmt, kolom)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(stmt, kolom));
+    case SQLITE_FLOAT: return sqlite3_column_double(stmt, kolom);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, kolom)), sqlite3_column_bytes(stmt, kolom));
+    default: return TekstVan(stmt, kolom);
+    }
+}
+
+// Binds a text as UTF-8 kept in utf8 until the next run. Nearly every text is plain ASCII,
+// which is its own UTF-8.
+int Utf8Binden(sqlite3_stmt* stmt, int plaats, QStringView tekst, std::string& utf8)
+{
+    utf8.resize(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (c >= 0x80) {
+            const QByteArray omgezet = tekst.toUtf8();
+            utf8.assign(omgezet.constData(), omgezet.size());
+            break;
+        }
+        utf8[i] = static_cast<char>(c);
+    }
+    return sqlite3_bind_text(stmt, plaats, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+QVariant Lezing::Waarde(int kolom) const
+{
+    return WaardeVan(stmt_, kolom);
 }
 
 qint64 Lezing::LaatsteRijId() const
@@ -672,8 +709,10 @@ qint64 Lezing::LaatsteRijId() const
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);
-    return it == Bewaarplaats().end() ? 0
-                                      : static_cast<int>(it->second.opdrachten.size() + it->second.lezingen.size());
+    if (it == Bewaarplaats().end())
+        return 0;
+    const BewaardeOpdrachten& bewaard = it->second;
+    return static_cast<int>(bewaard.opdrachten.size() + bewaard.lezingen.size() + bewaard.leesOpdrachten.size());
 }
 
 qint64 AantalWijzigingen(const QSqlDatabase& db)
@@ -706,19 +745,7 @@ void HerhaaldeOpdracht::Binden(int plaats, QStringView tekst)
 {
     if (plaats < 1 || plaats > static_cast<int>(teksten_.size()))
         throw DatabaseFout(QString("Parameter %1 bestaat niet.").arg(plaats));
-    // Nearly every text is plain ASCII, which is its own UTF-8.
-    std::string& utf8 = teksten_[plaats - 1];
-    utf8.resize(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t c = tekst[i].unicode();
-        if (c >= 0x80) {
-            const QByteArray omgezet = tekst.toUtf8();
-            utf8.assign(omgezet.constData(), omgezet.size());
-            break;
-        }
-        utf8[i] = static_cast<char>(c);
-    }
-    if (sqlite3_bind_text(stmt_, plaats, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+    if (Utf8Binden(stmt_, plaats, tekst, teksten_[plaats - 1]) != SQLITE_OK)
         Fout();
 }
 
@@ -761,6 +788,142 @@ void HerhaaldeOpdracht::ElkeRij(const std::function<void(qint64)>& verwerk)
     while (Stap())
         verwerk(sqlite3_column_int64(stmt_, 0));
     sqlite3_reset(stmt_);
+}
+
+struct LeesOpdracht::Kolom {
+    QString veld;
+    Veldwaarde::Soort soort;
+};
+
+LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QString& tabel)
+    : verbinding_(db.connectionName()), driver_(db.driver()), sql_(sql), tabel_(tabel), handle_(Handle(driver_))
+{
+    if (!handle_)
+        throw DatabaseFout("Geen SQLite-verbinding.");
+    if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
+        if (auto it = bewaard->leesOpdrachten.find(sql_); it != bewaard->leesOpdrachten.end()) {
+            stmt_ = it->second.stmt.release();
+            bewaard->leesOpdrachten.erase(it);
+        }
+    }
+    if (!stmt_) {
+        if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            Fout();
+        if (!stmt_)
+            throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query"));
+        if (!sqlite3_stmt_readonly(stmt_)) {
+            sqlite3_finalize(std::exchange(stmt_, nullptr));
+            throw DatabaseFout(QString("Een leesopdracht mag niets schrijven: %1").arg(QString::fromUtf8(sql)));
+        }
+    }
+    teksten_.resize(sqlite3_bind_parameter_count(stmt_));
+    for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
+        const QString veld = QString::fromUtf8(sqlite3_column_name(stmt_, i));
+        kolommen_.push_back(Kolom{veld, Veldwaarde::Soort(tabel_, veld)});
+    }
+}
+
+LeesOpdracht::~LeesOpdracht()
+{
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    Statement stmt(stmt_);
+    BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_);
+    if (!bewaard || bewaard->leesOpdrachten.contains(sql_))
+        return;
+    RuimteMaken(bewaard->leesOpdrachten);
+    bewaard->leesOpdrachten.emplace(sql_, BewaardeLeesOpdracht{std::move(stmt), ++bewaard->teller});
+}
+
+void LeesOpdracht::Fout()
+{
+    const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle_));
+    const int code = sqlite3_errcode(handle_);
+    if (stmt_)
+        sqlite3_reset(stmt_);
+    lopend_ = false;
+    throw DatabaseFout(tekst, code);
+}
+
+void LeesOpdracht::Opnieuw()
+{
+    if (std::exchange(lopend_, false))
+        sqlite3_reset(stmt_);
+}
+
+void LeesOpdracht::Binden(int plaats, qint64 getal)
+{
+    Opnieuw();
+    if (sqlite3_bind_int64(stmt_, plaats, getal) != SQLITE_OK)
+        Fout();
+}
+
+void LeesOpdracht::Binden(int plaats, QStringView tekst)
+{
+    Opnieuw();
+    if (plaats < 1 || plaats > static_cast<int>(teksten_.size()))
+        throw DatabaseFout(QString("Parameter %1 bestaat niet.").arg(plaats));
+    if (Utf8Binden(stmt_, plaats, tekst, teksten_[plaats - 1]) != SQLITE_OK)
+        Fout();
+}
+
+bool LeesOpdracht::Volgende()
+{
+    switch (sqlite3_step(stmt_)) {
+    case SQLITE_ROW: return lopend_ = true;
+    case SQLITE_DONE:
+        sqlite3_reset(stmt_);
+        return lopend_ = false;
+    default: Fout();
+    }
+}
+
+bool LeesOpdracht::IsNull(int kolom) const
+{
+    return sqlite3_column_type(stmt_, kolom) == SQLITE_NULL;
+}
+
+std::optional<int> LeesOpdracht::Geheel(int kolom) const
+{
+    // A whole number the field can hold, as nearly every one is, without a detour; anything else
+    // as Veldwaarde has it.
+    const Kolom& k = kolommen_.at(kolom);
+    if (sqlite3_column_type(stmt_, kolom) == SQLITE_INTEGER) {
+        const qint64 getal = sqlite3_column_int64(stmt_, kolom);
+        if (getal >= k.soort.min && getal <= k.soort.max)
+            return int(getal);
+    }
+    return Veldwaarde::Geheel(Waarde(kolom), tabel_, k.veld);
+}
+
+std::optional<double> LeesOpdracht::Getal(int kolom) const
+{
+    const Kolom& k = kolommen_.at(kolom);
+    if (k.soort.geheel)
+        return Geheel(kolom);
+    const int type = sqlite3_column_type(stmt_, kolom);
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const double getal = sqlite3_column_double(stmt_, kolom);
+        if (!k.soort.single || std::abs(getal) <= std::numeric_limits<float>::max())
+            return getal;
+    }
+    return Veldwaarde::Getal(Waarde(kolom), tabel_, k.veld);
+}
+
+QString LeesOpdracht::Tekst(int kolom) const
+{
+    switch (sqlite3_column_type(stmt_, kolom)) {
+    case SQLITE_TEXT: return TekstVan(stmt_, kolom);
+    case SQLITE_NULL: return QString();
+    default: return WaardeVan(stmt_, kolom).toString();
+    }
+}
+
+QVariant LeesOpdracht::Waarde(int kolom) const
+{
+    return WaardeVan(stmt_, kolom);
 }
 
 QString LikeLetterlijk(const QString& tekst)

@@ -179,6 +179,65 @@ private:
     std::vector<std::string> teksten_;  // the UTF-8 of the bound texts, kept until the next run
 };
 
+// A read that writes nothing, straight on SQLite, for the reads the program runs often (a list's
+// rows, a lookup per member): its statement is prepared once per connection and kept there by its
+// text, taken while this object lives and handed back when it goes, so the next read of the same
+// text only binds and steps. A value is read by its column's place as the caller needs it; a
+// number goes through Veldwaarde's checked conversion, against the field of `tabel` that the
+// column is named after (a column "AS" a name is checked as that field), and throws
+// OngeldigeWaarde. A statement that could write is refused. Name the columns (no "*").
+//
+//     Verbinding::LeesOpdracht rij(db, "SELECT SpelerNummer, SpelerHcp1 FROM Uitslagen "
+//                                      "WHERE Seizoen = ? AND Speelronde = ?", "Uitslagen");
+//     rij.Binden(1, seizoen);
+//     rij.Binden(2, ronde);
+//     while (rij.Volgende())
+//         Tellen(rij.Geheel(0).value_or(0), rij.Geheel(1));
+//
+// Binding anew starts the read again with the new values. The statement holds no lock once
+// Volgende() gave false or the object is gone. Throws DatabaseFout.
+class LeesOpdracht {
+public:
+    LeesOpdracht(const QSqlDatabase& db, const char* sql, const QString& tabel);
+    ~LeesOpdracht();
+    LeesOpdracht(const LeesOpdracht&) = delete;
+    LeesOpdracht& operator=(const LeesOpdracht&) = delete;
+
+    // The parameters, counting from 1. A text is bound as it is, an empty one as '' (never Null).
+    void Binden(int plaats, qint64 getal);
+    void Binden(int plaats, QStringView tekst);
+
+    // Makes the next row current; false after the last one, after which the next call reads the
+    // rows again.
+    bool Volgende();
+
+    // Of the current row, columns counting from 0:
+    bool IsNull(int kolom) const;
+    // The number as Veldwaarde::Geheel and Veldwaarde::Getal give it: nothing for Null or an
+    // empty text.
+    std::optional<int> Geheel(int kolom) const;
+    std::optional<double> Getal(int kolom) const;
+    // A text as stored (a null text for Null; a number as the driver writes it).
+    QString Tekst(int kolom) const;
+    // The value as Qt's driver hands it over, for a check written on QVariant.
+    QVariant Waarde(int kolom) const;
+
+private:
+    struct Kolom;
+    void Opnieuw();
+    [[noreturn]] void Fout();
+
+    QString verbinding_;
+    QPointer<QSqlDriver> driver_;
+    std::string sql_;
+    QString tabel_;
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<Kolom> kolommen_;
+    std::vector<std::string> teksten_;  // the UTF-8 of the bound texts
+    bool lopend_ = false;               // stepped and not yet reset
+};
+
 // How many statements a connection keeps; the one used longest ago makes room for a new one.
 inline constexpr int MaxBewaardeOpdrachten = 64;
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam);

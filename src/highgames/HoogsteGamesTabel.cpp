@@ -8,7 +8,7 @@
 #include "platform/Getallen.h"
 
 #include <QHash>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <limits>
 #include <vector>
 
@@ -18,21 +18,40 @@ namespace {
 
 constexpr int Slots = 8;
 
-// Columns of the read: the round's key, then per slot the member, the score and the handicap.
-constexpr int SeizoenKolom = 0;
-constexpr int LeagueKolom = 1;
-constexpr int RondeKolom = 2;
-constexpr int EersteSlotKolom = 3;
+// Columns of the read: the round, then per slot the member, the score and the handicap. The
+// league and season are the ones asked for.
+constexpr int RondeKolom = 0;
+constexpr int EersteSlotKolom = 1;
 
-QString UitslagenSelect(bool totEnMetRonde)
+const char* UitslagenSelect(bool totEnMetRonde)
 {
-    QStringList velden{"Seizoen", "LeagueNummer", "Speelronde"};
-    for (int i = 1; i <= Slots; ++i)
-        velden << "SpelerNummer" + QString::number(i) << "SpelerGame" + QString::number(i)
-               << "SpelerHcp" + QString::number(i);
-    // A fixed order, so that of two equal games it is always the earlier one that stays.
-    return "SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ?" +
-           (totEnMetRonde ? " AND Speelronde >= 1 AND Speelronde <= ?" : "") + " ORDER BY Speelronde, TeamNummer, Game";
+    static const auto maken = [](bool totEnMet) {
+        QStringList velden{"Speelronde"};
+        for (int i = 1; i <= Slots; ++i)
+            velden << "SpelerNummer" + QString::number(i) << "SpelerGame" + QString::number(i)
+                   << "SpelerHcp" + QString::number(i);
+        // A fixed order, so that of two equal games it is always the earlier one that stays.
+        return ("SELECT " + velden.join(", ") + " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ?" +
+                (totEnMet ? " AND Speelronde >= 1 AND Speelronde <= ?" : "") + " ORDER BY Speelronde, TeamNummer, Game")
+            .toUtf8();
+    };
+    static const QByteArray tot = maken(true);
+    static const QByteArray alle = maken(false);
+    return totEnMetRonde ? tot.constData() : alle.constData();
+}
+
+// A text of nothing but digits, as nearly every stored score is: its value without a detour.
+std::optional<int> Cijfers(const QString& tekst)
+{
+    if (tekst.isEmpty() || tekst.size() > 9)
+        return std::nullopt;
+    int getal = 0;
+    for (const QChar c : tekst) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        getal = getal * 10 + (c.unicode() - u'0');
+    }
+    return getal;
 }
 
 // The value of a stored field that holds a number: a numeric value, or a text that reads as
@@ -49,6 +68,8 @@ std::optional<double> Getal(const QVariant& veld)
     case QMetaType::Double:
         return veld.toDouble();
     case QMetaType::QString:
+        if (const std::optional<int> getal = Cijfers(*static_cast<const QString*>(veld.constData())))
+            return *getal;
         if (Getallen::IsGetal(veld.toString()))
             return Getallen::TekstNaarGetal(veld.toString());
         return std::nullopt;
@@ -64,8 +85,6 @@ std::optional<double> Getal(const QVariant& veld)
 
 struct Game {
     int spelerNummer = 0;
-    int seizoen = 0;
-    int leagueNummer = 0;
     int speelronde = 0;
     int game = 0;
     int hcp = 0;
@@ -78,20 +97,19 @@ struct Game {
 
 // The counted game of a slot: a member number above 0, a score from 1 to 300 and a handicap
 // that both hold a number. A blind score ("B" and the score) holds no number.
-std::optional<Game> GeteldeGame(const QSqlQuery& rij, int slot)
+std::optional<Game> GeteldeGame(const Verbinding::LeesOpdracht& rij, int slot)
 {
     const int kolom = EersteSlotKolom + 3 * (slot - 1);
-    const QString nr = QString::number(slot);
 
-    const QVariant nummerVeld = rij.value(kolom);
+    const QVariant nummerVeld = rij.Waarde(kolom);
     const qlonglong spelerNummer = nummerVeld.toLongLong();
     if (spelerNummer <= 0)
         return std::nullopt;
     if (spelerNummer > std::numeric_limits<int>::max())
-        Ongeldig(nummerVeld, "SpelerNummer" + nr);
+        Ongeldig(nummerVeld, "SpelerNummer" + QString::number(slot));
 
-    const std::optional<double> score = Getal(rij.value(kolom + 1));
-    const QVariant hcpVeld = rij.value(kolom + 2);
+    const std::optional<double> score = Getal(rij.Waarde(kolom + 1));
+    const QVariant hcpVeld = rij.Waarde(kolom + 2);
     const std::optional<double> hcp = Getal(hcpVeld);
     if (!score || !hcp)
         return std::nullopt;
@@ -99,32 +117,40 @@ std::optional<Game> GeteldeGame(const QSqlQuery& rij, int slot)
     if (game <= 0 || game > HoogsteScore)
         return std::nullopt;
     if (*hcp < std::numeric_limits<qint16>::min() || *hcp > std::numeric_limits<qint16>::max())
-        Ongeldig(hcpVeld, "SpelerHcp" + nr);
+        Ongeldig(hcpVeld, "SpelerHcp" + QString::number(slot));
 
     Game gelezen;
     gelezen.spelerNummer = static_cast<int>(spelerNummer);
-    gelezen.seizoen = rij.value(SeizoenKolom).toInt();
-    gelezen.leagueNummer = rij.value(LeagueKolom).toInt();
-    gelezen.speelronde = Veldwaarde::Geheel(rij.value(RondeKolom), "Uitslagen", "Speelronde").value_or(0);
+    gelezen.speelronde = rij.Geheel(RondeKolom).value_or(0);
     gelezen.game = game;
     gelezen.hcp = Getallen::AfrondenNaarInt(*hcp);
     return gelezen;
+}
+
+// The sex a member is listed under. It compares without case, as every stored text; a member
+// whom Spelers does not know is listed among the women.
+QString MV(Verbinding::LeesOpdracht& geslacht, int spelerNummer)
+{
+    geslacht.Binden(1, spelerNummer);
+    const bool man = geslacht.Volgende() && geslacht.Tekst(0).compare(u"M", Qt::CaseInsensitive) == 0;
+    return man ? QStringLiteral("M") : QStringLiteral("V");
 }
 
 }  // namespace
 
 void Vullen(int leagueNummer, int seizoen, std::optional<int> totEnMetRonde, Sorteervolgorde volgorde)
 {
+    const QSqlDatabase db = DE1::Hoofd();
     // Each member's best game, in the order the members were met.
     std::vector<Game> beste;
     QHash<int, std::size_t> plek;
     {
-        QVariantList parameters{leagueNummer, seizoen};
+        Verbinding::LeesOpdracht rij(db, UitslagenSelect(totEnMetRonde.has_value()), "Uitslagen");
+        rij.Binden(1, leagueNummer);
+        rij.Binden(2, seizoen);
         if (totEnMetRonde)
-            parameters << *totEnMetRonde;
-        Verbinding::Opdracht lezen(DE1::Hoofd(), UitslagenSelect(totEnMetRonde.has_value()), parameters);
-        QSqlQuery& rij = lezen.Query();
-        while (rij.next()) {
+            rij.Binden(3, *totEnMetRonde);
+        while (rij.Volgende()) {
             for (int slot = 1; slot <= Slots; ++slot) {
                 const std::optional<Game> game = GeteldeGame(rij, slot);
                 if (!game)
@@ -140,18 +166,23 @@ void Vullen(int leagueNummer, int seizoen, std::optional<int> totEnMetRonde, Sor
         }
     }
 
-    Transactie transactie(DE1::Hoofd());
-    DE1::OpdrachtUitvoeren("comQuery", "DELETE FROM HGames");
-    for (const Game& game : beste) {
-        // The sex compares without case, as every stored text; a member whom Spelers does not
-        // know is listed among the women.
-        const bool man = Mod1::GeslachtBijSpelerNummer(game.spelerNummer).compare(u"M", Qt::CaseInsensitive) == 0;
-        const QString mv = man ? "M" : "V";
-        Verbinding::Uitvoeren(DE1::Hoofd(),
-                              "INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                              {game.spelerNummer, mv, game.seizoen, game.leagueNummer, game.speelronde, game.game,
-                               game.hcp});
+    Transactie transactie(db);
+    Verbinding::Uitvoeren(db, "DELETE FROM HGames");
+    {
+        Verbinding::LeesOpdracht geslacht(db, "SELECT MV FROM Spelers WHERE SpelerNummer = ? LIMIT 1", "Spelers");
+        Verbinding::HerhaaldeOpdracht schrijven(
+            db, "INSERT INTO HGames (SpelerNummer, MV, Seizoen, LeagueNummer, Speelronde, Game, HCP) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (const Game& game : beste) {
+            schrijven.Binden(1, game.spelerNummer);
+            schrijven.Binden(2, MV(geslacht, game.spelerNummer));
+            schrijven.Binden(3, seizoen);
+            schrijven.Binden(4, leagueNummer);
+            schrijven.Binden(5, game.speelronde);
+            schrijven.Binden(6, game.game);
+            schrijven.Binden(7, game.hcp);
+            schrijven.Uitvoeren();
+        }
     }
     transactie.Bevestigen();
 }
@@ -176,25 +207,28 @@ QString Weergave(const QVariant& veld)
 
 Speelrondes SpeelrondeRegels()
 {
+    const QSqlDatabase db = DE1::Hoofd();
     QHash<int, QVariant> data;
     {
-        Verbinding::Opdracht schema(DE1::Hoofd(),
-                                    "SELECT Speelronde, Datum FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ?",
-                                    {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-        while (schema.Query().next()) {
-            const std::optional<int> ronde = Ronde(schema.Query().value(0), "BaanSchemas");
+        Verbinding::LeesOpdracht schema(
+            db, "SELECT Speelronde, Datum FROM BaanSchemas WHERE LeagueNummer = ? AND Seizoen = ?", "BaanSchemas");
+        schema.Binden(1, Mod1::WerkLeagueNummer);
+        schema.Binden(2, Mod1::WerkSeizoen);
+        while (schema.Volgende()) {
+            const std::optional<int> ronde = Ronde(schema.Waarde(0), "BaanSchemas");
             if (ronde && !data.contains(*ronde))
-                data.insert(*ronde, schema.Query().value(1));
+                data.insert(*ronde, schema.Waarde(1));
         }
     }
 
     Speelrondes rondes;
-    Verbinding::Opdracht uitslagen(DE1::Hoofd(),
-                                   "SELECT DISTINCT Speelronde FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? "
-                                   "ORDER BY Speelronde",
-                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    while (uitslagen.Query().next()) {
-        const QVariant veld = uitslagen.Query().value(0);
+    Verbinding::LeesOpdracht uitslagen(
+        db, "SELECT DISTINCT Speelronde FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? ORDER BY Speelronde",
+        "Uitslagen");
+    uitslagen.Binden(1, Mod1::WerkLeagueNummer);
+    uitslagen.Binden(2, Mod1::WerkSeizoen);
+    while (uitslagen.Volgende()) {
+        const QVariant veld = uitslagen.Waarde(0);
         const std::optional<int> ronde = Ronde(veld, "Uitslagen");
         if (!ronde) {
             rondes.weggelaten << Weergave(veld);

@@ -6,7 +6,6 @@
 #include "platform/Getallen.h"
 #include "platform/Tekenvlak.h"
 
-#include <QSqlQuery>
 #include <array>
 
 namespace HoogsteGamesVerslag {
@@ -221,21 +220,21 @@ int Sorteerwaarde(const HoogsteGamesRegel& regel, Sorteervolgorde volgorde)
 
 std::vector<HoogsteGamesRegel> Blok(const QString& mv, Sorteervolgorde volgorde)
 {
-    const QString orde = volgorde == Sorteervolgorde::InclusiefHandicap ? "(Game + HCP) DESC, Game DESC"
-                                                                         : "Game DESC, HCP ASC";
-    Verbinding::Opdracht blok(DE1::Hoofd(),
-                              "SELECT SpelerNummer, LeagueNummer, Speelronde, Game, HCP FROM HGames WHERE MV = ? "
-                              "ORDER BY " + orde + ", SpelerNummer, Speelronde",
-                              {mv});
+    const char* sql = volgorde == Sorteervolgorde::InclusiefHandicap
+                          ? "SELECT SpelerNummer, LeagueNummer, Speelronde, Game, HCP FROM HGames WHERE MV = ? "
+                            "ORDER BY (Game + HCP) DESC, Game DESC, SpelerNummer, Speelronde"
+                          : "SELECT SpelerNummer, LeagueNummer, Speelronde, Game, HCP FROM HGames WHERE MV = ? "
+                            "ORDER BY Game DESC, HCP ASC, SpelerNummer, Speelronde";
+    Verbinding::LeesOpdracht rij(DE1::Hoofd(), sql, "HGames");
+    rij.Binden(1, mv);
     std::vector<HoogsteGamesRegel> regels;
-    QSqlQuery& rij = blok.Query();
-    while (rij.next()) {
+    while (rij.Volgende()) {
         HoogsteGamesRegel regel;
-        regel.spelerNummer = rij.value(0).toInt();
-        regel.leagueNummer = rij.value(1).toInt();
-        regel.speelronde = rij.value(2).toInt();
-        regel.game = rij.value(3).toInt();
-        regel.hcp = rij.value(4).toInt();
+        regel.spelerNummer = rij.Geheel(0).value_or(0);
+        regel.leagueNummer = rij.Geheel(1).value_or(0);
+        regel.speelronde = rij.Geheel(2).value_or(0);
+        regel.game = rij.Geheel(3).value_or(0);
+        regel.hcp = rij.Geheel(4).value_or(0);
         regels.push_back(regel);
     }
     PlaatsenToekennen(regels, volgorde);

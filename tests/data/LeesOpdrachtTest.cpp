@@ -1,0 +1,186 @@
+#include "TestOmgeving.h"
+
+#include "data/Veldwaarde.h"
+
+
+using Verbinding::LeesOpdracht;
+
+class LeesOpdrachtTest : public TestOmgeving {
+protected:
+    int Bewaard() { return Verbinding::AantalBewaardeOpdrachten(DE1::Connection1); }
+};
+
+TEST_F(LeesOpdrachtTest, LeestDeRijenVanDeGebondenWaardenEnBegintOpnieuwBijNieuweWaarden)
+{
+    SpelerToevoegen(1, "Ömer", "Çelik", 0, "M");
+    SpelerToevoegen(2, "Eva", "Çelik", 0, "V");
+    SpelerToevoegen(3, "Piet", "Jansen");
+    Sql("UPDATE Spelers SET NBFNummer = NULL WHERE SpelerNummer = 2");
+
+    LeesOpdracht rij(DE1::Hoofd(), "SELECT SpelerNummer, VoorNaam, NBFNummer FROM Spelers "
+                                   "WHERE Naam = ? AND SpelerNummer >= ? ORDER BY SpelerNummer",
+                     "Spelers");
+    rij.Binden(1, u"çelik");  // texts compare without case, also beyond ASCII
+    rij.Binden(2, 1);
+    ASSERT_TRUE(rij.Volgende());
+    EXPECT_EQ(rij.Geheel(0), 1);
+    EXPECT_EQ(rij.Tekst(1), "Ömer");
+    EXPECT_EQ(rij.Tekst(0), "1");
+    EXPECT_FALSE(rij.IsNull(2));
+    EXPECT_EQ(rij.Getal(2), 0.0);
+    ASSERT_TRUE(rij.Volgende());
+    EXPECT_EQ(rij.Geheel(0), 2);
+    EXPECT_TRUE(rij.IsNull(2));
+    EXPECT_EQ(rij.Geheel(2), std::nullopt);
+    EXPECT_TRUE(rij.Tekst(2).isNull());
+    EXPECT_FALSE(rij.Volgende());
+
+    // After the last row the same values read the rows again; new values midway start anew.
+    ASSERT_TRUE(rij.Volgende());
+    EXPECT_EQ(rij.Geheel(0), 1);
+    rij.Binden(2, 2);
+    ASSERT_TRUE(rij.Volgende());
+    EXPECT_EQ(rij.Geheel(0), 2);
+    rij.Binden(1, u"Jansen");
+    rij.Binden(2, 0);
+    ASSERT_TRUE(rij.Volgende());
+    EXPECT_EQ(rij.Tekst(1), "Piet");
+    EXPECT_FALSE(rij.Volgende());
+}
+
+// Every stored form of a number reads as Veldwaarde reads the value the driver hands over: the
+// same number, nothing, or the same refusal naming the field.
+TEST_F(LeesOpdrachtTest, GetallenGaanDoorDeGecontroleerdeOmzetting)
+{
+    const auto ongeldig = [](const char* waarde, const char* veld) {
+        return QString("De waarde %1 in het veld %2 van tabel Uitslagen is ongeldig.").arg(waarde, veld);
+    };
+    const struct {
+        const char* veld;
+        QVariant opgeslagen;
+        QString geheel;  // the number, "(niets)" or the refusal
+        QString getal;
+    } gevallen[] = {
+        {"SpelerHcp1", 300, "300", "300"},
+        {"SpelerHcp1", -32768, "-32768", "-32768"},
+        {"SpelerHcp1", 40000, ongeldig("40000", "SpelerHcp1"), ongeldig("40000", "SpelerHcp1")},
+        {"SpelerHcp1", -32769, ongeldig("-32769", "SpelerHcp1"), ongeldig("-32769", "SpelerHcp1")},
+        {"SpelerHcp1", 12.5, ongeldig("12.5", "SpelerHcp1"), ongeldig("12.5", "SpelerHcp1")},
+        {"SpelerHcp1", "abc", ongeldig("abc", "SpelerHcp1"), ongeldig("abc", "SpelerHcp1")},
+        {"SpelerHcp1", "", "(niets)", "(niets)"},
+        {"SpelerHcp1", QVariant(), "(niets)", "(niets)"},
+        {"SpelerNummer1", 40000, "40000", "40000"},
+        {"SpelerNummer1", qlonglong(1) << 31, ongeldig("2147483648", "SpelerNummer1"),
+         ongeldig("2147483648", "SpelerNummer1")},
+        {"SpelerGame1", "180", "180", "180"},  // a number kept as text
+        {"SpelerGame1", "B180", ongeldig("B180", "SpelerGame1"), ongeldig("B180", "SpelerGame1")},
+        {"SpelerPunten1", 2.5, ongeldig("2.5", "SpelerPunten1"), "2.5"},
+        {"SpelerPunten1", 3, "3", "3"},
+        {"SpelerPunten1", 1e39, ongeldig("1e+39", "SpelerPunten1"), ongeldig("1e+39", "SpelerPunten1")},
+    };
+    const auto lezen = [](const auto& lees) {
+        try {
+            const auto waarde = lees();
+            return (waarde ? QString::number(*waarde) : QString("(niets)")).toStdString();
+        } catch (const OngeldigeWaarde& fout) {
+            return fout.Tekst().toStdString();
+        }
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.veld) + " " + geval.opgeslagen.toString().toStdString());
+        Sql("DELETE FROM Uitslagen");
+        Sql(QString("INSERT INTO Uitslagen (%1) VALUES (?)").arg(geval.veld), {geval.opgeslagen});
+        const QByteArray sql = QString("SELECT %1 FROM Uitslagen").arg(geval.veld).toUtf8();
+        LeesOpdracht rij(DE1::Hoofd(), sql.constData(), "Uitslagen");
+        ASSERT_TRUE(rij.Volgende());
+        EXPECT_EQ(lezen([&] { return rij.Geheel(0); }), geval.geheel.toStdString());
+        EXPECT_EQ(lezen([&] { return rij.Getal(0); }), geval.getal.toStdString());
+        // What Veldwaarde makes of the driver's value.
+        EXPECT_EQ(lezen([&] { return Veldwaarde::Geheel(rij.Waarde(0), "Uitslagen", geval.veld); }),
+                  geval.geheel.toStdString());
+        EXPECT_EQ(lezen([&] { return Veldwaarde::Getal(rij.Waarde(0), "Uitslagen", geval.veld); }),
+                  geval.getal.toStdString());
+    }
+
+    // A column given another name is checked as the field of that name.
+    Sql("DELETE FROM Uitslagen");
+    Sql("INSERT INTO Uitslagen (SpelerNummer1) VALUES (40000)");
+    LeesOpdracht alias(DE1::Hoofd(), "SELECT SpelerNummer1, SpelerNummer1 AS SpelerHcp1 FROM Uitslagen", "Uitslagen");
+    ASSERT_TRUE(alias.Volgende());
+    EXPECT_EQ(alias.Geheel(0), 40000);
+    try {
+        alias.Geheel(1);
+        ADD_FAILURE() << "geen fout";
+    } catch (const OngeldigeWaarde& fout) {
+        EXPECT_EQ(fout.Tekst(), "De waarde 40000 in het veld SpelerHcp1 van tabel Uitslagen is ongeldig.");
+    }
+}
+
+// Prepared once per connection and kept; while it is not being read it holds no lock on the file.
+TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
+{
+    const char* sql = "SELECT SpelerNummer FROM Spelers ORDER BY SpelerNummer";
+    SpelerToevoegen(1, "Piet", "Jansen");
+    SpelerToevoegen(2, "Klaas", "Bakker");
+    const int voor = Bewaard();
+    const auto tweede = [&] {
+        QSqlDatabase db = Verbinding::Openen("LeesOpdrachtTest", Mod1::DataPad("Vendrix.mdb"));
+        KortWachten kort(db, 0);
+        Verbinding::Uitvoeren(db, "UPDATE Spelers SET Plaats = 'Breda'");
+    };
+    {
+        LeesOpdracht buiten(DE1::Hoofd(), sql, "Spelers");
+        ASSERT_TRUE(buiten.Volgende());
+        EXPECT_THROW(tweede(), DatabaseFout);  // a read in progress holds the file
+        {
+            // The same text while it is being read: a statement of its own.
+            LeesOpdracht binnen(DE1::Hoofd(), sql, "Spelers");
+            int rijen = 0;
+            while (binnen.Volgende())
+                ++rijen;
+            EXPECT_EQ(rijen, 2);
+        }
+        ASSERT_TRUE(buiten.Volgende());
+        EXPECT_EQ(buiten.Geheel(0), 2);
+    }
+    EXPECT_EQ(Bewaard(), voor + 1);
+    {
+        LeesOpdracht weer(DE1::Hoofd(), sql, "Spelers");
+        ASSERT_TRUE(weer.Volgende());  // left in the middle of its rows
+        EXPECT_EQ(Bewaard(), voor);    // taken out while it runs
+    }
+    EXPECT_EQ(Bewaard(), voor + 1);
+    EXPECT_NO_THROW(tweede());
+    {
+        // A statement that was at its end holds no lock either.
+        LeesOpdracht eind(DE1::Hoofd(), sql, "Spelers");
+        while (eind.Volgende()) {
+        }
+        EXPECT_NO_THROW(tweede());
+    }
+    Verbinding::Sluiten("LeesOpdrachtTest");
+}
+
+TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
+{
+    SpelerToevoegen(1, "Piet", "Jansen");
+    const struct {
+        const char* sql;
+        const char* fout;
+    } gevallen[] = {
+        {"DELETE FROM Spelers", "Een leesopdracht mag niets schrijven: DELETE FROM Spelers"},
+        {"UPDATE Spelers SET Naam = 'x' RETURNING SpelerNummer",
+         "Een leesopdracht mag niets schrijven: UPDATE Spelers SET Naam = 'x' RETURNING SpelerNummer"},
+        {"SELECT Niets FROM Spelers", "no such column: Niets"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.sql);
+        try {
+            LeesOpdracht opdracht(DE1::Hoofd(), geval.sql, "Spelers");
+            ADD_FAILURE() << "geen fout";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.Tekst(), geval.fout);
+        }
+    }
+    EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString(), "1Jansen");
+}
