@@ -1,15 +1,21 @@
 #include "TestOmgeving.h"
 
+#include "lanes/PelkoInlezer.h"
+#include "lanes/PelkoUitslag.h"
 #include "lanes/QubicaUitslagenOpslag.h"
 #include "platform/GridModel.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
 #include "standings/Standen.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -94,6 +100,39 @@ const Wedstrijd InvallerVerwijderd{10, 20, {Eigen10, Extra10}, {Eigen20}};
 const Wedstrijd TweeRijen{10, 20, {Eigen10, Bowlt, NogEens}, {Eigen20}};
 const Wedstrijd Banen30{30, 40, {Eigen30, Hcp15Voor30}, {Eigen40}, true};
 
+// For the result files of the lanes: member 5001 bowls one game for team 10 on the form.
+const Rij Een5001{5001, 5001, 8, {170, Leeg, Leeg}};
+const Rij Een5001Anders{5001, 5001, 8, {210, Leeg, Leeg}};
+const Rij BowltAnders{1001, 1001, 10, {200, 210, 220}};
+const Wedstrijd Met5001{10, 20, {Eigen10, Een5001}, {Eigen20}};
+const Wedstrijd Met5001Anders{10, 20, {Eigen10, Een5001Anders}, {Eigen20}};
+const Wedstrijd LinksBowltAnders{10, 20, {Eigen10, BowltAnders}, {Eigen20, Afwezig}};
+
+// The result file of one team and game of round 1; a slot without a member leaves the stored
+// one as it is.
+PelkoUitslag::Record Bestand(int team, int game, const QList<PelkoUitslag::Slot>& plaatsen)
+{
+    PelkoUitslag::Record record{4, 1, team, game, {}};
+    for (int i = 0; i < plaatsen.size(); ++i)
+        record.spelers[i] = plaatsen.at(i);
+    return record;
+}
+
+// The record as the lanes write it: fixed-width digits, a blind score marked "   1".
+QByteArray RecordTekst(const PelkoUitslag::Record& record)
+{
+    const auto Cijfers = [](int getal, int breedte) { return QByteArray::number(getal).rightJustified(breedte, '0'); };
+    QByteArray tekst = Cijfers(record.leagueNummer, 3) + Cijfers(record.speelronde, 3) +
+                       Cijfers(record.teamNummer, 4) + Cijfers(record.game, 2);
+    for (const PelkoUitslag::Slot& slot : record.spelers)
+        tekst += Cijfers(slot.spelerNummer, 5) + Cijfers(slot.score, 3) + Cijfers(slot.handicap, 2) +
+                 Cijfers(slot.tegenstander, 5) + (slot.blind ? "   1" : "    ");
+    return tekst + "\r\n";
+}
+
+// A match typed on the form or read with the three files, or a result file of the lanes.
+using Stap = std::variant<Wedstrijd, PelkoUitslag::Record>;
+
 }  // namespace
 
 class InvallerOpslagTest : public TestOmgeving {
@@ -107,7 +146,8 @@ protected:
             "HcpProcentVan, HcpMax) VALUES (2012, 4, 'Woensdag', 2, 3, 50, 200, 80)");
         for (const auto& [nummer, naam] : {std::pair{1001, "Invaller"}, std::pair{1002, "Tien"}, std::pair{1003, "Extra"},
                                            std::pair{1009, "Vervanger"}, std::pair{2002, "Twintig"},
-                                           std::pair{3003, "Dertig"}, std::pair{4004, "Veertig"}})
+                                           std::pair{3003, "Dertig"}, std::pair{4004, "Veertig"},
+                                           std::pair{5001, "Vijftig"}})
             SpelerToevoegen(nummer, "Jan", naam);
         for (const auto& [team, eigen, invaller] :
              {std::tuple{10, 1002, 1001}, std::tuple{20, 2002, 1001}, std::tuple{30, 3003, 1001}, std::tuple{40, 4004, 0}})
@@ -168,8 +208,9 @@ protected:
         QubicaUitslagenOpslag::Opslaan(import, 4, 2012);
     }
 
-    // What the round's stored results hold per member: games with a score, their pins and points
-    // and the handicap stored with them, a team without his pins left out.
+    // What the round's stored results hold per member: games 1 to 3 with a score, their pins and
+    // points and the handicap stored with his last game for the highest team he has pins for, a
+    // team without his pins left out.
     std::map<int, std::string> UitDeUitslagen()
     {
         struct Deel {
@@ -177,7 +218,8 @@ protected:
             double punten = 0;
         };
         std::map<std::pair<int, int>, Deel> perTeam;
-        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1");
+        auto rs = DE1::PrivaatOpenen(
+            "SELECT * FROM Uitslagen WHERE Speelronde = 1 AND Game BETWEEN 1 AND 3 ORDER BY TeamNummer, Game, rowid");
         for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
             for (int slot = 1; slot <= 8; ++slot) {
                 const QString nr = QString::number(slot);
@@ -226,6 +268,84 @@ protected:
         }
         return rijen;
     }
+
+    // The members named in the round's stored game rows 1 to 3 of the team (game: that row only).
+    QSet<int> GenoemdIn(int team, std::optional<int> game = std::nullopt)
+    {
+        auto rs = game ? DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = ? AND "
+                                            "Game = ?",
+                                            {team, *game})
+                       : DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = ? AND "
+                                            "Game BETWEEN 1 AND 3",
+                                            {team});
+        QSet<int> spelers;
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+            for (int slot = 1; slot <= 8; ++slot)
+                if (const int speler = rs->Veld("SpelerNummer" + QString::number(slot)).toInt(); speler > 0)
+                    spelers << speler;
+        return spelers;
+    }
+
+    // The round's TeamTotalen rows, in key order.
+    std::vector<std::string> TeamRijen(const QString& waar = "1")
+    {
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM TeamTotalen WHERE Speelronde = 1 AND " + waar +
+                                     " ORDER BY TeamNummer, rowid");
+        std::vector<std::string> rijen;
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            QStringList velden;
+            for (const char* veld : {"TeamNummer", "AantalGames", "Pinfall", "Punten", "AantalGamesTotaal",
+                                     "PinfallTotaal", "PuntenTotaal"})
+                velden << rs->Veld(veld).toString();
+            rijen.push_back(velden.join(' ').toStdString());
+        }
+        return rijen;
+    }
+
+    // The round as stored, for a failure message: the game rows' filled slots (member/score/hcp/
+    // points) and the round rows of members and teams.
+    std::string RondeInhoud()
+    {
+        std::string inhoud = "Uitslagen (team game: member/score/hcp/points):\n";
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 ORDER BY TeamNummer, Game, rowid");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            QStringList plaatsen;
+            for (int slot = 1; slot <= 8; ++slot) {
+                const QString nr = QString::number(slot);
+                if (rs->Veld("SpelerNummer" + nr).toInt() != 0)
+                    plaatsen << QString("%1/%2/%3/%4")
+                                 .arg(rs->Veld("SpelerNummer" + nr).toString(), rs->Veld("SpelerGame" + nr).toString(),
+                                      rs->Veld("SpelerHcp" + nr).toString(), rs->Veld("SpelerPunten" + nr).toString());
+            }
+            inhoud += QString("  %1 %2: %3\n")
+                          .arg(rs->Veld("TeamNummer").toString(), rs->Veld("Game").toString(), plaatsen.join(' '))
+                          .toStdString();
+        }
+        inhoud += "SpelerTotalen:\n";
+        for (const std::string& rij : RondeRijen())
+            inhoud += "  " + rij + "\n";
+        inhoud += "TeamTotalen:\n";
+        for (const std::string& rij : TeamRijen())
+            inhoud += "  " + rij + "\n";
+        return inhoud;
+    }
+
+    // The result file as the lanes leave it in the scoring folder, stored by one tick of the
+    // poller.
+    void BestandInlezen(const PelkoUitslag::Record& record, const QString& naam)
+    {
+        Mod1::HoogsteSeizoen = 2026;
+        Mod1::InkomendSeizoenOpslaan(2012);
+        ASSERT_TRUE(QDir().mkpath(PelkoInlezer::InkomendeMap()));
+        QFile bestand(QDir(PelkoInlezer::InkomendeMap()).filePath(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(RecordTekst(record));
+        bestand.close();
+        poller.Tik();
+        EXPECT_FALSE(QFile::exists(bestand.fileName())) << "the file was not read";
+    }
+
+    PelkoInlezer poller;
 
     void RondeWissen()
     {
@@ -351,5 +471,101 @@ TEST_F(InvallerOpslagTest, RondeRijIsWatDeUitslagenBevatten)
                       1)
                 << speler;
         }
+    }
+}
+
+// A result file of the lanes changes stored results; the round rows follow them as after a save
+// on the form. After every step of a sequence of typed saves, corrections, result files and
+// three-file imports, each member's round row is what the round's stored results hold for him,
+// for every member whose rows a step keeps (the members of a saved match, those the game row
+// of a result file names before and after it); a member without pins has none. A result file
+// removes the team's round totals and nothing else's, and a slot it fills holds no points.
+TEST_F(InvallerOpslagTest, RondeRijVolgtDeUitslagbestandenVanDeBanen)
+{
+    using Slot = PelkoUitslag::Slot;
+    const struct {
+        const char* geval;
+        std::vector<Stap> stappen;
+        std::map<int, std::string> eind;  // round rows at the end, "" for none
+    } gevallen[] = {
+        {"a file gives a typed member's slot to another member, then the match is typed anew",
+         {LinksBowlt, Bestand(10, 2, {Slot{1002, 165, 0}, Slot{5001, 150, 8}}), LinksBowltAnders},
+         {{1001, "3 630 3 10"}, {1002, "3 480 3 0"}, {5001, ""}}},
+        {"a member typed for one game gets three from the files",
+         {Met5001, Met5001Anders, Bestand(10, 2, {Slot{}, Slot{5001, 180, 8}}),
+          Bestand(10, 3, {Slot{}, Slot{5001, 190, 9}}), Bestand(10, 1, {Slot{}, Slot{5001, 175, 8}})},
+         {{1002, "3 480 3 0"}, {5001, "3 545 0 9"}}},
+        {"files of a team's games in another order than the games: the last game's handicap counts",
+         {LinksBowlt, Bestand(40, 3, {Slot{4004, 150, 0}, Slot{1001, 200, 12}}),
+          Bestand(40, 1, {Slot{4004, 140, 0}, Slot{1001, 190, 14}})},
+         {{1001, "5 960 3 12"}, {4004, "2 290 0 0"}}},
+        {"a file for another team of his, then that match typed",
+         {LinksBowlt, Bestand(30, 1, {Slot{3003, 140, 0}, Slot{1001, 160, 15}}), Ook30},
+         {{1001, "6 1080 6 10"}, {3003, "3 420 3 0"}}},
+        {"a blind score and a game the league does not play",
+         {LinksBowlt, Bestand(20, 3, {Slot{2002, 150, 0}, Slot{1001, 150, 12, 0, true}}),
+          Bestand(10, 4, {Slot{1001, 200, 20}, Slot{5001, 200, 0}})},
+         {{1001, "3 570 3 10"}, {2002, "3 440 2 0"}, {5001, ""}}},
+        {"files between three-file imports",
+         {Banen30, Bestand(30, 2, {Slot{3003, 200, 0}, Slot{1001, 100, 15}}), LinksBowlt, Banen30,
+          Bestand(30, 3, {Slot{}, Slot{5001, 150, 5}})},
+         {{1001, "5 900 3 15"}, {3003, "3 420 0 0"}, {5001, "1 150 0 5"}}},
+    };
+    int bestandNummer = 0;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.geval);
+        RondeWissen();
+        QSet<int> bijgehouden;  // the members whose round rows the steps since the last import keep
+        for (size_t stap = 0; stap < g.stappen.size(); ++stap) {
+            SCOPED_TRACE("step " + std::to_string(stap + 1) + "; the round before it:\n" + RondeInhoud());
+            if (const auto* w = std::get_if<Wedstrijd>(&g.stappen[stap])) {
+                if (w->vanDeBanen) {
+                    bijgehouden.clear();
+                } else {
+                    bijgehouden += GenoemdIn(w->links) + GenoemdIn(w->rechts);
+                    for (const QList<Rij>* zijde : {&w->spelersLinks, &w->spelersRechts})
+                        for (const Rij& rij : *zijde)
+                            bijgehouden << rij.speler << rij.geladen;
+                }
+                ASSERT_TRUE(Opslaan(*w));
+            } else {
+                const PelkoUitslag::Record& record = std::get<PelkoUitslag::Record>(g.stappen[stap]);
+                const QString team = QString("TeamNummer = %1").arg(record.teamNummer);
+                bijgehouden += GenoemdIn(record.teamNummer, record.game);
+                const std::vector<std::string> andereTeams = TeamRijen("NOT " + team);
+                BestandInlezen(record, QString("baan%1.plk").arg(++bestandNummer));
+
+                EXPECT_EQ(TeamRijen(team), std::vector<std::string>{}) << RondeInhoud();
+                EXPECT_EQ(TeamRijen("NOT " + team), andereTeams) << RondeInhoud();
+                auto rij = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 AND " + team +
+                                                  " AND Game = ?",
+                                              {record.game});
+                ASSERT_EQ(rij->AantalRijen(), 1);
+                for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
+                    const Slot& slot = record.spelers[i];
+                    if (slot.spelerNummer == 0)
+                        continue;
+                    bijgehouden << slot.spelerNummer;
+                    const QString nr = QString::number(i + 1);
+                    // Member, score, handicap and points of the slot.
+                    EXPECT_EQ(QString("%1/%2/%3/%4")
+                                  .arg(rij->Veld("SpelerNummer" + nr).toString(), rij->Veld("SpelerGame" + nr).toString(),
+                                       rij->Veld("SpelerHcp" + nr).toString(), rij->Veld("SpelerPunten" + nr).toString())
+                                  .toStdString(),
+                              QString("%1/%2/%3/0").arg(slot.spelerNummer).arg(slot.SpelerGame()).arg(slot.handicap).toStdString())
+                        << "slot " << nr.toStdString() << "\n" << RondeInhoud();
+                }
+            }
+
+            std::map<int, std::string> verwacht;
+            for (const auto& [speler, rij] : UitDeUitslagen())
+                if (bijgehouden.contains(speler))
+                    verwacht[speler] = rij;
+            EXPECT_EQ(RondeRijenPerSpeler(), verwacht) << "the round after it:\n" << RondeInhoud();
+        }
+        EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.Teksten().join('\n').toStdString();
+        const std::map<int, std::string> rondeRijen = RondeRijenPerSpeler();
+        for (const auto& [speler, rij] : g.eind)
+            EXPECT_EQ(rondeRijen.count(speler) ? rondeRijen.at(speler) : "", rij) << speler;
     }
 }

@@ -349,3 +349,83 @@ TEST_F(UitslagOpslagTest, OngeldigeOpgeslagenWaardeLaatAllesZoalsHetWas)
         Sql(zetten, {oud});
     }
 }
+
+// The round's rows of other teams are read for the match's members only. A value in a row that
+// holds none of them (team 101's game row of members 7777 and 7778) is not read: a member number
+// that names nobody, a team or game number or a handicap, points or score of another member that
+// its field cannot hold, stops no save of another match of the round.
+TEST_F(UitslagOpslagTest, OngeldigeWaardeZonderSpelerVanDeWedstrijdHoudtNietsTegen)
+{
+    ASSERT_TRUE(Opslaan());
+    const Regels spelers = SpelerTotalen(), teams = TeamTotalen();
+    const struct {
+        const char* veld;
+        QVariant waarde;
+    } gevallen[] = {
+        {"SpelerNummer1", "zeven"},
+        {"SpelerNummer1", 7777.5},
+        {"SpelerNummer1", qint64(4294967296)},
+        {"TeamNummer", "honderd"},
+        {"TeamNummer", 101.5},
+        {"TeamNummer", 70000},
+        {"Game", 1.5},
+        {"SpelerHcp1", "veel"},
+        {"SpelerHcp1", 70000},
+        {"SpelerPunten1", "veel"},
+        {"SpelerGame1", "40000"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.veld) + " " + geval.waarde.toString().toStdString());
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1, SpelerPunten1, SpelerNummer2, SpelerGame2, SpelerHcp2, SpelerPunten2, TeamTotaalPunten) "
+            "VALUES (4, 2012, 1, 101, 2, 7777, '180', 5, 1, 7778, '170', 5, 1, 77)");
+        Sql(QString("UPDATE Uitslagen SET %1 = ? WHERE TeamTotaalPunten = 77").arg(geval.veld), {geval.waarde});
+        const Regels uitslagen = Uitslagen();
+        dialogen.berichten.clear();
+
+        EXPECT_TRUE(Opslaan());
+        EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.Teksten().join('\n').toStdString();
+        EXPECT_EQ(Uitslagen(), uitslagen);
+        EXPECT_EQ(SpelerTotalen(), spelers);
+        EXPECT_EQ(TeamTotalen(), teams);
+        Sql("DELETE FROM Uitslagen WHERE TeamTotaalPunten = 77");
+    }
+}
+
+// A value the save does read, in another team's row that holds a game of one of the match's
+// members (01234 in slot 2 of team 101's game row), stops it with the stored field named and
+// changes nothing; a score too large for a round's pinfall is named as the stored score.
+TEST_F(UitslagOpslagTest, OngeldigeWaardeBijEenSpelerVanDeWedstrijdInEenAnderTeamLaatAllesZoalsHetWas)
+{
+    const struct {
+        const char* veld;
+        QVariant waarde;
+        QString tekst;
+    } gevallen[] = {
+        {"SpelerGame2", "40000", "40000"},
+        {"TeamNummer", "honderd", "honderd"},
+        {"TeamNummer", 70000, "70000"},
+        {"Game", 1.5, "1.5"},
+        {"SpelerHcp2", "veel", "veel"},
+        {"SpelerPunten2", "veel", "veel"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(std::string(geval.veld) + " " + geval.tekst.toStdString());
+        Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+            "SpelerHcp1, SpelerPunten1, SpelerNummer2, SpelerGame2, SpelerHcp2, SpelerPunten2, TeamTotaalPunten) "
+            "VALUES (4, 2012, 1, 101, 2, 7777, '180', 5, 1, 1234, '170', 20, 1, 77)");
+        Sql(QString("UPDATE Uitslagen SET %1 = ? WHERE TeamTotaalPunten = 77").arg(geval.veld), {geval.waarde});
+        dialogen.berichten.clear();
+
+        MisluktZonderGevolgen(
+            QString("De waarde %1 in het veld %2 van tabel Uitslagen is ongeldig.").arg(geval.tekst, geval.veld));
+        if (dialogen.Meldingen().size() == 1)
+            EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+        Sql("DELETE FROM Uitslagen WHERE TeamTotaalPunten = 77");
+    }
+
+    // Without the row the save goes through.
+    dialogen.berichten.clear();
+    EXPECT_TRUE(Opslaan());
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
