@@ -155,10 +155,10 @@ bool EersteSpeler(const QString& sql, const QVariantList& parameters, Speler* co
 
 QString TeamNaamBijNummer(int teamNummer)
 {
-    auto rs = DE1::PrivaatOpenen(
-        "SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? LIMIT 1",
-        {WerkLeagueNummer, WerkSeizoen, teamNummer});
-    return rs->AantalRijen() == 0 ? QString() : rs->Veld("TeamNaam").toString();
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? LIMIT 1",
+                              {WerkLeagueNummer, WerkSeizoen, teamNummer});
+    return lezing.Volgende() ? lezing.Waarde(0).toString() : QString();
 }
 
 QString SpelerNaamBijNummer(int spelerNummer)

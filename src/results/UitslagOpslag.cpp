@@ -23,52 +23,34 @@ constexpr int AantalSlots = UitslagenGrid::AantalSlots;
 using Veldgrenzen::Geheel16;
 using Veldgrenzen::Geheel32;
 
-QVariantList Sleutel(int ronde, int nummer)
-{
-    return {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, nummer};
-}
-
-// The latest row of the team before the round; empty fields count as 0.
+// The team's latest row before the round; empty fields count as 0. Of two rows of one round
+// (which no save leaves behind) the one written last counts.
 struct Totalen {
     int aantalGames = 0;
     qint64 pinfall = 0;
     float punten = 0;
 };
 
-Totalen VorigeTotalen(const QString& tabel, const QString& nummerVeld, int ronde, int nummer)
+int Aantal(const QVariant& waarde, const QString& veld)
 {
-    auto rs = DE1::PrivaatOpenen(QString("SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM %1 "
-                                         "WHERE LeagueNummer = ? AND Seizoen = ? AND %2 = ? AND Speelronde < ? "
-                                         "ORDER BY Speelronde DESC, rowid DESC LIMIT 1")
-                                     .arg(tabel, nummerVeld),
-                                 {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, nummer, ronde});
-    // Of two rows of one round (which no save leaves behind) the one written last counts.
-    if (rs->AantalRijen() == 0)
+    const int aantal = Veldwaarde::Geheel(waarde, "TeamTotalen", veld).value_or(0);
+    if (aantal < 0)
+        throw OngeldigeWaarde(waarde, veld, "TeamTotalen");
+    return aantal;
+}
+
+Totalen VorigeTeamTotalen(int ronde, int team)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM TeamTotalen "
+                              "WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? AND Speelronde < ? "
+                              "ORDER BY Speelronde DESC, rowid DESC LIMIT 1",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, team, ronde});
+    if (!lezing.Volgende())
         return {};
-    return {Veldwaarde::Aantal(*rs, tabel, "AantalGamesTotaal"), Veldwaarde::Aantal(*rs, tabel, "PinfallTotaal"),
-            Veldwaarde::Single(*rs, tabel, "PuntenTotaal")};
-}
-
-// A new round row of the player or team; the save deleted the round's row just before.
-std::shared_ptr<Recordset> RondeRijOpenen(const QString& commando, const QString& tabel, const QString& nummerVeld,
-                                          int ronde, int nummer)
-{
-    auto rs = DE1::NieuweRij(commando, tabel);
-    rs->ZetVeld("LeagueNummer", Mod1::WerkLeagueNummer);
-    rs->ZetVeld("Seizoen", Mod1::WerkSeizoen);
-    rs->ZetVeld("Speelronde", ronde);
-    rs->ZetVeld(nummerVeld, nummer);
-    return rs;
-}
-
-void RondeRijVerwijderen(const QString& commando, const QString& tabel, const QString& nummerVeld, int ronde,
-                         int nummer)
-{
-    DE1::OpdrachtUitvoeren(
-        commando,
-        QString("DELETE FROM %1 WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND %2 = ?")
-            .arg(tabel, nummerVeld),
-        Sleutel(ronde, nummer));
+    const std::optional<double> punten = Veldwaarde::Getal(lezing.Waarde(2), "TeamTotalen", "PuntenTotaal");
+    return {Aantal(lezing.Waarde(0), "AantalGamesTotaal"), Aantal(lezing.Waarde(1), "PinfallTotaal"),
+            static_cast<float>(punten.value_or(0))};
 }
 
 bool HeeftInvoer(const UitslagenGrid& grid, int game)
@@ -159,12 +141,24 @@ GameRij GameAfleiden(const UitslagenGrid& grid, int teamNummer, int game, const 
     return gameRij;
 }
 
-// The columns and values of a slot: an empty slot stores no player and no points.
-void SlotWaardenToevoegen(QStringList& velden, QVariantList& waarden, int slot, const std::optional<SlotWaarden>& w)
+// The columns of a slot, in the order of SlotWaardenToevoegen.
+const QStringList& SlotVelden(int slot)
 {
-    const QString nr = QString::number(slot);
-    velden << "SpelerNummer" + nr << "SpelerGame" + nr << "SpelerHcp" + nr << "Tegenstander" + nr
-           << "SpelerPunten" + nr;
+    static const std::array<QStringList, AantalSlots + 1> velden = [] {
+        std::array<QStringList, AantalSlots + 1> alle;
+        for (int i = 1; i <= AantalSlots; ++i) {
+            const QString nr = QString::number(i);
+            alle[i] = {"SpelerNummer" + nr, "SpelerGame" + nr, "SpelerHcp" + nr, "Tegenstander" + nr,
+                       "SpelerPunten" + nr};
+        }
+        return alle;
+    }();
+    return velden.at(slot);
+}
+
+// The values of a slot: an empty slot stores no player and no points.
+void SlotWaardenToevoegen(QVariantList& waarden, const std::optional<SlotWaarden>& w)
+{
     if (w)
         waarden << w->nummer << w->game << w->handicap << w->tegenstander << w->punten;
     else
@@ -173,20 +167,21 @@ void SlotWaardenToevoegen(QStringList& velden, QVariantList& waarden, int slot, 
 
 void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
 {
-    QStringList velden{"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
+    // Every column of a new row is bound; one it has no value for is Null, as when left unset.
+    static const QString sql = [] {
+        QStringList velden{"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
+        for (int slot = 1; slot <= AantalSlots; ++slot)
+            velden << SlotVelden(slot);
+        velden << "TeamGamePunten" << "TeamSeriePunten";
+        return "INSERT INTO Uitslagen (" + velden.join(", ") + ") VALUES (" + QStringList(velden.size(), "?").join(", ") +
+               ")";
+    }();
     QVariantList waarden{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game};
     for (int slot = 1; slot <= AantalSlots; ++slot)
-        SlotWaardenToevoegen(velden, waarden, slot, gameRij.plaatsen[slot]);
-    velden << "TeamGamePunten";
-    waarden << gameRij.teamGamePunten;
-    if (gameRij.teamSeriePunten) {
-        velden << "TeamSeriePunten";
-        waarden << *gameRij.teamSeriePunten;
-    }
-    Verbinding::Lezing(DE1::Hoofd(),
-                       "INSERT INTO Uitslagen (" + velden.join(", ") + ") VALUES (" +
-                           QStringList(velden.size(), "?").join(", ") + ")",
-                       waarden);
+        SlotWaardenToevoegen(waarden, gameRij.plaatsen[slot]);
+    waarden << gameRij.teamGamePunten
+            << (gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
+    Verbinding::Lezing(DE1::Hoofd(), sql, waarden);
 }
 
 // Writes into the stored row only what differs from what the grid held when it was loaded: a
@@ -196,8 +191,10 @@ void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
     QStringList velden;
     QVariantList waarden;
     for (int slot = 1; slot <= AantalSlots; ++slot) {
-        if (nieuw.plaatsen[slot] != oud.plaatsen[slot])
-            SlotWaardenToevoegen(velden, waarden, slot, nieuw.plaatsen[slot]);
+        if (nieuw.plaatsen[slot] != oud.plaatsen[slot]) {
+            velden << SlotVelden(slot);
+            SlotWaardenToevoegen(waarden, nieuw.plaatsen[slot]);
+        }
     }
     if (nieuw.teamGamePunten != oud.teamGamePunten) {
         velden << "TeamGamePunten";
@@ -253,14 +250,13 @@ struct LeagueRegels {
 
 std::optional<LeagueRegels> LeagueRegelsLezen()
 {
-    auto rs = DE1::OpdrachtUitvoeren("comQuery",
-                                     "SELECT HcpPercentage, HcpProcentVan FROM Leagues "
-                                     "WHERE LeagueNummer = ? AND Seizoen = ?",
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    if (rs->AantalRijen() == 0)
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT HcpPercentage, HcpProcentVan FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    if (!lezing.Volgende())
         return std::nullopt;
-    return LeagueRegels{Veldwaarde::Geheel(*rs, "Leagues", "HcpPercentage"),
-                        Veldwaarde::Geheel(*rs, "Leagues", "HcpProcentVan")};
+    return LeagueRegels{Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "HcpPercentage").value_or(0),
+                        Veldwaarde::Geheel(lezing.Waarde(1), "Leagues", "HcpProcentVan").value_or(0)};
 }
 
 SpelerRondeRijen::Ronde Ronde(int ronde, int aantalGames, const Handicap::Regels& regels)
@@ -375,7 +371,10 @@ void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap:
 
 void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames)
 {
-    RondeRijVerwijderen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer);
+    Verbinding::Lezing(DE1::Hoofd(),
+                       "DELETE FROM TeamTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                       "TeamNummer = ?",
+                       {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer});
 
     const int serieRij = grid.TeamgamesRij();
     if (!grid.IsGetal(serieRij, grid.ScratchTotaalKolom()))
@@ -393,17 +392,14 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
 
     const int pinfall = Geheel16(grid.Getal(serieRij, grid.ScratchTotaalKolom()), "Pinfall");
     const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
-    const Totalen vorige = VorigeTotalen("TeamTotalen", "TeamNummer", ronde, teamNummer);
-
-    auto rs = RondeRijOpenen("comTeamTotalen", "TeamTotalen", "TeamNummer", ronde, teamNummer);
-    rs->ZetVeld("AantalGames", aantalGames);
-    rs->ZetVeld("Pinfall", pinfall);
-    rs->ZetVeld("Punten", punten);
-    rs->ZetVeld("AantalGamesTotaal", Geheel16(double(vorige.aantalGames) + aantalGames, "AantalGamesTotaal"));
-    rs->ZetVeld("PinfallTotaal", Geheel32(double(vorige.pinfall + pinfall), "PinfallTotaal"));
-    rs->ZetVeld("PuntenTotaal", static_cast<float>(double(vorige.punten) + punten));
-    rs->Bijwerken();
+    const Totalen vorige = VorigeTeamTotalen(ronde, teamNummer);
+    Verbinding::Lezing(DE1::Hoofd(),
+                       "INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, "
+                       "Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, aantalGames, pinfall, punten,
+                        Geheel16(double(vorige.aantalGames) + aantalGames, "AantalGamesTotaal"),
+                        Geheel32(double(vorige.pinfall + pinfall), "PinfallTotaal"),
+                        static_cast<float>(double(vorige.punten) + punten)});
 }
-
 
 }  // namespace UitslagOpslag

@@ -61,9 +61,13 @@ QString Score(const QVariant& waarde, const QString& veld)
     return score;
 }
 
-QString Vragen(qsizetype aantal)
+// The parameters from `eerste` on, numbered: "?4, ?5, ?6".
+QString Vragen(qsizetype aantal, int eerste = 1)
 {
-    return QStringList(aantal, QStringLiteral("?")).join(QStringLiteral(", "));
+    QStringList vragen;
+    for (int i = 0; i < aantal; ++i)
+        vragen << "?" + QString::number(eerste + i);
+    return vragen.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -84,16 +88,25 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     const Zijde links = ZijdeLezen(true, m_links, speelrondeRegel, wedstrijdRegel);
     const Zijde rechts = ZijdeLezen(false, m_rechts, speelrondeRegel, wedstrijdRegel);
 
-    QList<int> spelers;
+    // A player with a game in the match shows the handicap stored with it; only the others need
+    // one of a round row.
+    QSet<int> spelers, metGame;
     for (const Zijde* zijde : {&links, &rechts}) {
-        spelers << zijde->rooster;
-        for (const auto& [game, opgeslagen] : zijde->games)
-            for (int i = 1; i <= SlotsPerGame; ++i)
-                if (const int speler = Geheel(opgeslagen.plaatsen[i].nummer, Uitslagen, Slot(i).nummer); speler > 0)
-                    spelers << speler;
+        spelers.unite(QSet<int>(zijde->rooster.cbegin(), zijde->rooster.cend()));
+        for (const auto& [game, opgeslagen] : zijde->games) {
+            for (int i = 1; i <= SlotsPerGame; ++i) {
+                const OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
+                const int speler = Geheel(slot.nummer, Uitslagen, Slot(i).nummer);
+                if (speler <= 0)
+                    continue;
+                spelers << speler;
+                if (UitslagenGrid::IsScoreOfBlind(slot.game.toString()))
+                    metGame << speler;
+            }
+        }
     }
     if (links.ronde)
-        SpelersLezen(spelers, *links.ronde);
+        SpelersLezen(spelers, spelers - metGame, *links.ronde);
 
     ZijdeVullen(links);
     ZijdeVullen(rechts);
@@ -186,13 +199,12 @@ void WedstrijdLaden::RoosterLezen(Zijde& zijde)
 
 // The names of the match's players, and the stored values their handicaps may come from: each in
 // one read for all of them.
-void WedstrijdLaden::SpelersLezen(const QList<int>& spelers, int ronde)
+void WedstrijdLaden::SpelersLezen(const QSet<int>& spelers, const QSet<int>& metRondeHandicap, int ronde)
 {
-    const QSet<int> verschillend(spelers.cbegin(), spelers.cend());
-    if (verschillend.isEmpty())
+    if (spelers.isEmpty())
         return;
     QVariantList nummers;
-    for (int speler : verschillend) {
+    for (int speler : spelers) {
         nummers << speler;
         m_spelers.insert(speler, {QString(), QString::number(speler), Getallen::MetNullen(speler, 5), {}, {}});
     }
@@ -203,17 +215,25 @@ void WedstrijdLaden::SpelersLezen(const QList<int>& spelers, int ronde)
                                   nummers);
     while (naamLezing.Volgende()) {
         const qint64 nummer = naamLezing.Waarde(0).toLongLong();
-        if (!namen.contains(int(nummer)) && verschillend.contains(int(nummer)))
+        if (!namen.contains(int(nummer)) && spelers.contains(int(nummer)))
             namen.insert(int(nummer), naamLezing.Waarde(1).toString() + ' ' + naamLezing.Waarde(2).toString());
     }
     for (auto it = m_spelers.begin(); it != m_spelers.end(); ++it)
         it->cel = UitslagenGrid::SpelerTekst(it.key(), namen.value(it.key()));
 
-    Verbinding::Lezing hcpLezing(DE1::Hoofd(),
-                                 "SELECT SpelerNummer, Speelronde, Handicap, BerekendeHandicap FROM SpelerTotalen "
-                                 "WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde <= ? AND SpelerNummer IN (" +
-                                     Vragen(nummers.size()) + ") ORDER BY SpelerNummer, Speelronde, rowid",
-                                 QVariantList{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde} + nummers);
+    if (metRondeHandicap.isEmpty())
+        return;
+    // Per player his rows of this round and of his latest earlier round.
+    QVariantList hcpNummers;
+    for (int speler : metRondeHandicap)
+        hcpNummers << speler;
+    Verbinding::Lezing hcpLezing(
+        DE1::Hoofd(),
+        "SELECT SpelerNummer, Speelronde, Handicap, BerekendeHandicap FROM SpelerTotalen AS t "
+        "WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND SpelerNummer IN (" + Vragen(hcpNummers.size(), 4) + ") AND "
+        "(Speelronde = ?3 OR Speelronde = (SELECT MAX(Speelronde) FROM SpelerTotalen WHERE LeagueNummer = ?1 AND "
+        "Seizoen = ?2 AND SpelerNummer = t.SpelerNummer AND Speelronde < ?3)) ORDER BY SpelerNummer, Speelronde, rowid",
+        QVariantList{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde} + hcpNummers);
     while (hcpLezing.Volgende()) {
         const auto it = m_spelers.find(int(hcpLezing.Waarde(0).toLongLong()));
         if (it == m_spelers.end())

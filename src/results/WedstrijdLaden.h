@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -75,7 +76,7 @@ private:
     Zijde ZijdeLezen(bool links, UitslagenGrid& grid, const QString& speelrondeRegel, const QString& wedstrijdRegel);
     void GamesLezen(Zijde& zijde);
     void RoosterLezen(Zijde& zijde);
-    void SpelersLezen(const QList<int>& spelers, int ronde);
+    void SpelersLezen(const QSet<int>& spelers, const QSet<int>& metRondeHandicap, int ronde);
     void ZijdeVullen(const Zijde& zijde);
     void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
     void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde);
