@@ -150,16 +150,17 @@ WedstrijdLaden::Zijde WedstrijdLaden::ZijdeLezen(bool links, UitslagenGrid& grid
 // The team's stored rows of the round, the first row of each game 1 to n.
 void WedstrijdLaden::GamesLezen(Zijde& zijde)
 {
-    QStringList velden{"rowid", "Game", "TeamGamePunten", "TeamSeriePunten"};
-    for (int i = 1; i <= SlotsPerGame; ++i) {
-        const SlotVelden& slot = Slot(i);
-        velden << slot.nummer << slot.game << slot.hcp << slot.tegenstander << slot.punten;
-    }
-    Verbinding::Lezing lezing(DE1::Hoofd(),
-                              "SELECT " + velden.join(", ") +
-                                  " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
-                                  "TeamNummer = ? ORDER BY rowid",
-                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
+    static const QString sql = [] {
+        QStringList velden{"rowid", "Game", "TeamGamePunten", "TeamSeriePunten"};
+        for (int i = 1; i <= SlotsPerGame; ++i) {
+            const SlotVelden& slot = Slot(i);
+            velden << slot.nummer << slot.game << slot.hcp << slot.tegenstander << slot.punten;
+        }
+        return "SELECT " + velden.join(", ") +
+               " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ? "
+               "ORDER BY rowid";
+    }();
+    Verbinding::Lezing lezing(DE1::Hoofd(), sql, {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
     while (lezing.Volgende()) {
         zijde.heeftRijen = true;
         const QVariant gameWaarde = lezing.Waarde(1);
@@ -174,8 +175,15 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
         opgeslagen.teamSeriePunten = lezing.Waarde(3);
         for (int i = 1; i <= SlotsPerGame; ++i) {
             const int kolom = 4 + 5 * (i - 1);
-            opgeslagen.plaatsen[i] = {lezing.Waarde(kolom), lezing.Waarde(kolom + 1), lezing.Waarde(kolom + 2),
-                                      lezing.Waarde(kolom + 3), lezing.Waarde(kolom + 4)};
+            OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
+            slot.nummer = lezing.Waarde(kolom);
+            // An empty slot names nobody: the rest of it is never shown.
+            if (Geheel(slot.nummer, Uitslagen, Slot(i).nummer) <= 0)
+                continue;
+            slot.game = lezing.Waarde(kolom + 1);
+            slot.hcp = lezing.Waarde(kolom + 2);
+            slot.tegenstander = lezing.Waarde(kolom + 3);
+            slot.punten = lezing.Waarde(kolom + 4);
         }
     }
 }
