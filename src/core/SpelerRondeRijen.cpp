@@ -155,39 +155,17 @@ InRonde Optellen(const QHash<int, Gebowld>& teams)
     return ronde;
 }
 
-// The member's latest row before the round; empty fields count as 0. Of two rows of one round
-// (which no save leaves behind) the one written last counts.
-struct Totalen {
-    int aantalGames = 0;
-    qint64 pinfall = 0;
-    float punten = 0;
-};
-
-int Aantal(const QVariant& waarde, const QString& veld)
+int Aantal(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
-    const int aantal = Veldwaarde::Geheel(waarde, SpelerTotalen, veld).value_or(0);
+    const int aantal = Veldwaarde::Geheel(waarde, tabel, veld).value_or(0);
     if (aantal < 0)
-        throw OngeldigeWaarde(waarde, veld, SpelerTotalen);
+        throw OngeldigeWaarde(waarde, veld, tabel);
     return aantal;
-}
-
-Totalen VorigeTotalen(const Ronde& ronde, int speler)
-{
-    Verbinding::Lezing lezing(DE1::Hoofd(),
-                              "SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM SpelerTotalen "
-                              "WHERE LeagueNummer = ? AND Seizoen = ? AND SpelerNummer = ? AND Speelronde < ? "
-                              "ORDER BY Speelronde DESC, rowid DESC LIMIT 1",
-                              {ronde.leagueNummer, ronde.seizoen, speler, ronde.speelronde});
-    if (!lezing.Volgende())
-        return {};
-    const std::optional<double> punten = Veldwaarde::Getal(lezing.Waarde(2), SpelerTotalen, "PuntenTotaal");
-    return {Aantal(lezing.Waarde(0), "AantalGamesTotaal"), Aantal(lezing.Waarde(1), "PinfallTotaal"),
-            static_cast<float>(punten.value_or(0))};
 }
 
 void RijSchrijven(const Ronde& ronde, int speler, const InRonde& gespeeld)
 {
-    const Totalen vorige = VorigeTotalen(ronde, speler);
+    const Totalen vorige = VorigeTotalen(ronde, SpelerTotalen, "SpelerNummer", speler);
     const int gamesTotaal = Veldgrenzen::Geheel16(double(vorige.aantalGames) + gespeeld.games, "AantalGamesTotaal");
     const int pinfallTotaal = Veldgrenzen::Geheel32(double(vorige.pinfall + gespeeld.pinfall), "PinfallTotaal");
     const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
@@ -204,6 +182,21 @@ void RijSchrijven(const Ronde& ronde, int speler, const InRonde& gespeeld)
 }
 
 }  // namespace
+
+Totalen VorigeTotalen(const Ronde& ronde, const QString& tabel, const QString& nummerVeld, int nummer)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              QString("SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM %1 "
+                                      "WHERE LeagueNummer = ? AND Seizoen = ? AND %2 = ? AND Speelronde < ? "
+                                      "ORDER BY Speelronde DESC, rowid DESC LIMIT 1")
+                                  .arg(tabel, nummerVeld),
+                              {ronde.leagueNummer, ronde.seizoen, nummer, ronde.speelronde});
+    if (!lezing.Volgende())
+        return {};
+    const std::optional<double> punten = Veldwaarde::Getal(lezing.Waarde(2), tabel, "PuntenTotaal");
+    return {Aantal(lezing.Waarde(0), tabel, "AantalGamesTotaal"), Aantal(lezing.Waarde(1), tabel, "PinfallTotaal"),
+            static_cast<float>(punten.value_or(0))};
+}
 
 std::optional<Ronde> MetLeagueRegels(int leagueNummer, int seizoen, int speelronde)
 {

@@ -3,6 +3,7 @@
 #include "core/Handicap.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -28,6 +29,16 @@ std::optional<Ronde> MetLeagueRegels(int leagueNummer, int seizoen, int speelron
 // The members named in the team's stored game rows 1 to n of the round (game: that row only), in
 // the order of the rows and their slots. A slot whose number names no member is left out.
 QList<int> InUitslagen(const Ronde& ronde, int teamNummer, std::optional<int> game = std::nullopt);
+
+// The latest row of a member or team (nummerVeld: SpelerNummer in SpelerTotalen, TeamNummer in
+// TeamTotalen) before the round, where running totals go on from; empty fields count as 0. Of two
+// rows of one round (which no save leaves behind) the one written last counts. Throws DatabaseFout.
+struct Totalen {
+    int aantalGames = 0;
+    qint64 pinfall = 0;
+    float punten = 0;
+};
+Totalen VorigeTotalen(const Ronde& ronde, const QString& tabel, const QString& nummerVeld, int nummer);
 
 // Writes each member's round row anew from the round's stored results, or removes it when they
 // hold no pins of his. Run inside the caller's transaction, after its results are stored. Throws

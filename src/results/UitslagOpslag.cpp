@@ -23,36 +23,6 @@ constexpr int AantalSlots = UitslagenGrid::AantalSlots;
 using Veldgrenzen::Geheel16;
 using Veldgrenzen::Geheel32;
 
-// The team's latest row before the round; empty fields count as 0. Of two rows of one round
-// (which no save leaves behind) the one written last counts.
-struct Totalen {
-    int aantalGames = 0;
-    qint64 pinfall = 0;
-    float punten = 0;
-};
-
-int Aantal(const QVariant& waarde, const QString& veld)
-{
-    const int aantal = Veldwaarde::Geheel(waarde, "TeamTotalen", veld).value_or(0);
-    if (aantal < 0)
-        throw OngeldigeWaarde(waarde, veld, "TeamTotalen");
-    return aantal;
-}
-
-Totalen VorigeTeamTotalen(int ronde, int team)
-{
-    Verbinding::Lezing lezing(DE1::Hoofd(),
-                              "SELECT AantalGamesTotaal, PinfallTotaal, PuntenTotaal FROM TeamTotalen "
-                              "WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? AND Speelronde < ? "
-                              "ORDER BY Speelronde DESC, rowid DESC LIMIT 1",
-                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, team, ronde});
-    if (!lezing.Volgende())
-        return {};
-    const std::optional<double> punten = Veldwaarde::Getal(lezing.Waarde(2), "TeamTotalen", "PuntenTotaal");
-    return {Aantal(lezing.Waarde(0), "AantalGamesTotaal"), Aantal(lezing.Waarde(1), "PinfallTotaal"),
-            static_cast<float>(punten.value_or(0))};
-}
-
 bool HeeftInvoer(const UitslagenGrid& grid, int game)
 {
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
@@ -392,7 +362,8 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
 
     const int pinfall = Geheel16(grid.Getal(serieRij, grid.ScratchTotaalKolom()), "Pinfall");
     const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
-    const Totalen vorige = VorigeTeamTotalen(ronde, teamNummer);
+    const SpelerRondeRijen::Totalen vorige =
+        SpelerRondeRijen::VorigeTotalen(Ronde(ronde, grid.AantalGames(), {}), "TeamTotalen", "TeamNummer", teamNummer);
     Verbinding::Lezing(DE1::Hoofd(),
                        "INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, "
                        "Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
