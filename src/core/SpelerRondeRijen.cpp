@@ -2,6 +2,7 @@
 
 #include "core/Veldgrenzen.h"
 #include "data/DE1.h"
+#include "data/UitslagVelden.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
@@ -17,27 +18,10 @@ namespace SpelerRondeRijen {
 
 namespace {
 
-constexpr int AantalSlots = 8;
+constexpr int AantalSlots = UitslagVelden::AantalSlots;
+using UitslagVelden::VanSlot;
 const QString Uitslagen = QStringLiteral("Uitslagen");
 const QString SpelerTotalen = QStringLiteral("SpelerTotalen");
-
-// The columns of one slot of a game row, named once.
-struct SlotVelden {
-    QString nummer, game, hcp, punten;
-};
-
-const std::array<SlotVelden, AantalSlots>& Slots()
-{
-    static const std::array<SlotVelden, AantalSlots> velden = [] {
-        std::array<SlotVelden, AantalSlots> alle;
-        for (int i = 0; i < AantalSlots; ++i) {
-            const QString nr = QString::number(i + 1);
-            alle[i] = {"SpelerNummer" + nr, "SpelerGame" + nr, "SpelerHcp" + nr, "SpelerPunten" + nr};
-        }
-        return alle;
-    }();
-    return velden;
-}
 
 // A slot names a member only with a whole number its field can hold; any other value names
 // nobody, so it cannot stop the work for the members it is about.
@@ -61,7 +45,7 @@ std::optional<double> Pins(const QVariant& waarde, const QString& veld)
     return pins;
 }
 
-// What a member bowled for one team of the round.
+// What a member bowled for one team of the round, or in the whole round.
 struct Gebowld {
     int games = 0;
     qint64 pinfall = 0;
@@ -78,8 +62,10 @@ using PerTeam = QHash<int, QHash<int, Gebowld>>;
 PerTeam RondeLezen(const Ronde& ronde, const QSet<int>& spelers)
 {
     QStringList velden{"TeamNummer", "Game"};
-    for (const SlotVelden& slot : Slots())
+    for (int i = 1; i <= AantalSlots; ++i) {
+        const UitslagVelden::Slot& slot = VanSlot(i);
         velden << slot.nummer << slot.game << slot.hcp << slot.punten;
+    }
     Verbinding::Lezing lezing(DE1::Hoofd(),
                               "SELECT " + velden.join(", ") +
                                   " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
@@ -91,7 +77,7 @@ PerTeam RondeLezen(const Ronde& ronde, const QSet<int>& spelers)
     };
     std::array<Kolom, AantalSlots> slotKolommen;
     for (int i = 0; i < AantalSlots; ++i) {
-        const SlotVelden& slot = Slots()[i];
+        const UitslagVelden::Slot& slot = VanSlot(i + 1);
         slotKolommen[i] = {kolommen->Index(slot.nummer), kolommen->Index(slot.game), kolommen->Index(slot.hcp),
                            kolommen->Index(slot.punten)};
     }
@@ -101,7 +87,7 @@ PerTeam RondeLezen(const Ronde& ronde, const QSet<int>& spelers)
     PerTeam perTeam;
     while (lezing.Volgende()) {
         for (int i = 0; i < AantalSlots; ++i) {
-            const SlotVelden& slot = Slots()[i];
+            const UitslagVelden::Slot& slot = VanSlot(i + 1);
             const Kolom& kolom = slotKolommen[i];
             const std::optional<int> nummer = Lid(lezing.Waarde(kolom.nummer), slot.nummer);
             if (!nummer || !spelers.contains(*nummer))
@@ -130,16 +116,9 @@ PerTeam RondeLezen(const Ronde& ronde, const QSet<int>& spelers)
 // his pins brings nothing, as a grid row without pins brings nothing). His handicap is the one
 // stored with his games for the highest team number of those: a choice that does not depend on
 // which match was saved first.
-struct InRonde {
-    int games = 0;
-    qint64 pinfall = 0;
-    float punten = 0;
-    int handicap = 0;
-};
-
-InRonde Optellen(const QHash<int, Gebowld>& teams)
+Gebowld Optellen(const QHash<int, Gebowld>& teams)
 {
-    InRonde ronde;
+    Gebowld ronde;
     std::optional<int> hoogsteTeam;
     for (auto it = teams.cbegin(); it != teams.cend(); ++it) {
         if (it->pinfall <= 0)
@@ -163,7 +142,7 @@ int Aantal(const QVariant& waarde, const QString& tabel, const QString& veld)
     return aantal;
 }
 
-void RijSchrijven(const Ronde& ronde, int speler, const InRonde& gespeeld)
+void RijSchrijven(const Ronde& ronde, int speler, const Gebowld& gespeeld)
 {
     const Totalen vorige = VorigeTotalen(ronde, SpelerTotalen, "SpelerNummer", speler);
     const int gamesTotaal = Veldgrenzen::Geheel16(double(vorige.aantalGames) + gespeeld.games, "AantalGamesTotaal");
@@ -217,8 +196,8 @@ std::optional<Ronde> MetLeagueRegels(int leagueNummer, int seizoen, int speelron
 QList<int> InUitslagen(const Ronde& ronde, int teamNummer, std::optional<int> game)
 {
     QStringList velden;
-    for (const SlotVelden& slot : Slots())
-        velden << slot.nummer;
+    for (int i = 1; i <= AantalSlots; ++i)
+        velden << VanSlot(i).nummer;
     QString sql = "SELECT " + velden.join(", ") +
                   " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ? AND ";
     QVariantList parameters{ronde.leagueNummer, ronde.seizoen, ronde.speelronde, teamNummer};
@@ -233,7 +212,7 @@ QList<int> InUitslagen(const Ronde& ronde, int teamNummer, std::optional<int> ga
     QList<int> spelers;
     while (lezing.Volgende()) {
         for (int i = 0; i < AantalSlots; ++i) {
-            const std::optional<int> nummer = Lid(lezing.Waarde(i), Slots()[i].nummer);
+            const std::optional<int> nummer = Lid(lezing.Waarde(i), VanSlot(i + 1).nummer);
             if (nummer && *nummer > 0 && !spelers.contains(*nummer))
                 spelers << *nummer;
         }
@@ -256,7 +235,7 @@ void Bijwerken(const Ronde& ronde, const QList<int>& spelers)
                            "DELETE FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
                            "SpelerNummer = ?",
                            {ronde.leagueNummer, ronde.seizoen, ronde.speelronde, speler});
-        const InRonde gespeeld = Optellen(perTeam.value(speler));
+        const Gebowld gespeeld = Optellen(perTeam.value(speler));
         if (gespeeld.pinfall > 0)
             RijSchrijven(ronde, speler, gespeeld);
     }

@@ -6,6 +6,7 @@
 #include "core/SpelerRondeRijen.h"
 #include "core/Veldgrenzen.h"
 #include "data/DE1.h"
+#include "data/UitslagVelden.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Dialogen.h"
@@ -117,9 +118,8 @@ const QStringList& SlotVelden(int slot)
     static const std::array<QStringList, AantalSlots + 1> velden = [] {
         std::array<QStringList, AantalSlots + 1> alle;
         for (int i = 1; i <= AantalSlots; ++i) {
-            const QString nr = QString::number(i);
-            alle[i] = {"SpelerNummer" + nr, "SpelerGame" + nr, "SpelerHcp" + nr, "Tegenstander" + nr,
-                       "SpelerPunten" + nr};
+            const UitslagVelden::Slot& slot = UitslagVelden::VanSlot(i);
+            alle[i] = {slot.nummer, slot.game, slot.hcp, slot.tegenstander, slot.punten};
         }
         return alle;
     }();

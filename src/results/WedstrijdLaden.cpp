@@ -2,6 +2,7 @@
 
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/UitslagVelden.h"
 #include "data/Verbinding.h"
 #include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
@@ -26,21 +27,9 @@ QString Veldnaam(const char* naam, int i)
     return QString::fromLatin1(naam) + QString::number(i);
 }
 
-// The fields of one player's place in a game row, named once.
-struct SlotVelden {
-    QString nummer, game, hcp, tegenstander, punten;
-};
-
-const SlotVelden& Slot(int i)
+const UitslagVelden::Slot& Slot(int i)
 {
-    static const std::array<SlotVelden, 9> velden = [] {
-        std::array<SlotVelden, 9> alle;
-        for (int j = 1; j <= 8; ++j)
-            alle[j] = {Veldnaam("SpelerNummer", j), Veldnaam("SpelerGame", j), Veldnaam("SpelerHcp", j),
-                       Veldnaam("Tegenstander", j), Veldnaam("SpelerPunten", j)};
-        return alle;
-    }();
-    return velden.at(i);
+    return UitslagVelden::VanSlot(i);
 }
 
 int Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
@@ -153,7 +142,7 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
     static const QString sql = [] {
         QStringList velden{"rowid", "Game", "TeamGamePunten", "TeamSeriePunten"};
         for (int i = 1; i <= SlotsPerGame; ++i) {
-            const SlotVelden& slot = Slot(i);
+            const UitslagVelden::Slot& slot = Slot(i);
             velden << slot.nummer << slot.game << slot.hcp << slot.tegenstander << slot.punten;
         }
         return "SELECT " + velden.join(", ") +
@@ -299,7 +288,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
         geladen.rijId = opgeslagen.rijId;
         QList<int> rijenInGame;
         for (int i = 1; i <= SlotsPerGame; ++i) {
-            const SlotVelden& slot = Slot(i);
+            const UitslagVelden::Slot& slot = Slot(i);
             const OpgeslagenSlot& waarden = opgeslagen.plaatsen[i];
             const int speler = Geheel(waarden.nummer, Uitslagen, slot.nummer);
             if (speler <= 0)
