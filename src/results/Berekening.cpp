@@ -4,6 +4,7 @@
 #include "core/Mod1.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
+#include "data/Verbinding.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "results/BerekeningStappen.h"
@@ -35,6 +36,21 @@ bool IsAllesBlind(const Run& run, const UitslagenGrid& grid)
     return true;
 }
 
+bool IsGeteld(const Run& run, const UitslagenGrid& grid, int rij)
+{
+    for (int game = 1; game <= run.n; ++game) {
+        if (grid.IsGeteld(rij, game))
+            return true;
+    }
+    return false;
+}
+
+bool IsLid(int spelerNummer)
+{
+    Verbinding::Lezing lid(DE1::Hoofd(), "SELECT 1 FROM Spelers WHERE SpelerNummer = ? LIMIT 1", {spelerNummer});
+    return lid.Volgende();
+}
+
 // The first fault of one grid, shown; the cell to give the focus to. Nothing when it passes.
 std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const UitslagenGrid& grid, const QString& label)
 {
@@ -61,6 +77,14 @@ std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const Uitslage
                 return fout(melding, rij, kolom);
             }
         }
+    }
+    // A row loaded from a stored slot can name a number that is no member (any more, or written
+    // by another program): his blind scores and handicap cannot be worked out. A row the user
+    // filled always holds a member: he is chosen from the list.
+    for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij) {
+        const std::optional<int> nummer = SpelerNummer(grid, rij);
+        if (nummer && grid.RijSleutel(rij) != 0 && IsGeteld(run, grid, rij) && !IsLid(*nummer))
+            return fout(QString("SpelerNummer %1 niet gevonden.").arg(*nummer), rij, UitslagenGrid::SpelerKolom);
     }
     for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij) {
         if (grid.IsGetal(rij, UitslagenGrid::HcpKolom) && Heel(grid, rij, UitslagenGrid::HcpKolom) > run.hcpMax)

@@ -38,12 +38,12 @@ struct SlotWaarden {
     int nummer = 0;
     QString game;
     int handicap = 0;
-    int tegenstander = 0;
+    std::optional<int> tegenstander;  // nothing where the grid does not show it (the right team)
     float punten = 0;
     bool operator==(const SlotWaarden&) const = default;
 };
 
-SlotWaarden SlotAfleiden(const UitslagenGrid& grid, int rij, int game, int slotNummer)
+SlotWaarden SlotAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int rij, int game, int slotNummer)
 {
     const QString nr = QString::number(slotNummer);
     const QString scratch = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
@@ -56,44 +56,52 @@ SlotWaarden SlotAfleiden(const UitslagenGrid& grid, int rij, int game, int slotN
     if (grid.IsGetal(rij, plusHcp))
         slot.handicap = Geheel16(Geheel16(grid.Getal(rij, plusHcp), "SpelerHcp" + nr) - Geheel16(Score(scratch), "SpelerGame" + nr),
                                  "SpelerHcp" + nr);
-    slot.tegenstander = grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0;
+    if (toontTegenstander)
+        slot.tegenstander = grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0;
     slot.punten = Punten(grid, rij, UitslagenGrid::PntKolom(game));
     return slot;
 }
 
-// What the save makes of one game of a grid: the player in each slot 1 to 8 and the team's points.
+// What the save makes of one game of a grid: per slot 1 to 8 the player's values, or the slot kept
+// as stored (a listed player without a score), or nothing; and the team's points.
 struct GameRij {
     std::array<std::optional<SlotWaarden>, AantalSlots + 1> plaatsen;
+    std::array<bool, AantalSlots + 1> behouden{};
     float teamGamePunten = 0;
     std::optional<float> teamSeriePunten;  // stored with game 1
     bool heeftInvoer = false;
     bool operator==(const GameRij&) const = default;
+    bool Bezet(int slot) const { return plaatsen[slot] || behouden[slot]; }
 };
 
 // A player row loaded from a stored slot keeps that slot while it counts in the game, and so does
-// a player the slot names without a score; the other rows that count take the free slots in row
-// order.
-GameRij GameAfleiden(const UitslagenGrid& grid, int teamNummer, int game, const UitslagenGrid::GeladenGame* geladen)
+// the player a slot names without a score while his row is not struck; the other rows that count
+// take the free slots in row order.
+GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int teamNummer, int game,
+                     const UitslagenGrid::GeladenGame* geladen)
 {
     GameRij gameRij;
     gameRij.heeftInvoer = HeeftInvoer(grid, game);
     QList<int> geplaatst;
-    std::array<bool, AantalSlots + 1> vrij;
-    vrij.fill(true);
     for (int slot = 1; geladen && slot <= AantalSlots; ++slot) {
         const int rij = grid.RijMetSleutel(geladen->rijSleutel[slot]);
-        if (rij < 0 || !(grid.IsGeteld(rij, game) || geladen->zonderScore[slot]))
+        if (rij < 0)
             continue;
-        vrij[slot] = false;
+        if (grid.IsGeteld(rij, game)) {
+            gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
+        } else if (geladen->zonderScore[slot] && !grid.IsGemarkeerd(rij)
+                   && SpelerNummer(grid, rij) == grid.VerborgenNummer(rij)) {
+            gameRij.behouden[slot] = true;
+        } else {
+            continue;
+        }
         geplaatst << rij;
-        if (grid.IsGeteld(rij, game))
-            gameRij.plaatsen[slot] = SlotAfleiden(grid, rij, game, slot);
     }
     int slot = 1;
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
         if (geplaatst.contains(rij) || !grid.IsGeteld(rij, game))
             continue;
-        while (slot <= AantalSlots && !vrij[slot])
+        while (slot <= AantalSlots && gameRij.Bezet(slot))
             ++slot;
         // The calculation lets no more players count than a team has (at most eight).
         if (slot > AantalSlots)
@@ -103,8 +111,7 @@ GameRij GameAfleiden(const UitslagenGrid& grid, int teamNummer, int game, const 
                                          .arg(teamNummer)
                                          .toLocal8Bit()
                                          .toStdString());
-        vrij[slot] = false;
-        gameRij.plaatsen[slot] = SlotAfleiden(grid, rij, game, slot);
+        gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
     }
     gameRij.teamGamePunten = Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
     if (game == 1)
@@ -112,86 +119,103 @@ GameRij GameAfleiden(const UitslagenGrid& grid, int teamNummer, int game, const 
     return gameRij;
 }
 
-// The columns of a slot, in the order of SlotWaardenToevoegen.
-const QStringList& SlotVelden(int slot)
-{
-    static const std::array<QStringList, AantalSlots + 1> velden = [] {
-        std::array<QStringList, AantalSlots + 1> alle;
-        for (int i = 1; i <= AantalSlots; ++i) {
-            const UitslagVelden::Slot& slot = UitslagVelden::VanSlot(i);
-            alle[i] = {slot.nummer, slot.game, slot.hcp, slot.tegenstander, slot.punten};
-        }
-        return alle;
-    }();
-    return velden.at(slot);
-}
-
-// The values of a slot: an empty slot stores no player and no points.
-void SlotWaardenToevoegen(QVariantList& waarden, const std::optional<SlotWaarden>& w)
-{
-    if (w)
-        waarden << w->nummer << w->game << w->handicap << w->tegenstander << w->punten;
-    else
-        waarden << 0 << QStringLiteral("0") << 0 << 0 << QVariant();
-}
+// The fields of a slot and the values that go in them. An empty slot stores no player and no
+// points; a field the grid does not show keeps what is stored, unless the slot is emptied.
+struct Toewijzingen {
+    QStringList velden;
+    QVariantList waarden;
+    void Zetten(const QString& veld, const QVariant& waarde)
+    {
+        velden << veld;
+        waarden << waarde;
+    }
+    void Leeg(int slot)
+    {
+        const UitslagVelden::Slot& v = UitslagVelden::VanSlot(slot);
+        Zetten(v.nummer, 0);
+        Zetten(v.game, QStringLiteral("0"));
+        Zetten(v.hcp, 0);
+        Zetten(v.tegenstander, 0);
+        Zetten(v.punten, QVariant());
+    }
+    // The values of w that differ from those of `oud` (all of them without oud).
+    void Gevuld(int slot, const SlotWaarden& w, const std::optional<SlotWaarden>& oud = std::nullopt)
+    {
+        const UitslagVelden::Slot& v = UitslagVelden::VanSlot(slot);
+        if (!oud || w.nummer != oud->nummer)
+            Zetten(v.nummer, w.nummer);
+        if (!oud || w.game != oud->game)
+            Zetten(v.game, w.game);
+        if (!oud || w.handicap != oud->handicap)
+            Zetten(v.hcp, w.handicap);
+        if (w.tegenstander && (!oud || w.tegenstander != oud->tegenstander))
+            Zetten(v.tegenstander, *w.tegenstander);
+        if (!oud || w.punten != oud->punten)
+            Zetten(v.punten, w.punten);
+    }
+};
 
 void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
 {
+    Toewijzingen rij;
+    for (const auto& [veld, waarde] : {std::pair<QString, QVariant>{"LeagueNummer", Mod1::WerkLeagueNummer},
+                                       {"Seizoen", Mod1::WerkSeizoen},
+                                       {"Speelronde", ronde},
+                                       {"TeamNummer", teamNummer},
+                                       {"Game", game}})
+        rij.Zetten(veld, waarde);
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        if (std::optional<SlotWaarden> w = gameRij.plaatsen[slot]) {
+            w->tegenstander = w->tegenstander.value_or(0);
+            rij.Gevuld(slot, *w);
+        } else {
+            rij.Leeg(slot);
+        }
+    }
     // Every column of a new row is bound; one it has no value for is Null, as when left unset.
-    static const QString sql = [] {
-        QStringList velden{"LeagueNummer", "Seizoen", "Speelronde", "TeamNummer", "Game"};
-        for (int slot = 1; slot <= AantalSlots; ++slot)
-            velden << SlotVelden(slot);
-        velden << "TeamGamePunten" << "TeamSeriePunten";
-        return "INSERT INTO Uitslagen (" + velden.join(", ") + ") VALUES (" + QStringList(velden.size(), "?").join(", ") +
-               ")";
-    }();
-    QVariantList waarden{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game};
-    for (int slot = 1; slot <= AantalSlots; ++slot)
-        SlotWaardenToevoegen(waarden, gameRij.plaatsen[slot]);
-    waarden << gameRij.teamGamePunten
-            << (gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
-    Verbinding::Lezing(DE1::Hoofd(), sql, waarden);
+    rij.Zetten("TeamGamePunten", gameRij.teamGamePunten);
+    rij.Zetten("TeamSeriePunten", gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
+    Verbinding::Lezing(DE1::Hoofd(),
+                       "INSERT INTO Uitslagen (" + rij.velden.join(", ") + ") VALUES (" +
+                           QStringList(rij.velden.size(), "?").join(", ") + ")",
+                       rij.waarden);
 }
 
 // Writes into the stored row only what differs from what the grid held when it was loaded: a
-// slot or a team value nobody changed keeps what is stored, also what the grid cannot show.
+// slot or a team value nobody changed keeps what is stored, and so does what the grid cannot show.
 void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
 {
-    QStringList velden;
-    QVariantList waarden;
+    Toewijzingen wijzigingen;
     for (int slot = 1; slot <= AantalSlots; ++slot) {
-        if (nieuw.plaatsen[slot] != oud.plaatsen[slot]) {
-            velden << SlotVelden(slot);
-            SlotWaardenToevoegen(waarden, nieuw.plaatsen[slot]);
-        }
+        if (nieuw.behouden[slot])
+            continue;
+        if (const std::optional<SlotWaarden>& w = nieuw.plaatsen[slot])
+            wijzigingen.Gevuld(slot, *w, oud.plaatsen[slot]);
+        else if (oud.Bezet(slot))
+            wijzigingen.Leeg(slot);
     }
-    if (nieuw.teamGamePunten != oud.teamGamePunten) {
-        velden << "TeamGamePunten";
-        waarden << nieuw.teamGamePunten;
-    }
-    if (nieuw.teamSeriePunten != oud.teamSeriePunten) {
-        velden << "TeamSeriePunten";
-        waarden << QVariant::fromValue(nieuw.teamSeriePunten.value_or(0));
-    }
-    if (velden.isEmpty())
+    if (nieuw.teamGamePunten != oud.teamGamePunten)
+        wijzigingen.Zetten("TeamGamePunten", nieuw.teamGamePunten);
+    if (nieuw.teamSeriePunten != oud.teamSeriePunten)
+        wijzigingen.Zetten("TeamSeriePunten", QVariant::fromValue(nieuw.teamSeriePunten.value_or(0)));
+    if (wijzigingen.velden.isEmpty())
         return;
-    for (QString& veld : velden)
+    for (QString& veld : wijzigingen.velden)
         veld += " = ?";
-    Verbinding::Lezing(DE1::Hoofd(), "UPDATE Uitslagen SET " + velden.join(", ") + " WHERE rowid = ?",
-                       waarden << rijId);
+    Verbinding::Lezing(DE1::Hoofd(), "UPDATE Uitslagen SET " + wijzigingen.velden.join(", ") + " WHERE rowid = ?",
+                       wijzigingen.waarden << rijId);
 }
 
 // Stores one game of the side; true when the game has input. A game as it was loaded is left as
 // it is stored.
-bool GameOpslaan(const UitslagenGrid& grid, const std::optional<const UitslagenGrid>& zoalsGeladen, int teamNummer,
-                 int ronde, int game)
+bool GameOpslaan(const Zijde& zijde, const std::optional<const UitslagenGrid>& zoalsGeladen, int ronde, int game)
 {
+    const UitslagenGrid& grid = *zijde.grid;
     const UitslagenGrid::GeladenGame* geladen = grid.Geladen(game);
-    const GameRij nieuw = GameAfleiden(grid, teamNummer, game, geladen);
-    const QVariantList sleutel{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, game};
+    const GameRij nieuw = GameAfleiden(grid, zijde.links, zijde.teamNummer, game, geladen);
+    const QVariantList sleutel{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, zijde.teamNummer, game};
     if (geladen && zoalsGeladen) {
-        const GameRij oud = GameAfleiden(*zoalsGeladen, teamNummer, game, geladen);
+        const GameRij oud = GameAfleiden(*zoalsGeladen, zijde.links, zijde.teamNummer, game, geladen);
         if (nieuw == oud)
             return nieuw.heeftInvoer;
         if (nieuw.heeftInvoer) {
@@ -209,8 +233,26 @@ bool GameOpslaan(const UitslagenGrid& grid, const std::optional<const UitslagenG
                        "TeamNummer = ? AND Game = ?",
                        sleutel);
     if (nieuw.heeftInvoer)
-        GameToevoegen(nieuw, teamNummer, ronde, game);
+        GameToevoegen(nieuw, zijde.teamNummer, ronde, game);
     return nieuw.heeftInvoer;
+}
+
+// The game of the side whose stored rows are no longer those the grid was loaded from, as the
+// message names it; nothing when they are, or when the grid was not loaded from the database.
+std::optional<QString> GewijzigdNaLaden(const Zijde& zijde, int ronde)
+{
+    const OpgeslagenRijen::Rijen* geladen = zijde.grid->Opgeslagen();
+    if (!geladen)
+        return std::nullopt;
+    const OpgeslagenRijen::Rijen nu =
+        OpgeslagenRijen::Lezen({Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, zijde.teamNummer});
+    const std::optional<QString> game = OpgeslagenRijen::GewijzigdeGame(*geladen, nu);
+    if (!game)
+        return std::nullopt;
+    return QString("Game %1 van team %2 is gewijzigd nadat deze wedstrijd werd geopend. Er is niets opgeslagen; "
+                   "uw wijzigingen staan nog op het scherm. Kies \"Annuleren\" om te zien wat nu is opgeslagen.")
+        .arg(*game)
+        .arg(zijde.teamNummer);
 }
 
 struct LeagueRegels {
@@ -255,14 +297,21 @@ double Score(const QString& scratch)
     return UitslagenGrid::BlindScore(scratch).value_or(0);
 }
 
-bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen)
+bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen, bool nietBerekend)
 {
-    if (!(dataGewijzigd && opnieuwBerekenen))
-        return false;
-    Dialogen::Huidig().Melding("De gegevens op het scherm zijn gewijzigd. Deze moeten eerst opnieuw worden berekend "
-                               "voordat deze kunnen worden opgeslagen.",
-                               Dialogen::Icoon::Informatie, "Data gewijzigd");
-    return true;
+    if (dataGewijzigd && opnieuwBerekenen) {
+        Dialogen::Huidig().Melding("De gegevens op het scherm zijn gewijzigd. Deze moeten eerst opnieuw worden berekend "
+                                   "voordat deze kunnen worden opgeslagen.",
+                                   Dialogen::Icoon::Informatie, "Data gewijzigd");
+        return true;
+    }
+    if (nietBerekend) {
+        Dialogen::Huidig().Melding("De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
+                                   "daarna kunnen deze worden opgeslagen.",
+                                   Dialogen::Icoon::Informatie, "Niet berekend");
+        return true;
+    }
+    return false;
 }
 
 bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, const Wedstrijd& wedstrijd)
@@ -278,19 +327,26 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
     if (!wedstrijd.ronde)
         return true;
 
-    return MetFoutmelding([&] {
+    std::optional<QString> gewijzigd;
+    const bool gelukt = MetFoutmelding([&] {
         const int ronde = *wedstrijd.ronde;
         QList<Zijde> zijden;
         if (wedstrijd.teamLinks)
-            zijden << Zijde{&links, *wedstrijd.teamLinks};
+            zijden << Zijde{&links, *wedstrijd.teamLinks, true};
         if (wedstrijd.teamRechts)
-            zijden << Zijde{&rechts, *wedstrijd.teamRechts};
+            zijden << Zijde{&rechts, *wedstrijd.teamRechts, false};
 
         Transactie transactie(DE1::Hoofd());
+        // Nothing is written over results that changed after the match was opened.
+        for (const Zijde& zijde : zijden) {
+            gewijzigd = GewijzigdNaLaden(zijde, ronde);
+            if (gewijzigd)
+                return;
+        }
         QList<int> games, eerderOpgeslagen;
         for (const Zijde& zijde : zijden) {
             eerderOpgeslagen << OpgeslagenSpelers(zijde.teamNummer, ronde, zijde.grid->AantalGames());
-            games << UitslagenRijenOpslaan(*zijde.grid, zijde.teamNummer, ronde);
+            games << UitslagenRijenOpslaan(zijde, ronde);
         }
         SpelerTotalenOpslaan(zijden, ronde, {regels->hcpProcentVan, regels->hcpPercentage, wedstrijd.hcpMax},
                              eerderOpgeslagen);
@@ -298,14 +354,20 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
             TeamTotalenOpslaan(*zijden.at(i).grid, zijden.at(i).teamNummer, ronde, games.at(i));
         transactie.Bevestigen();
     });
+    // Told once the transaction has ended, so the lanes' results are not kept waiting for the user.
+    if (gewijzigd) {
+        Dialogen::Huidig().Melding(*gewijzigd, Dialogen::Icoon::Waarschuwing, "Uitslagen gewijzigd");
+        return false;
+    }
+    return gelukt;
 }
 
-int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde)
+int UitslagenRijenOpslaan(const Zijde& zijde, int ronde)
 {
-    const std::optional<const UitslagenGrid> zoalsGeladen = grid.ZoalsGeladen();
+    const std::optional<const UitslagenGrid> zoalsGeladen = zijde.grid->ZoalsGeladen();
     int opgeslagen = 0;
-    for (int game = 1; game <= grid.AantalGames(); ++game) {
-        if (GameOpslaan(grid, zoalsGeladen, teamNummer, ronde, game))
+    for (int game = 1; game <= zijde.grid->AantalGames(); ++game) {
+        if (GameOpslaan(zijde, zoalsGeladen, ronde, game))
             ++opgeslagen;
     }
     return opgeslagen;

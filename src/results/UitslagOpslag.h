@@ -15,8 +15,9 @@ class UitslagenGrid;
 // of later rounds are never recomputed. A player's round row holds what the round's stored
 // results hold for him, also for another team (a substitute on several rosters).
 // A game loaded from a stored row keeps that row: each loaded player keeps his slot, and only
-// what changed since the match was loaded is written into it; a game as it was loaded is left as
-// it is stored.
+// the values that changed since the match was loaded are written into it; a game as it was
+// loaded is left as it is stored. Before it writes, the save checks that the teams' rows of the
+// round are still those the grids were loaded from.
 namespace UitslagOpslag {
 
 struct Wedstrijd {
@@ -26,26 +27,29 @@ struct Wedstrijd {
     int hcpMax = 0;                 // the league's HcpMax as the match was loaded with it
 };
 
-// True when the save must wait: the grids were edited after the last calculation. Tells the
-// user so.
-bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen);
+// True when the save must wait: the grids were edited after the last calculation, or the match's
+// stored results were never calculated (results from the lanes without team totals) and no
+// calculation has run to its end since they were opened. Tells the user so.
+bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen, bool nietBerekend = false);
 
 // The whole save of both sides, left first, in one transaction for the working league and
 // season. On a failure nothing is kept and the user has seen why (the league's rules missing,
-// a refused statement, a value too large for its field); the grids are not touched.
+// a refused statement, a value too large for its field, results of a team that changed after
+// the grids were loaded from them); the grids are not touched.
 bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, const Wedstrijd& wedstrijd);
 
 // One side of the match that has a team.
 struct Zijde {
     const UitslagenGrid* grid = nullptr;
     int teamNummer = 0;
+    bool links = true;  // the left grid, the only one that shows the opponents
 };
 
 // The steps of the save, for the working league and season. They throw on a refused statement
 // or a value that does not fit its field; WedstrijdOpslaan runs them inside its transaction,
 // the Uitslagen rows of both sides first. UitslagenRijenOpslaan returns the number of games
 // that received a row.
-int UitslagenRijenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde);
+int UitslagenRijenOpslaan(const Zijde& zijde, int ronde);
 // The players in the team's stored results of games 1 to n of the round, read before the save
 // changes them.
 QList<int> OpgeslagenSpelers(int teamNummer, int ronde, int aantalGames);

@@ -23,6 +23,7 @@ void UitslagenGrid::Leegmaken()
 {
     m_geladenGames.clear();
     m_geladenModel.reset();
+    m_opgeslagenRijen.reset();
     m_model.Clear();
     m_model.SetRows(3);
     m_model.SetFixedRows(2);

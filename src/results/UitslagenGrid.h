@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/UitslagVelden.h"
 #include "platform/GridModel.h"
+#include "results/OpgeslagenRijen.h"
 
 #include <QColor>
 #include <QString>
@@ -116,7 +118,7 @@ public:
     // --- The stored game rows the grid was loaded from ---
     // A loaded player row carries a key of its own (the model's RowData; 0 for a row the user
     // added), so each stored slot keeps its row wherever rows are inserted or removed.
-    static constexpr int AantalSlots = 8;
+    static constexpr int AantalSlots = UitslagVelden::AantalSlots;
     struct GeladenGame {
         qint64 rijId = 0;                              // the stored row's own number
         std::array<qint64, AantalSlots + 1> rijSleutel{};  // per slot 1..8: the key of its row; 0: none
@@ -129,6 +131,13 @@ public:
     int RijMetSleutel(qint64 sleutel) const;
     // Keeps the grid as it stands right after loading, so the save can tell what changed since.
     void GeladenVastleggen() { m_geladenModel = std::make_shared<GridModel>(m_model); }
+    // The team's stored rows of the round as the load read them; nothing when the grid was not
+    // loaded for a team.
+    void OpgeslagenRijenZetten(OpgeslagenRijen::Rijen rijen)
+    {
+        m_opgeslagenRijen = std::make_shared<const OpgeslagenRijen::Rijen>(std::move(rijen));
+    }
+    const OpgeslagenRijen::Rijen* Opgeslagen() const { return m_opgeslagenRijen.get(); }
     // The grid as it stood right after loading; nothing when it was not loaded.
     std::optional<const UitslagenGrid> ZoalsGeladen() const
     {
@@ -143,4 +152,5 @@ private:
     GridModel& m_model;
     QHash<int, GeladenGame> m_geladenGames;
     std::shared_ptr<GridModel> m_geladenModel;  // never changed once kept
+    std::shared_ptr<const OpgeslagenRijen::Rijen> m_opgeslagenRijen;
 };

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int RoosterPlaatsen = 20;
+constexpr int MaxSpelerNummer = 99999;
 
 const QString Uitslagen = QStringLiteral("Uitslagen");
 const QString SpelerTotalen = QStringLiteral("SpelerTotalen");
@@ -61,6 +62,14 @@ QString Vragen(qsizetype aantal, int eerste = 1)
 
 }  // namespace
 
+QString WedstrijdLaden::BerekendTekst(const OpgeslagenHandicaps& handicaps)
+{
+    if (!handicaps.berekendVoorRonde)
+        return QString();
+    const std::optional<double> hcp = Veldwaarde::Getal(*handicaps.berekendVoorRonde, SpelerTotalen, "BerekendeHandicap");
+    return hcp ? QString::number(*hcp) : QString("");
+}
+
 bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel)
 {
     m_captionLinks = "Team Links";
@@ -68,6 +77,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     m_links.Leegmaken();
     m_rechts.Leegmaken();
     m_spelers.clear();
+    m_nietBerekend = false;
     LeesTransactie lezen(DE1::Hoofd());
     if (!LeagueLezen())
         return false;
@@ -77,8 +87,8 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     const Zijde links = ZijdeLezen(true, m_links, speelrondeRegel, wedstrijdRegel);
     const Zijde rechts = ZijdeLezen(false, m_rechts, speelrondeRegel, wedstrijdRegel);
 
-    // A player with a game in the match shows the handicap stored with it; only the others need
-    // one of a round row.
+    // A player with a score in the match shows the handicap stored with it; only the others need
+    // one of a round row. A blind game holds what the blind rule stored, not his handicap.
     QSet<int> spelers, metGame;
     for (const Zijde* zijde : {&links, &rechts}) {
         spelers.unite(QSet<int>(zijde->rooster.cbegin(), zijde->rooster.cend()));
@@ -89,7 +99,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
                 if (speler <= 0)
                     continue;
                 spelers << speler;
-                if (UitslagenGrid::IsScoreOfBlind(slot.game.toString()))
+                if (Getallen::IsGetal(slot.game.toString()))
                     metGame << speler;
             }
         }
@@ -97,6 +107,7 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     if (links.ronde)
         SpelersLezen(spelers, spelers - metGame, *links.ronde);
 
+    m_nietBerekend = TeamTotalenOntbreken(links) || TeamTotalenOntbreken(rechts);
     ZijdeVullen(links);
     ZijdeVullen(rechts);
     m_captionLinks = links.caption;
@@ -139,40 +150,47 @@ WedstrijdLaden::Zijde WedstrijdLaden::ZijdeLezen(bool links, UitslagenGrid& grid
 // The team's stored rows of the round, the first row of each game 1 to n.
 void WedstrijdLaden::GamesLezen(Zijde& zijde)
 {
-    static const QString sql = [] {
-        QStringList velden{"rowid", "Game", "TeamGamePunten", "TeamSeriePunten"};
-        for (int i = 1; i <= SlotsPerGame; ++i) {
-            const UitslagVelden::Slot& slot = Slot(i);
-            velden << slot.nummer << slot.game << slot.hcp << slot.tegenstander << slot.punten;
-        }
-        return "SELECT " + velden.join(", ") +
-               " FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND TeamNummer = ? "
-               "ORDER BY rowid";
-    }();
-    Verbinding::Lezing lezing(DE1::Hoofd(), sql, {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
-    while (lezing.Volgende()) {
-        zijde.heeftRijen = true;
-        const QVariant gameWaarde = lezing.Waarde(1);
+    zijde.opgeslagen = OpgeslagenRijen::Lezen({Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
+    zijde.heeftRijen = !zijde.opgeslagen.rijen.isEmpty();
+    const Verbinding::Kolommen& kolommen = *zijde.opgeslagen.kolommen;
+    struct SlotKolommen {
+        int nummer, game, hcp, tegenstander, punten;
+    };
+    std::array<SlotKolommen, SlotsPerGame + 1> slotKolommen{};
+    for (int i = 1; i <= SlotsPerGame; ++i) {
+        const UitslagVelden::Slot& slot = Slot(i);
+        slotKolommen[i] = {kolommen.Index(slot.nummer), kolommen.Index(slot.game), kolommen.Index(slot.hcp),
+                           kolommen.Index(slot.tegenstander), kolommen.Index(slot.punten)};
+    }
+    const int gameKolom = kolommen.Index("Game");
+    const int teamGamePunten = kolommen.Index("TeamGamePunten");
+    const int teamSeriePunten = kolommen.Index("TeamSeriePunten");
+    for (const QVariantList& rij : zijde.opgeslagen.rijen) {
+        const QVariant& gameWaarde = rij.at(gameKolom);
         if (!Veldwaarde::IsGeheel(gameWaarde, Uitslagen, "Game"))
             continue;
         const int game = Geheel(gameWaarde, Uitslagen, "Game");
         if (game < 1 || game > m_aantalGames || zijde.games.count(game))
             continue;
         OpgeslagenGame& opgeslagen = zijde.games[game];
-        opgeslagen.rijId = lezing.Waarde(0).toLongLong();
-        opgeslagen.teamGamePunten = lezing.Waarde(2);
-        opgeslagen.teamSeriePunten = lezing.Waarde(3);
+        opgeslagen.rijId = rij.at(0).toLongLong();
+        opgeslagen.teamGamePunten = rij.at(teamGamePunten);
+        opgeslagen.teamSeriePunten = rij.at(teamSeriePunten);
         for (int i = 1; i <= SlotsPerGame; ++i) {
-            const int kolom = 4 + 5 * (i - 1);
+            const SlotKolommen& kolom = slotKolommen[i];
             OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
-            slot.nummer = lezing.Waarde(kolom);
+            slot.nummer = rij.at(kolom.nummer);
             // An empty slot names nobody: the rest of it is never shown.
-            if (Geheel(slot.nummer, Uitslagen, Slot(i).nummer) <= 0)
+            const int speler = Geheel(slot.nummer, Uitslagen, Slot(i).nummer);
+            if (speler <= 0)
                 continue;
-            slot.game = lezing.Waarde(kolom + 1);
-            slot.hcp = lezing.Waarde(kolom + 2);
-            slot.tegenstander = lezing.Waarde(kolom + 3);
-            slot.punten = lezing.Waarde(kolom + 4);
+            // A member number has five digits at most: the player cell holds no more.
+            if (speler > MaxSpelerNummer)
+                throw OngeldigeWaarde(slot.nummer, Slot(i).nummer, Uitslagen);
+            slot.game = rij.at(kolom.game);
+            slot.hcp = rij.at(kolom.hcp);
+            slot.tegenstander = rij.at(kolom.tegenstander);
+            slot.punten = rij.at(kolom.punten);
         }
     }
 }
@@ -203,7 +221,7 @@ void WedstrijdLaden::SpelersLezen(const QSet<int>& spelers, const QSet<int>& met
     QVariantList nummers;
     for (int speler : spelers) {
         nummers << speler;
-        m_spelers.insert(speler, {QString(), QString::number(speler), Getallen::MetNullen(speler, 5), {}, {}});
+        m_spelers.insert(speler, {QString(), QString::number(speler), Getallen::MetNullen(speler, 5), {}});
     }
     QHash<int, QString> namen;
     Verbinding::Lezing naamLezing(DE1::Hoofd(),
@@ -218,31 +236,52 @@ void WedstrijdLaden::SpelersLezen(const QSet<int>& spelers, const QSet<int>& met
     for (auto it = m_spelers.begin(); it != m_spelers.end(); ++it)
         it->cel = UitslagenGrid::SpelerTekst(it.key(), namen.value(it.key()));
 
-    if (metRondeHandicap.isEmpty())
-        return;
-    // Per player his rows of this round and of his latest earlier round.
-    QVariantList hcpNummers;
-    for (int speler : metRondeHandicap)
-        hcpNummers << speler;
-    Verbinding::Lezing hcpLezing(
+    const QHash<int, OpgeslagenHandicaps> handicaps = HandicapsLezen(metRondeHandicap, ronde);
+    for (auto it = handicaps.cbegin(); it != handicaps.cend(); ++it)
+        m_spelers[it.key()].handicaps = it.value();
+}
+
+// Per player his Handicap of this round and the BerekendeHandicap of his latest earlier round, in
+// one read. Of two rows of the round the first counts; of the latest earlier round the last row.
+QHash<int, WedstrijdLaden::OpgeslagenHandicaps> WedstrijdLaden::HandicapsLezen(const QSet<int>& spelers, int ronde)
+{
+    QHash<int, OpgeslagenHandicaps> handicaps;
+    if (spelers.isEmpty())
+        return handicaps;
+    QVariantList nummers;
+    for (int speler : spelers)
+        nummers << speler;
+    Verbinding::Lezing lezing(
         DE1::Hoofd(),
         "SELECT SpelerNummer, Speelronde, Handicap, BerekendeHandicap FROM SpelerTotalen AS t "
-        "WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND SpelerNummer IN (" + Vragen(hcpNummers.size(), 4) + ") AND "
+        "WHERE LeagueNummer = ?1 AND Seizoen = ?2 AND SpelerNummer IN (" + Vragen(nummers.size(), 4) + ") AND "
         "(Speelronde = ?3 OR Speelronde = (SELECT MAX(Speelronde) FROM SpelerTotalen WHERE LeagueNummer = ?1 AND "
         "Seizoen = ?2 AND SpelerNummer = t.SpelerNummer AND Speelronde < ?3)) ORDER BY SpelerNummer, Speelronde, rowid",
-        QVariantList{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde} + hcpNummers);
-    while (hcpLezing.Volgende()) {
-        const auto it = m_spelers.find(int(hcpLezing.Waarde(0).toLongLong()));
-        if (it == m_spelers.end())
+        QVariantList{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde} + nummers);
+    while (lezing.Volgende()) {
+        const qint64 nummer = lezing.Waarde(0).toLongLong();
+        if (!spelers.contains(int(nummer)))
             continue;
-        // Of two rows of the round the first counts; of the earlier rounds the last row.
-        if (hcpLezing.Waarde(1).toLongLong() == ronde) {
-            if (!it->rondeHandicap)
-                it->rondeHandicap = hcpLezing.Waarde(2);
+        OpgeslagenHandicaps& speler = handicaps[int(nummer)];
+        if (lezing.Waarde(1).toLongLong() == ronde) {
+            if (!speler.rondeHandicap)
+                speler.rondeHandicap = lezing.Waarde(2);
         } else {
-            it->berekendVoorRonde = hcpLezing.Waarde(3);
+            speler.berekendVoorRonde = lezing.Waarde(3);
         }
     }
+    return handicaps;
+}
+
+bool WedstrijdLaden::TeamTotalenOntbreken(const Zijde& zijde)
+{
+    if (!zijde.Aanwezig() || !zijde.heeftRijen)
+        return false;
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT 1 FROM TeamTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
+                              "TeamNummer = ? LIMIT 1",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
+    return !lezing.Volgende();
 }
 
 void WedstrijdLaden::ZijdeVullen(const Zijde& zijde)
@@ -260,6 +299,7 @@ void WedstrijdLaden::ZijdeVullen(const Zijde& zijde)
     if (zijde.Aanwezig()) {
         TeamPuntenVullen(grid, zijde);
         PuntenTotalenBijwerken(grid);
+        grid.OpgeslagenRijenZetten(zijde.opgeslagen);
     }
     grid.GeladenVastleggen();
 }
@@ -280,7 +320,7 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, const QList<int>& roo
 
 void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
 {
-    // The handicap stored with the player's first game in the match, per row.
+    // The handicap stored with the player's first score in the match, per row.
     QHash<int, int> handicapInWedstrijd;
     qint64 volgendeSleutel = 1;
     for (const auto& [game, opgeslagen] : zijde.games) {
@@ -308,7 +348,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
                 continue;
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
             const int spelerHcp = Geheel(waarden.hcp, Uitslagen, slot.hcp);
-            if (!handicapInWedstrijd.contains(rij))
+            if (!handicapInWedstrijd.contains(rij) && Getallen::IsGetal(score))
                 handicapInWedstrijd.insert(rij, spelerHcp);
             const double blind = UitslagenGrid::BlindScore(score).value_or(0);
             if (Getallen::IsGetal(score))
@@ -335,7 +375,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
         if (grid.IsLegeRij(rij))
             continue;
         const QString hcp = handicapInWedstrijd.contains(rij) ? Getallen::Tekst(handicapInWedstrijd.value(rij))
-                                                              : Handicap(grid.SpelerNummer(rij));
+                                                              : Handicap(grid.VerborgenNummer(rij));
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }
@@ -360,37 +400,32 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin, cons
 // computed after his latest earlier round; empty when there is neither.
 QString WedstrijdLaden::Handicap(int speler) const
 {
-    const SpelerTeksten& teksten = Speler(speler);
-    if (teksten.rondeHandicap) {
+    const OpgeslagenHandicaps& handicaps = Speler(speler).handicaps;
+    if (handicaps.rondeHandicap) {
         // A 16-bit whole number: its text is the one QString::number gives the double.
-        const std::optional<int> hcp = Veldwaarde::Geheel(*teksten.rondeHandicap, SpelerTotalen, "Handicap");
+        const std::optional<int> hcp = Veldwaarde::Geheel(*handicaps.rondeHandicap, SpelerTotalen, "Handicap");
         return hcp ? Getallen::Tekst(*hcp) : QString("");
     }
     const QString berekend = Berekend(speler);
     return berekend.isNull() ? QString("") : berekend;
 }
 
+const WedstrijdLaden::SpelerTeksten& WedstrijdLaden::Speler(int speler) const
+{
+    static const SpelerTeksten niemand;
+    const auto it = m_spelers.constFind(speler);
+    return it == m_spelers.cend() ? niemand : *it;
+}
+
 // The handicap computed after the player's latest earlier round; a null text without one.
 QString WedstrijdLaden::Berekend(int speler) const
 {
-    const SpelerTeksten& teksten = Speler(speler);
-    if (!teksten.berekendVoorRonde)
-        return QString();
-    const std::optional<double> hcp = Veldwaarde::Getal(*teksten.berekendVoorRonde, SpelerTotalen, "BerekendeHandicap");
-    return hcp ? QString::number(*hcp) : QString("");
+    return BerekendTekst(Speler(speler).handicaps);
 }
 
 QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
 {
-    auto rs = DE1::OpdrachtUitvoeren("comQuery2",
-                                     "SELECT BerekendeHandicap FROM SpelerTotalen WHERE LeagueNummer = ? AND "
-                                     "Seizoen = ? AND Speelronde < ? AND SpelerNummer = ? ORDER BY Speelronde",
-                                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, speler});
-    if (rs->AantalRijen() == 0)
-        return QString();
-    rs->NaarLaatste();
-    const std::optional<double> hcp = Veldwaarde::Getal(rs->Veld("BerekendeHandicap"), SpelerTotalen, "BerekendeHandicap");
-    return hcp ? QString::number(*hcp) : QString("");
+    return BerekendTekst(HandicapsLezen({speler}, ronde).value(speler));
 }
 
 void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)

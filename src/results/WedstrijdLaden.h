@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/UitslagVelden.h"
+#include "results/OpgeslagenRijen.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -32,13 +35,16 @@ public:
     // "Team Links" / "Team Rechts", or the team number as it stands in the match and its name.
     QString CaptionLinks() const { return m_captionLinks; }
     QString CaptionRechts() const { return m_captionRechts; }
+    // A team of the match has stored results but no team totals of the round: the results came
+    // from the lanes and were never calculated.
+    bool NietBerekend() const { return m_nietBerekend; }
 
     // The handicap computed after the player's latest round before this one (the starting
     // standing counts); a null text when he has no earlier round. Throws DatabaseFout.
     static QString BerekendeHandicap(int speler, int ronde);
 
 private:
-    static constexpr int SlotsPerGame = 8;
+    static constexpr int SlotsPerGame = UitslagVelden::AantalSlots;
 
     // One slot of a stored game row, each value as stored.
     struct OpgeslagenSlot {
@@ -56,6 +62,7 @@ private:
         std::optional<int> ronde;
         std::optional<int> team;
         bool heeftRijen = false;                 // any stored row of the team in the round
+        OpgeslagenRijen::Rijen opgeslagen;       // those rows, as read
         std::map<int, OpgeslagenGame> games;     // games 1 to n
         QList<int> rooster;                      // the roster, read when the team has no rows
         QString caption;
@@ -64,12 +71,15 @@ private:
     // What the grid shows of a player, made once per load: the player cell (number and name),
     // the hidden number, the five digits his player cell begins with, and the stored values his
     // handicap may come from.
+    struct OpgeslagenHandicaps {
+        std::optional<QVariant> rondeHandicap;     // Handicap of his row of this round
+        std::optional<QVariant> berekendVoorRonde;  // BerekendeHandicap of his latest earlier row
+    };
     struct SpelerTeksten {
         QString cel;
         QString nummer;
         QString begin;
-        std::optional<QVariant> rondeHandicap;     // Handicap of his row of this round
-        std::optional<QVariant> berekendVoorRonde;  // BerekendeHandicap of his latest earlier row
+        OpgeslagenHandicaps handicaps;
     };
 
     bool LeagueLezen();
@@ -77,6 +87,8 @@ private:
     void GamesLezen(Zijde& zijde);
     void RoosterLezen(Zijde& zijde);
     void SpelersLezen(const QSet<int>& spelers, const QSet<int>& metRondeHandicap, int ronde);
+    static QHash<int, OpgeslagenHandicaps> HandicapsLezen(const QSet<int>& spelers, int ronde);
+    bool TeamTotalenOntbreken(const Zijde& zijde);
     void ZijdeVullen(const Zijde& zijde);
     void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
     void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde);
@@ -84,7 +96,8 @@ private:
     int RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet);
     QString Handicap(int speler) const;
     QString Berekend(int speler) const;
-    const SpelerTeksten& Speler(int speler) const { return m_spelers.find(speler).value(); }
+    static QString BerekendTekst(const OpgeslagenHandicaps& handicaps);
+    const SpelerTeksten& Speler(int speler) const;
     static void SpelerTotalenVullen(UitslagenGrid& grid);
     static void TeamSommenVullen(UitslagenGrid& grid);
 
@@ -95,5 +108,6 @@ private:
     int m_hcpMax = 0;
     QString m_captionLinks;
     QString m_captionRechts;
+    bool m_nietBerekend = false;
     QHash<int, SpelerTeksten> m_spelers;
 };

@@ -339,6 +339,7 @@ void frmUitslagen::SchermBijwerken()
         lblTeamRechts->setText("Team Rechts");
         WedstrijdLaden laden(m_links, m_rechts);
         bool gevonden = false;
+        m_nietBerekend = false;
         m_ladenMislukt =
             !MetFoutmelding([&] { gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText()); });
         if (m_ladenMislukt) {
@@ -353,6 +354,7 @@ void frmUitslagen::SchermBijwerken()
             KolomBreedtesZetten(Grid2);
             lblTeamLinks->setText(laden.CaptionLinks());
             lblTeamRechts->setText(laden.CaptionRechts());
+            m_nietBerekend = laden.NietBerekend();
             TegenstandersZoeken();
         }
     }
@@ -656,6 +658,7 @@ void frmUitslagen::cmdBerekenen_Click()
     SetDataGewijzigd(true);
     if (uitkomst.voltooid) {
         OpnieuwBerekenen = false;
+        m_nietBerekend = false;
         for (Grid* grid : {Grid1, Grid2}) {
             grid->SetRow(grid->Rows() - 1);
             grid->SetCol(grid->Cols() - 1);
@@ -672,7 +675,7 @@ void frmUitslagen::cmdBerekenen_Click()
 void frmUitslagen::cmdOpslaan_Click()
 {
     const std::optional<int> ronde = Wedstrijdkeuze::Speelronde(cmbSpeelronde->currentText());
-    if (!UitslagOpslag::OpslaanGeweigerd(DataGewijzigd(), OpnieuwBerekenen) && !WedstrijdOpslaan(ronde))
+    if (!UitslagOpslag::OpslaanGeweigerd(DataGewijzigd(), OpnieuwBerekenen, m_nietBerekend) && !WedstrijdOpslaan(ronde))
         return;
     if (Hoofdvenster* hoofd = Hoofdvenster::Huidig(); hoofd && ronde)
         hoofd->UitslagenMarkeren(*ronde);

@@ -45,13 +45,15 @@ TEST_F(WedstrijdLadenTest, UitOpgeslagenUitslagen)
     EXPECT_EQ(laden.CaptionLinks(), "0012 De Keglers");
     EXPECT_EQ(laden.CaptionRechts(), "0005 Strike");
 
-    // 103 plays in game 2 only and gets a row after the two players of game 1. Each player's Hcp
-    // is the handicap stored with his games in this match (20, 20 and 10), not a round row's. B0
-    // leaves +Hcp and points empty, B150 with a stored handicap of 20 gives 170.
+    // 103 plays in game 2 only and gets a row after the two players of game 1. A player's Hcp is
+    // the handicap stored with his scores in this match (20 and 10), not a round row's; 102 bowled
+    // blind only, and a blind game holds what the blind rule stored, so his Hcp is the one computed
+    // after round 6 (18). B0 leaves +Hcp and points empty, B150 with a stored handicap of 20 gives
+    // 170.
     ASSERT_EQ(links.Rows(), 9);
     EXPECT_EQ(Rij(links, 2), QStringList({"00101 Jan Jansen", "101", "20", "187", "207", "201", "2", "B0", "", "201", "",
                                           "", "", "", "", "187", "207", "2"}));
-    EXPECT_EQ(Rij(links, 3), QStringList({"00102 Piet Pietersen", "102", "20", "B150", "170", "202", "0", "", "", "",
+    EXPECT_EQ(Rij(links, 3), QStringList({"00102 Piet Pietersen", "102", "18", "B150", "170", "202", "0", "", "", "",
                                           "", "", "", "", "", "150", "170", "0"}));
     EXPECT_EQ(Rij(links, 4), QStringList({"00103 Kees Klaassen", "103", "10", "", "", "", "", "160", "170", "", "1,5", "",
                                           "", "", "", "160", "170", "1,5"}));
