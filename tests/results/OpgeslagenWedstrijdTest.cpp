@@ -22,6 +22,15 @@ constexpr int AantalGames = 3;
 
 using Scores = std::array<const char*, AantalGames>;  // nullptr: no score in that game
 
+// One score changed on the opened match: in the left or right grid, of the member's k-th row with
+// a score in the game (member 0: the first player row).
+struct Bewerking {
+    bool links;
+    int speler;
+    int keer;
+    int game;
+};
+
 class OpgeslagenWedstrijdTest : public TestOmgeving {
 public:
     using TestOmgeving::Sql;
@@ -140,7 +149,7 @@ public:
     std::string Uitslagen() { return Tabel("Uitslagen"); }
     std::string Totalen() { return Tabel("SpelerTotalen") + "\n" + Tabel("TeamTotalen"); }
 
-    // Per team and game of the round, per slot: member, score and handicap.
+    // Per team and game of the round, per slot: member, score, handicap and opponent.
     using Slots = std::map<std::tuple<int, int, int>, QString>;
     Slots SlotsVanRonde(int ronde)
     {
@@ -150,12 +159,73 @@ public:
             for (int slot = 1; slot <= 8; ++slot) {
                 const QString n = QString::number(slot);
                 plaatsen[{rs->Veld("TeamNummer").toInt(), rs->Veld("Game").toInt(), slot}] =
-                    QString("%1 %2 %3")
+                    QString("%1 %2 %3 %4")
                         .arg(rs->Veld("SpelerNummer" + n).toString(), rs->Veld("SpelerGame" + n).toString(),
-                             rs->Veld("SpelerHcp" + n).toString());
+                             rs->Veld("SpelerHcp" + n).toString(), rs->Veld("Tegenstander" + n).toString());
             }
         }
         return plaatsen;
+    }
+
+    // Per game, the member and score of every stored slot of the team that has a score, sorted;
+    // and the members of its slots without one.
+    struct Inhoud {
+        QStringList scores;
+        QStringList zonderScore;
+        bool operator==(const Inhoud&) const = default;
+    };
+    Inhoud Opgeslagen(int ronde, int team)
+    {
+        Inhoud inhoud;
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = ? AND TeamNummer = ?", {ronde, team});
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+            for (int slot = 1; slot <= 8; ++slot) {
+                const QString n = QString::number(slot);
+                const int speler = rs->Veld("SpelerNummer" + n).toInt();
+                const QString score = rs->Veld("SpelerGame" + n).toString();
+                if (speler <= 0)
+                    continue;
+                if (UitslagenGrid::IsScoreOfBlind(score))
+                    inhoud.scores << QString("game %1: %2 %3").arg(rs->Veld("Game").toString()).arg(speler).arg(score);
+                else
+                    inhoud.zonderScore << QString::number(speler);
+            }
+        }
+        inhoud.scores.sort();
+        inhoud.zonderScore.sort();
+        inhoud.zonderScore.removeDuplicates();
+        return inhoud;
+    }
+    // The same read off a grid: its scores, and the members of its rows without any.
+    static Inhoud Getoond(const UitslagenGrid& grid)
+    {
+        Inhoud inhoud;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+            bool heeftScore = false;
+            for (int game = 1; game <= AantalGames; ++game) {
+                const QString score = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
+                if (score.isEmpty())
+                    continue;
+                heeftScore = true;
+                inhoud.scores << QString("game %1: %2 %3").arg(game).arg(grid.SpelerNummer(rij)).arg(score);
+            }
+            if (!heeftScore && !grid.IsLegeRij(rij))
+                inhoud.zonderScore << QString::number(grid.SpelerNummer(rij));
+        }
+        inhoud.scores.sort();
+        inhoud.zonderScore.sort();
+        return inhoud;
+    }
+
+    // The row of the member's k-th row (counting from 0) that has a score in the game; -1: none.
+    static int RijMetScore(const UitslagenGrid& grid, int speler, int k, int game)
+    {
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+            if (grid.SpelerNummer(rij) == speler && Getallen::IsGetal(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game)))
+                && k-- == 0)
+                return rij;
+        }
+        return -1;
     }
 
     QString Hcp(const UitslagenGrid& grid, int speler)
@@ -181,6 +251,7 @@ TEST_F(OpgeslagenWedstrijdTest, OpenenEnOpslaanVeranderdAlleenWatGewijzigdIs)
         std::function<void(OpgeslagenWedstrijdTest&)> opslaan;
         std::map<int, QString> hcpLinks, hcpRechts;  // the Hcp cells the match opens with
         std::optional<QString> teVeel;                // "Berekenen" refuses the loaded match so
+        QList<Bewerking> bewerkingen = {{true, 0, 0, 1}, {false, 0, 0, 1}};
     } gevallen[] = {
         {"typed",
          1, 10, 20,
@@ -204,7 +275,8 @@ TEST_F(OpgeslagenWedstrijdTest, OpenenEnOpslaanVeranderdAlleenWatGewijzigdIs)
          },
          {{3001, "20"}, {3002, "15"}},
          {{2001, "7"}, {4002, "10"}, {4001, "12"}},
-         {}},
+         {},
+         {{true, 3001, 0, 1}, {false, 4001, 0, 2}, {false, 4002, 0, 3}}},
         {"one member in two slots of one game",
          1, 10, 20,
          [](OpgeslagenWedstrijdTest& t) {
@@ -216,7 +288,21 @@ TEST_F(OpgeslagenWedstrijdTest, OpenenEnOpslaanVeranderdAlleenWatGewijzigdIs)
          },
          {{1001, "10"}, {1002, "4"}},
          {{2001, "8"}, {2002, "6"}},
-         {}},
+         {},
+         {{true, 1001, 1, 1}, {true, 1001, 0, 1}, {false, 2002, 0, 2}}},
+        {"the right team's opponents as the lanes stored them",
+         1, 10, 20,
+         [](OpgeslagenWedstrijdTest& t) {
+             for (int game = 1; game <= AantalGames; ++game) {
+                 t.Resultaatbestand(1, 10, game, {{1001, 10, "180"}, {1002, 4, "160"}});
+                 t.Resultaatbestand(1, 20, game, {{2001, 8, "140"}, {2002, 6, "150"}});
+             }
+             t.Sql("UPDATE Uitslagen SET Tegenstander1 = 1001, Tegenstander2 = 1002 WHERE TeamNummer = 20");
+         },
+         {{1001, "10"}},
+         {{2001, "8"}},
+         {},
+         {{false, 2001, 0, 1}, {false, 2002, 0, 3}}},
         {"a substitute with a handicap for each team",
          1, 30, 40,
          [](OpgeslagenWedstrijdTest& t) {
@@ -252,56 +338,150 @@ TEST_F(OpgeslagenWedstrijdTest, OpenenEnOpslaanVeranderdAlleenWatGewijzigdIs)
         const std::string opgeslagen = Uitslagen();
         const std::string totalen = Totalen();
 
-        // Opened and saved as it is: every row as it was, value for value.
+        // Opened, the grids show what is stored: every score in a row of its own member.
         Openen(g.ronde, g.links, g.rechts);
+        EXPECT_EQ(Getoond(linksGrid), Opgeslagen(g.ronde, g.links)) << Uitslagen();
+        EXPECT_EQ(Getoond(rechtsGrid), Opgeslagen(g.ronde, g.rechts)) << Uitslagen();
         for (const auto& [speler, hcp] : g.hcpLinks)
             EXPECT_EQ(Hcp(linksGrid, speler).toStdString(), hcp.toStdString()) << speler;
         for (const auto& [speler, hcp] : g.hcpRechts)
             EXPECT_EQ(Hcp(rechtsGrid, speler).toStdString(), hcp.toStdString()) << speler;
+
+        // Saved as it is: every row as it was, value for value.
         ASSERT_TRUE(Opslaan(g.ronde, g.links, g.rechts));
         EXPECT_TRUE(dialogen.berichten.isEmpty());
         EXPECT_EQ(Uitslagen(), opgeslagen) << "before:\n" << totalen << "\nafter:\n" << Totalen();
 
-        // One score of the left team's first player in game 1 changed by a pin.
-        Openen(g.ronde, g.links, g.rechts);
-        const int rij = UitslagenGrid::EersteSpelerRij;
-        const int kolom = UitslagenGrid::ScratchKolom(1);
-        const QString oud = linksGrid.Tekst(rij, kolom);
-        ASSERT_TRUE(Getallen::IsGetal(oud));
-        const QString nieuw = QString::number(oud.toInt() + 1);
-        linksGrid.SetTekst(rij, kolom, nieuw);
-        const Slots voor = SlotsVanRonde(g.ronde);
+        // One score changed by a pin, on either side, in the rows of the hard shapes too.
+        for (const Bewerking& b : g.bewerkingen) {
+            SCOPED_TRACE(QString("%1 %2 #%3 game %4")
+                             .arg(b.links ? "links" : "rechts")
+                             .arg(b.speler)
+                             .arg(b.keer)
+                             .arg(b.game)
+                             .toStdString());
+            Openen(g.ronde, g.links, g.rechts);
+            UitslagenGrid& grid = b.links ? linksGrid : rechtsGrid;
+            const int rij = b.speler == 0 ? UitslagenGrid::EersteSpelerRij : RijMetScore(grid, b.speler, b.keer, b.game);
+            ASSERT_GE(rij, UitslagenGrid::EersteSpelerRij);
+            const int kolom = UitslagenGrid::ScratchKolom(b.game);
+            const QString oud = grid.Tekst(rij, kolom);
+            ASSERT_TRUE(Getallen::IsGetal(oud));
+            const QString nieuw = QString::number(oud.toInt() + 1);
+            grid.SetTekst(rij, kolom, nieuw);
+            const Slots voor = SlotsVanRonde(g.ronde);
+            const std::string uitslagenVoor = Uitslagen();
+            const std::string totalenVoor = Totalen();
 
-        const Berekening::Uitkomst uitkomst = Berekenen(g.ronde, g.links, g.rechts);
-        if (g.teVeel) {
-            // Refused as typed input is; nothing is stored until a score is taken out.
-            EXPECT_FALSE(uitkomst.voltooid);
-            ASSERT_EQ(dialogen.Meldingen().size(), 1);
-            EXPECT_EQ(dialogen.Meldingen()[0].tekst, *g.teVeel);
-            dialogen.berichten.clear();
-            EXPECT_EQ(Uitslagen(), opgeslagen);
-            continue;
-        }
-        ASSERT_TRUE(uitkomst.voltooid);
-        ASSERT_TRUE(Opslaan(g.ronde, g.links, g.rechts));
-        EXPECT_TRUE(dialogen.berichten.isEmpty());
+            const Berekening::Uitkomst uitkomst = Berekenen(g.ronde, g.links, g.rechts);
+            if (g.teVeel) {
+                // Refused as typed input is; nothing is stored until a score is taken out.
+                EXPECT_FALSE(uitkomst.voltooid);
+                ASSERT_EQ(dialogen.Meldingen().size(), 1);
+                EXPECT_EQ(dialogen.Meldingen()[0].tekst, *g.teVeel);
+                dialogen.berichten.clear();
+                EXPECT_EQ(Uitslagen(), opgeslagen);
+                break;
+            }
+            ASSERT_TRUE(uitkomst.voltooid);
+            ASSERT_TRUE(Opslaan(g.ronde, g.links, g.rechts));
+            EXPECT_TRUE(dialogen.berichten.isEmpty());
 
-        // Only the changed score differs among the round's scores and handicaps.
-        const Slots na = SlotsVanRonde(g.ronde);
-        ASSERT_EQ(na.size(), voor.size());
-        int gewijzigd = 0;
-        for (const auto& [plaats, waarde] : voor) {
-            const QString nu = na.at(plaats);
-            if (nu == waarde)
-                continue;
-            ++gewijzigd;
-            const auto& [team, game, slot] = plaats;
-            EXPECT_EQ(team, g.links);
-            EXPECT_EQ(game, 1);
-            EXPECT_EQ(nu.toStdString(), QString(waarde).replace(" " + oud + " ", " " + nieuw + " ").toStdString())
-                << "slot " << slot;
+            // Only the changed score differs among the round's scores, handicaps and opponents.
+            const Slots na = SlotsVanRonde(g.ronde);
+            ASSERT_EQ(na.size(), voor.size());
+            int gewijzigd = 0;
+            for (const auto& [plaats, waarde] : voor) {
+                const QString nu = na.at(plaats);
+                if (nu == waarde)
+                    continue;
+                ++gewijzigd;
+                const auto& [team, game, slot] = plaats;
+                EXPECT_EQ(team, b.links ? g.links : g.rechts);
+                EXPECT_EQ(game, b.game);
+                EXPECT_EQ(nu.toStdString(), QString(waarde).replace(" " + oud + " ", " " + nieuw + " ").toStdString())
+                    << "slot " << slot;
+            }
+            EXPECT_EQ(gewijzigd, 1) << "before:\n" << uitslagenVoor << "\n" << totalenVoor << "\nafter:\n"
+                                    << Uitslagen() << "\n" << Totalen();
         }
-        EXPECT_EQ(gewijzigd, 1) << "before:\n" << opgeslagen << "\n" << totalen << "\nafter:\n" << Uitslagen() << "\n"
-                                << Totalen();
     }
+}
+
+// A listed bowler without a score whose row is struck leaves his slots: the save empties a struck
+// row's slots, score or not, and the match opens without him.
+TEST_F(OpgeslagenWedstrijdTest, DoorgestreepteRijZonderScoreLaatZijnPlaatsenLeeg)
+{
+    Importeren(2, 30, 40,
+               {{30, {{3001, 20, {"150", "151", "152"}}, {3002, 15, {"160", "161", "162"}}}},
+                {40, {{2001, 5, {nullptr, nullptr, nullptr}}, {4002, 10, {"158", "160", "170"}},
+                      {4001, 12, {"204", "206", "199"}}}}});
+    const std::string voor = Uitslagen();
+    Openen(2, 30, 40);
+    int rij = UitslagenGrid::EersteSpelerRij;
+    while (rij <= rechtsGrid.LaatsteSpelerRij() && rechtsGrid.SpelerNummer(rij) != 2001)
+        ++rij;
+    ASSERT_LE(rij, rechtsGrid.LaatsteSpelerRij());
+    rechtsGrid.Markeren(rij, true);
+    ASSERT_TRUE(Berekenen(2, 30, 40).voltooid);
+    ASSERT_TRUE(Opslaan(2, 30, 40));
+
+    QStringList metHem;
+    for (const auto& [plaats, waarde] : SlotsVanRonde(2))
+        if (waarde.startsWith("2001 "))
+            metHem << QString("team %1 game %2 slot %3").arg(std::get<0>(plaats)).arg(std::get<1>(plaats)).arg(std::get<2>(plaats));
+    EXPECT_TRUE(metHem.isEmpty()) << metHem.join(", ").toStdString() << "\nbefore:\n" << voor << "\nafter:\n" << Uitslagen();
+    Openen(2, 30, 40);
+    EXPECT_EQ(Hcp(rechtsGrid, 2001), "geen rij");
+}
+
+// A stored slot whose number names no member: "Berekenen" names it and refuses, so his blind
+// score and handicap are not worked out anew from nothing; taken out, the match is calculated.
+TEST_F(OpgeslagenWedstrijdTest, NummerZonderLidWordtNietBerekend)
+{
+    for (int game = 1; game <= AantalGames; ++game) {
+        Resultaatbestand(1, 10, game, {{1001, 10, "180"}, {7777, 22, "B162"}});
+        Resultaatbestand(1, 20, game, {{2001, 8, "140"}, {2002, 6, "150"}});
+    }
+    const std::string voor = Uitslagen();
+    Openen(1, 10, 20);
+
+    const Berekening::Uitkomst uitkomst = Berekenen(1, 10, 20);
+    EXPECT_FALSE(uitkomst.voltooid);
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "SpelerNummer 7777 niet gevonden.");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout in uitslagen van team " + laden.CaptionLinks());
+    dialogen.berichten.clear();
+    ASSERT_TRUE(Opslaan(1, 10, 20));
+    EXPECT_EQ(Uitslagen(), voor);
+
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= linksGrid.LaatsteSpelerRij(); ++rij)
+        if (linksGrid.SpelerNummer(rij) == 7777)
+            linksGrid.Markeren(rij, true);
+    EXPECT_TRUE(Berekenen(1, 10, 20).voltooid);
+    EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// A member whose first game in the match is a blind score (stored with handicap 0) opens with the
+// handicap of his scores, and a correction elsewhere in the match keeps it in his games.
+TEST_F(OpgeslagenWedstrijdTest, HandicapKomtUitDeGamesMetEenScore)
+{
+    Resultaatbestand(1, 30, 1, {{3001, 0, "B150"}, {3002, 4, "160"}});
+    Resultaatbestand(1, 30, 2, {{3001, 13, "170"}, {3002, 4, "161"}});
+    Resultaatbestand(1, 30, 3, {{3001, 13, "180"}, {3002, 4, "162"}});
+    for (int game = 1; game <= AantalGames; ++game)
+        Resultaatbestand(1, 40, game, {{4001, 8, "140"}, {4002, 6, "150"}});
+    Openen(1, 30, 40);
+    EXPECT_EQ(Hcp(linksGrid, 3001), "13");
+
+    const int rij = RijMetScore(linksGrid, 3002, 0, 1);
+    ASSERT_GE(rij, 0);
+    linksGrid.SetTekst(rij, UitslagenGrid::ScratchKolom(1), "165");
+    ASSERT_TRUE(Berekenen(1, 30, 40).voltooid);
+    ASSERT_TRUE(Opslaan(1, 30, 40));
+    const Slots na = SlotsVanRonde(1);
+    EXPECT_EQ(na.at({30, 1, 1}), "3001 B150 0 0");
+    EXPECT_EQ(na.at({30, 2, 1}), "3001 170 13 0");
+    EXPECT_EQ(na.at({30, 3, 1}), "3001 180 13 0");
+    EXPECT_EQ(na.at({30, 1, 2}), "3002 165 4 0");
 }

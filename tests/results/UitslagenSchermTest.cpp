@@ -155,6 +155,8 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
         {"Uitslagen", "SpelerHcp2", "Game = 2", qint64(1) << 40, "1099511627776"},
         {"SpelerTotalen", "BerekendeHandicap", "SpelerNummer = 201", 2.5, "2.5"},
         {"Leagues", "AantalGames", "1", qint64(4294967299), "4294967299"},
+        // A member number of six digits in a slot without a score: the player cell holds five.
+        {"Uitslagen", "SpelerNummer3", "Game = 1", 123456, "123456"},
     };
     const auto opgeslagen = [this] {
         QStringList rijen;
@@ -191,6 +193,56 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
         Sql(zetten, {oud});
         scherm->cmdAnnuleren_Click();
     }
+}
+
+// Results from the lanes (team 12's rows of round 7, without team totals) are calculated before
+// they are stored: "Opslaan" asks for "Berekenen" first and stores nothing, also after a refused
+// calculation; once one has run to its end, the save stores the team totals.
+TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
+{
+    const auto tabellen = [this] {
+        QStringList rijen;
+        for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"}) {
+            rijen << QString(tabel) + ":";
+            auto rs = DE1::PrivaatOpenen(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(tabel));
+            for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
+                QStringList waarden;
+                for (int i = 0; i < rs->Kolommen().size(); ++i)
+                    waarden << (rs->Veld(i).isNull() ? "Null" : rs->Veld(i).toString());
+                rijen << waarden.join(' ');
+            }
+        }
+        return rijen.join('\n').toStdString();
+    };
+    const std::string nietBerekend = "De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
+                                 "daarna kunnen deze worden opgeslagen. | Niet berekend";
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    const std::string voor = tabellen();
+
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
+    EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Informatie);
+    EXPECT_EQ(tabellen(), voor);
+
+    // A calculation refused on a score above 300 does not count.
+    const QString oud = scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(1));
+    scherm->Grid1->SetTextMatrix(2, UitslagenGrid::ScratchKolom(1), "301");
+    dialogen.berichten.clear();
+    scherm->cmdBerekenen_Click();
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    dialogen.berichten.clear();
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
+    EXPECT_EQ(tabellen(), voor);
+
+    scherm->Grid1->SetTextMatrix(2, UitslagenGrid::ScratchKolom(1), oud);
+    dialogen.berichten.clear();
+    scherm->cmdBerekenen_Click();
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(dialogen.berichten.isEmpty()) << testing::PrintToString(Meldingen());
+    EXPECT_EQ(Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 7 AND TeamNummer = 12").toInt(), 187 + 150 + 160)
+        << tabellen();
 }
 
 // Tab follows the form from top to bottom: the round and the option beside it, the match, the
