@@ -2,6 +2,7 @@
 
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
+#include "data/UitslagVelden.h"
 #include "lanes/Opstelling.h"
 #include "lanes/VantryLink.h"
 #include "lanes/VasteVelden.h"
@@ -17,7 +18,8 @@ namespace BaanBericht {
 namespace {
 
 constexpr int SlotLengte = 50;
-constexpr int AantalSlots = 8;
+// A team's message holds as many players as a game row of the results.
+constexpr int AantalSlots = UitslagVelden::AantalSlots;
 
 // Player slot i (1 to 8) of a found team, from position b on.
 void SlotZetten(QByteArray& record, int slot, int spelerNummer, int ronde, int aantalSpelers)

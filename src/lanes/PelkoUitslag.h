@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/UitslagVelden.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -10,7 +12,8 @@
 namespace PelkoUitslag {
 
 inline constexpr int RecordLengte = 164;
-inline constexpr int AantalSlots = 8;
+// A record holds a bowler for every slot of a game row.
+inline constexpr int AantalSlots = UitslagVelden::AantalSlots;
 
 struct Slot {
     int spelerNummer = 0;  // 0: an empty slot

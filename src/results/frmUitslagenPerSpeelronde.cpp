@@ -3,6 +3,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/UitslagVelden.h"
 #include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
@@ -230,8 +231,8 @@ void frmUitslagenPerSpeelronde::SpelerRondeOpenen(int spelerNummer, int ronde, c
         return;
     }
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-        for (int slot = 1; slot <= 8; ++slot) {
-            const QString veld = "SpelerNummer" + QString::number(slot);
+        for (int slot = 1; slot <= UitslagVelden::AantalSlots; ++slot) {
+            const QString veld = UitslagVelden::VanSlot(slot).nummer;
             if (Veldwaarde::Geheel(rs->Veld(veld), "Uitslagen", veld) != spelerNummer)
                 continue;
             if (frmUitslagen::WedstrijdOpenen(ronde, Veldwaarde::Geheel(*rs, "Uitslagen", "TeamNummer"))) {

@@ -3,6 +3,7 @@
 #include "core/Mod1.h"
 #include "data/BaanTeam.h"
 #include "data/DE1.h"
+#include "data/UitslagVelden.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
@@ -93,7 +94,7 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
     QStringList nummers;
     {
         QStringList velden;
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= UitslagVelden::AantalSlots; ++i)
             velden << QString("SpelerNummer%1, SpelerGame%1, SpelerHcp%1").arg(i);
         Verbinding::Opdracht o(db,
                                "SELECT " + velden.join(", ")
@@ -101,7 +102,7 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
                                      "ORDER BY rowid",
                                {league, seizoen, ronde});
         while (o.Query().next()) {
-            for (int i = 0; i < 8; ++i) {
+            for (int i = 0; i < UitslagVelden::AantalSlots; ++i) {
                 const std::optional<double> game = Getal(o.Query().value(3 * i + 1));
                 const std::optional<double> hcp = Getal(o.Query().value(3 * i + 2));
                 if (!game || !hcp)
