@@ -76,11 +76,6 @@ QMenuBar* ZichtbareMenubalk(const QWidget& venster)
     return nullptr;
 }
 
-bool IsKnoptoets(const QKeyEvent& toets)
-{
-    return IsEnter(toets) || (toets.key() == Qt::Key_Space && toets.modifiers() == Qt::NoModifier);
-}
-
 class Filter : public QObject {
 public:
     using QObject::QObject;
@@ -135,22 +130,28 @@ private:
     // A held key repeats only in the window it went down in: the press that opened a message,
     // question or dialog, held, does nothing in it, and the repeats of a key that a box took do
     // nothing in the window behind it once it has closed. A dialog takes no repeat of a key that
-    // went down before it was shown.
+    // went down before it was shown. A pop-up (a menu, a box's list) belongs to its window, so a
+    // key held in the window goes on in the pop-up it opens; but a key that went down in a pop-up
+    // acts in pop-ups only: the Enter that chose an entry of a box's list or an item of a menu,
+    // held, neither presses the default button of the dialog behind it nor reaches its controls.
     bool Elders(QObject* object, const QKeyEvent& toets)
     {
         auto* widget = qobject_cast<QWidget*>(object);
         if (!widget)
             return false;
         QWidget* venster = Thuisvenster(*widget);
+        const bool inPopup = IsPopup(*widget);
         if (!IsHerhaling(toets)) {
-            neerIn_.insert(toets.key(), venster);
+            neerIn_.insert(toets.key(), {venster, inPopup});
             return false;
         }
         const auto neer = neerIn_.constFind(toets.key());
         if (neer == neerIn_.constEnd())
             return IsDialoog(venster);
-        return *neer != venster;
+        return neer->venster != venster || (neer->inPopup && !inPopup);
     }
+
+    static bool IsPopup(const QWidget& widget) { return widget.window()->windowType() == Qt::Popup; }
 
     // The window of a control; for a pop-up (a menu, a box's list) the window it belongs to.
     static QWidget* Thuisvenster(QWidget& widget)
@@ -165,7 +166,7 @@ private:
     void VensterVergeten(const QObject* venster)
     {
         for (auto neer = neerIn_.begin(); neer != neerIn_.end();) {
-            if (*neer == venster)
+            if (neer->venster == venster)
                 neer = neerIn_.erase(neer);
             else
                 ++neer;
@@ -224,8 +225,14 @@ private:
         return true;
     }
 
-    QHash<int, quint64> losgelatenOp_;      // Qt key and the time stamp of its last release
-    QHash<int, QPointer<QWidget>> neerIn_;  // Qt key and the window its last press went to
+    // Where the last press of a key went: its window, and whether to a pop-up of that window.
+    struct Neer {
+        QPointer<QWidget> venster;
+        bool inPopup = false;
+    };
+
+    QHash<int, quint64> losgelatenOp_;  // Qt key and the time stamp of its last release
+    QHash<int, Neer> neerIn_;           // Qt key and where its last press went
 };
 
 QPointer<Filter> filter;

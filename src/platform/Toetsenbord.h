@@ -6,8 +6,10 @@ class QKeyEvent;
 // (the program at its start, the tests for their application):
 // - Enter on a focused push button presses it, as Space does, once however long it is held;
 // - a key held down repeats only in the window it went down in: a key held when a message,
-//   question or dialog opens neither answers it nor presses one of its buttons, and the repeats
-//   of a key that a box took do nothing in the window behind it once the box has closed;
+//   question or dialog opens neither answers it nor presses one of its buttons, the repeats
+//   of a key that a box took do nothing in the window behind it once the box has closed, and
+//   those of a key that went down in a menu or a box's drop-down list act in no window behind it
+//   (an entry chosen with a held Enter does not press the dialog's default button);
 // - Alt, F10 and Alt with a menu's access key open the menu bar of the active window;
 // - grids, scroll areas (reports, lists), scroll bars and list boxes show when they have the focus;
 // - Down in a list box's drop-down list goes from the marked entry, or to the first when none is.

@@ -55,7 +55,7 @@ TEST(CsvLezer, TekenCoderingUtf8OfWindows1252)
         // Overlong forms and surrogates are no UTF-8 characters: the file is Windows-1252.
         {"\xC0\xAF\xED\xA0\x80", QString::fromUtf8("\u00C0\u00AF\u00ED\u00A0\u20AC"), ""},
         // Valid UTF-8 and a stray byte: the stray byte's line is named, counting CR LF, LF and CR.
-        {"Zo\xC3\xAB\r\nb\rc\n\xEBd\n\xFF", "", fout.arg(4)},
+        {"Zo\xC3\xAB\r\nb\rc\n\xEB" "d\n\xFF", "", fout.arg(4)},
         {"\xF0\x9F\x8E\xB3 \xE9", "", fout.arg(1)},
     };
     for (const auto& geval : gevallen) {

@@ -1,10 +1,13 @@
 #include "platform/Dialogen.h"
 #include "platform/Toetsen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +20,9 @@
 // A key held down as the X server sends it: its first press, then a release and a press every
 // 40 ms, each pair with one time stamp and none of them marked as a repeat (Qt marks them only
 // when the pair has come in at once), and at last the release. Each key goes, from a timer, to
-// the control that has the focus at that moment, also while a box holds its own event loop.
+// the control that has the focus at that moment, also while a box holds its own event loop; while
+// a menu or a box's list is open, to that pop-up. As in Qt, a press is offered first as a
+// shortcut override (where a box's list takes Enter and closes).
 class XToetsen {
 public:
     explicit XToetsen(Qt::Key toets) : toets_(toets)
@@ -58,14 +63,22 @@ private:
             qApp,
             [this, toets = toets_, stap = rij_.takeFirst()] {
                 --onderweg_;
-                QWidget* venster = QApplication::activeModalWidget();
+                QWidget* venster = QApplication::activePopupWidget();
+                if (!venster)
+                    venster = QApplication::activeModalWidget();
                 QWidget* doel = venster && venster->focusWidget() ? venster->focusWidget() : venster;
                 if (!doel)
                     doel = QApplication::focusWidget();
                 if (!doel)
                     return;
-                QKeyEvent event(stap.first, toets, toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
-                                toets == Qt::Key_Space ? " " : "\r");
+                const Qt::KeyboardModifiers met = toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+                const QString tekst = toets == Qt::Key_Space ? " " : "\r";
+                if (stap.first == QEvent::KeyPress) {
+                    QKeyEvent voorrang(QEvent::ShortcutOverride, toets, met, tekst);
+                    voorrang.setTimestamp(stap.second);
+                    QApplication::sendEvent(doel, &voorrang);
+                }
+                QKeyEvent event(stap.first, toets, met, tekst);
                 event.setTimestamp(stap.second);
                 QApplication::sendEvent(doel, &event);
             },
@@ -221,4 +234,80 @@ TEST(IngehoudenToetsTest, EenToetsDieEenVraagBeantwoorddeDruktNietsInDeDialoogEr
     EXPECT_EQ(QApplication::activeModalWidget(), &dialoog);
     dialoog.reject();
     Dialogen::Installeer(nullptr);
+}
+
+// An entry chosen with Enter in a box's drop-down list, or an item of a menu, and the key held:
+// the list or menu closes on the first press, and the repeats that then reach the dialog press
+// none of its buttons, while the key is down and after it is up. An Enter pressed anew presses
+// the dialog's default button once.
+TEST(IngehoudenToetsTest, EenToetsUitEenLijstOfMenuDruktNietsInDeDialoogErachter)
+{
+    enum class Pop { Lijst, BewerkbareLijst, Menu };
+    const struct {
+        const char* soort;
+        Pop pop;
+        Qt::Key toets;
+    } gevallen[] = {
+        {"lijst met Enter", Pop::Lijst, Qt::Key_Return},
+        {"lijst met Enter op het numeriek blok", Pop::Lijst, Qt::Key_Enter},
+        {"bewerkbare lijst met Enter", Pop::BewerkbareLijst, Qt::Key_Return},
+        {"menu met Enter", Pop::Menu, Qt::Key_Return},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        QDialog dialoog;
+        auto* box = new QComboBox(&dialoog);
+        box->addItems({"2011/2012", "2012/2013", "2013/2014"});
+        box->setEditable(g.pop == Pop::BewerkbareLijst);
+        box->setCurrentIndex(0);
+        auto* ok = new QPushButton("OK", &dialoog);
+        ok->setDefault(true);
+        auto* indeling = new QVBoxLayout(&dialoog);
+        indeling->addWidget(box);
+        indeling->addWidget(ok);
+        QMenu menu(&dialoog);
+        int gekozen = 0;
+        QObject::connect(menu.addAction("Eerste"), &QAction::triggered, [&] { gekozen = 1; });
+        QObject::connect(menu.addAction("Tweede"), &QAction::triggered, [&] { gekozen = 2; });
+        int gedrukt = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++gedrukt; });
+        dialoog.setWindowModality(Qt::ApplicationModal);
+        dialoog.show();
+        QApplication::setActiveWindow(&dialoog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialoog));
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+
+        // Alt+Down opens the list, Down marks the next entry; a menu opens over the dialog, its
+        // second item marked.
+        if (g.pop == Pop::Menu) {
+            menu.popup(dialoog.mapToGlobal(QPoint(10, 10)));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }));
+            QTest::keyClick(&menu, Qt::Key_Down);
+            QTest::keyClick(&menu, Qt::Key_Down);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+            ASSERT_EQ(QApplication::activePopupWidget()->focusWidget(), box->view());
+            QTest::keyClick(box->view(), Qt::Key_Down);
+        }
+
+        XToetsen enter(g.toets);
+        int gedruktNaVasthouden = -1;
+        enter.Vasthouden(20, [&] {
+            gedruktNaVasthouden = gedrukt;
+            enter.Indrukken();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return enter.Verstuurd() && gedruktNaVasthouden >= 0; }, 10000));
+        QTest::qWait(20);
+
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (g.pop == Pop::Menu)
+            EXPECT_EQ(gekozen, 2);
+        else
+            EXPECT_EQ(box->currentText(), "2012/2013");
+        EXPECT_EQ(gedruktNaVasthouden, 0);
+        EXPECT_EQ(gedrukt, 1);
+        dialoog.reject();
+    }
 }

@@ -1,20 +1,28 @@
 #include "schedule/SchemaOmgeving.h"
 
+#include "UrlVanger.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "schedule/frmBaanSchemas.h"
+#include "schedule/frmUploadBaanschema.h"
 #include "results/frmUitslagen.h"
+#include "shell/frmLeagueKeuze.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -118,17 +126,24 @@ private:
 };
 
 // Notes when a key has come up in the program: a key sent after others shows that those were
-// all handled.
+// all handled. Counts the presses of the key that reached the program, each once however many
+// controls it passed.
 class LoslatenVanger : public QObject {
 public:
     explicit LoslatenVanger(Qt::Key toets) : toets_(toets) { qApp->installEventFilter(this); }
     bool gezien = false;
+    QSet<quint64> ingedrukt;  // the time stamps of the presses
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == toets_)
-            gezien = true;
+        if ((event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)
+            && static_cast<QKeyEvent*>(event)->key() == toets_) {
+            if (event->type() == QEvent::KeyRelease)
+                gezien = true;
+            else
+                ingedrukt.insert(static_cast<QKeyEvent*>(event)->timestamp());
+        }
         return false;
     }
 
@@ -411,4 +426,150 @@ TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
     EXPECT_EQ(links->TextMatrix(2, 3), "170");
     EXPECT_TRUE(u->DataGewijzigd());
     EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
+}
+
+// In a dialog, Alt+Down opens a list box's drop-down list, Down marks the next entry and Enter,
+// held for one and a half seconds, chooses it: the list closes on the first press and the
+// repeats press nothing in the dialog ("OK" of "Werkleague kiezen", which changes the working
+// season; "Voorbeeld" of the lane schedule's upload dialog, which opens a page), while the key is
+// down and after it came up. An Enter pressed anew then presses the dialog's default button once.
+TEST_F(XServerToetsenTest, IngehoudenEnterInEenLijstDruktGeenKnopInDeDialoog)
+{
+    if (!OpXServer()) {
+        OpEigenXServer();
+        return;
+    }
+    Mod1::HoogsteSeizoen = 2013;
+    LeagueToevoegen(5, "Donderdag", 2013);
+    hoofd->show();
+    hoofd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 20000));
+    const UrlVanger voorbeelden;
+
+    const struct {
+        const char* dialoog;
+        std::function<void()> openen;  // opens the dialog; returns when it has closed
+        std::function<QComboBox*(QDialog&)> lijst;
+        std::function<QString()> toestand;  // what the dialog's default button changes
+        QString keuze;                      // the entry that Down marks
+        QString na;                         // the state after the new Enter
+    } gevallen[] = {
+        {"frmLeagueKeuze",
+         [&] { hoofd->Hoofdmenu()->findChild<QAction*>("mnuLeagueKiezen")->trigger(); },
+         [](QDialog& d) { return static_cast<frmLeagueKeuze&>(d).cmbSeizoen; },
+         [] { return QString("seizoen %1, league %2").arg(Mod1::WerkSeizoen).arg(Mod1::WerkLeagueNummer); },
+         "2013/2014",
+         "seizoen 2013, league 5"},
+        {"frmUploadBaanschema",
+         [&] {
+             if (auto* s = Openen<frmBaanSchemas>("frmBaanSchemas"))
+                 s->cmdUploadHTML_Click();
+         },
+         [](QDialog& d) {
+             auto& upload = static_cast<frmUploadBaanschema&>(d);
+             upload.Option1[1]->click();  // "Speelronde(s) kiezen" makes the lists available
+             return upload.cmbEersteSpeelronde;
+         },
+         [&] { return QString("%1 voorbeelden").arg(voorbeelden.geopend.size()); },
+         "001 12-09-2012",
+         "1 voorbeelden"},
+    };
+
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.dialoog);
+        Mod1::WerkSeizoen = 2012;
+        Mod1::WerkLeagueNummer = 4;
+        const QString voor = g.toestand();
+        LoslatenVanger shift(Qt::Key_Shift);
+        LoslatenVanger enter(Qt::Key_Return);
+        QPointer<QDialog> dialoog;
+        QComboBox* lijst = nullptr;
+        QString fout;
+        int stap = 0;
+        bool klaar = false;
+        QElapsedTimer stapTijd;
+        stapTijd.start();
+        // Sends keys with a Shift at their end, whose release tells that they were handled.
+        const auto sturen = [&](QStringList opdracht) {
+            shift.gezien = false;
+            Toetsen(opdracht << "key" << "shift");
+            ++stap;
+            stapTijd.restart();
+        };
+        const auto verstuurd = [&] { return ToetsenVerstuurd() && shift.gezien; };
+        const auto mislukt = [&](const QString& waarom) {
+            fout = waarom;
+            stap = -1;
+        };
+        // The steps go on from a timer while the dialog holds its own event loop. After a fault
+        // the dialog is closed, so that the test ends.
+        QTimer klok;
+        QObject::connect(&klok, &QTimer::timeout, [&] {
+            if (stap >= 0 && stapTijd.hasExpired(30000))
+                mislukt(QString("stap %1 duurde te lang").arg(stap));
+            switch (stap) {
+            case -1:
+                if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    open->reject();
+                else if (ToetsenVerstuurd())
+                    klaar = true;
+                return;
+            case 0:
+                // The dialog on screen with the keyboard in its list box.
+                dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialoog || dialoog->objectName() != g.dialoog || QApplication::activeWindow() != dialoog)
+                    return;
+                if (!lijst)
+                    lijst = g.lijst(*dialoog);
+                lijst->setFocus(Qt::TabFocusReason);
+                if (lijst->hasFocus())
+                    sturen({"key", "alt+Down"});
+                return;
+            case 1:
+                if (verstuurd() && QApplication::activePopupWidget())
+                    sturen({"key", "Down"});
+                return;
+            case 2:
+                if (!verstuurd())
+                    return;
+                if (!QApplication::activePopupWidget() || lijst->view()->currentIndex().data().toString() != g.keuze) {
+                    mislukt("de lijst staat niet op " + g.keuze);
+                    return;
+                }
+                sturen({"keydown", "Return", "sleep", "1.5", "keyup", "Return"});
+                return;
+            case 3:
+                if (!verstuurd())
+                    return;
+                if (enter.ingedrukt.size() < 10 || !dialoog || !dialoog->isVisible() || lijst->currentText() != g.keuze
+                    || g.toestand() != voor || QApplication::activePopupWidget()) {
+                    mislukt(QString("na het vasthouden (%1 keer ingedrukt): dialoog %2, keuze \"%3\", %4")
+                                .arg(enter.ingedrukt.size())
+                                .arg(dialoog && dialoog->isVisible() ? "open" : "dicht")
+                                .arg(dialoog ? lijst->currentText() : QString())
+                                .arg(g.toestand()));
+                    return;
+                }
+                sturen({"key", "Return"});
+                return;
+            case 4:
+                if (!verstuurd())
+                    return;
+                if (dialoog)
+                    dialoog->reject();
+                klaar = true;
+                return;
+            }
+        });
+        klok.start(10);
+        QMetaObject::invokeMethod(qApp, g.openen, Qt::QueuedConnection);
+        const bool beeindigd = QTest::qWaitFor([&] { return klaar; }, 120000);
+        klok.stop();
+
+        ASSERT_TRUE(beeindigd);
+        EXPECT_EQ(fout.toStdString(), "");
+        EXPECT_EQ(g.toestand().toStdString(), g.na.toStdString());
+        EXPECT_EQ(scherm.meldingen.join(" | ").toStdString(), "");
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    }
 }
