@@ -148,16 +148,16 @@ void RijSchrijven(const Ronde& ronde, int speler, const Gebowld& gespeeld)
     const int gamesTotaal = Veldgrenzen::Geheel16(double(vorige.aantalGames) + gespeeld.games, "AantalGamesTotaal");
     const int pinfallTotaal = Veldgrenzen::Geheel32(double(vorige.pinfall + gespeeld.pinfall), "PinfallTotaal");
     const double gemiddeld = double(pinfallTotaal) / gamesTotaal;
-    Verbinding::Lezing(DE1::Hoofd(),
-                       "INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, AantalGames, "
-                       "Pinfall, Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal, Gemiddeld, "
-                       "BerekendeHandicap, Handicap) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {ronde.leagueNummer, ronde.seizoen, ronde.speelronde, speler,
-                        Veldgrenzen::Geheel16(gespeeld.games, "AantalGames"),
-                        Veldgrenzen::Geheel16(double(gespeeld.pinfall), "Pinfall"), gespeeld.punten, gamesTotaal,
-                        pinfallTotaal, static_cast<float>(double(vorige.punten) + gespeeld.punten), gemiddeld,
-                        Veldgrenzen::Geheel16(Handicap::Berekenen(gemiddeld, ronde.regels), "BerekendeHandicap"),
-                        gespeeld.handicap});
+    Verbinding::Schrijven(DE1::Hoofd(),
+                          "INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, AantalGames, "
+                          "Pinfall, Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal, Gemiddeld, "
+                          "BerekendeHandicap, Handicap) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          {ronde.leagueNummer, ronde.seizoen, ronde.speelronde, speler,
+                           Veldgrenzen::Geheel16(gespeeld.games, "AantalGames"),
+                           Veldgrenzen::Geheel16(double(gespeeld.pinfall), "Pinfall"), gespeeld.punten, gamesTotaal,
+                           pinfallTotaal, static_cast<float>(double(vorige.punten) + gespeeld.punten), gemiddeld,
+                           Veldgrenzen::Geheel16(Handicap::Berekenen(gemiddeld, ronde.regels), "BerekendeHandicap"),
+                           gespeeld.handicap});
 }
 
 }  // namespace
@@ -231,10 +231,10 @@ void Bijwerken(const Ronde& ronde, const QList<int>& spelers)
         if (gedaan.contains(speler))
             continue;
         gedaan.insert(speler);
-        Verbinding::Lezing(DE1::Hoofd(),
-                           "DELETE FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
-                           "SpelerNummer = ?",
-                           {ronde.leagueNummer, ronde.seizoen, ronde.speelronde, speler});
+        Verbinding::Schrijven(DE1::Hoofd(),
+                              "DELETE FROM SpelerTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? "
+                              "AND SpelerNummer = ?",
+                              {ronde.leagueNummer, ronde.seizoen, ronde.speelronde, speler});
         const Gebowld gespeeld = Optellen(perTeam.value(speler));
         if (gespeeld.pinfall > 0)
             RijSchrijven(ronde, speler, gespeeld);

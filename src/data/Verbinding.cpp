@@ -706,6 +706,18 @@ qint64 Lezing::LaatsteRijId() const
     return sqlite3_last_insert_rowid(handle_);
 }
 
+qint64 Schrijven(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
+{
+    // The engine counts the rows of the last INSERT, UPDATE or DELETE that ended on the connection;
+    // a statement of another kind leaves that count as it was, and the connection's total with it.
+    sqlite3* handle = Handle(db.driver());
+    const qint64 voor = handle ? sqlite3_total_changes64(handle) : 0;
+    Lezing lezing(db, sql, parameters);
+    while (lezing.Volgende()) {
+    }
+    return sqlite3_total_changes64(handle) == voor ? 0 : sqlite3_changes64(handle);
+}
+
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);
@@ -790,6 +802,22 @@ void HerhaaldeOpdracht::ElkeRij(const std::function<void(qint64)>& verwerk)
     sqlite3_reset(stmt_);
 }
 
+namespace {
+
+// The rest of a statement's text holds no statement of its own: only blanks, comments and
+// semicolons, as SQLite itself reads the text.
+bool AlleenCommentaar(sqlite3* handle, const char* rest)
+{
+    if (!rest || !*rest)
+        return true;
+    sqlite3_stmt* stmt = nullptr;
+    const int code = sqlite3_prepare_v2(handle, rest, -1, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return code == SQLITE_OK && !stmt;
+}
+
+}  // namespace
+
 struct LeesOpdracht::Kolom {
     QString veld;
     Veldwaarde::Soort soort;
@@ -807,14 +835,18 @@ LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QStrin
         }
     }
     if (!stmt_) {
-        if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+        const char* rest = nullptr;
+        if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, &rest) != SQLITE_OK)
             Fout();
         if (!stmt_)
             throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query"));
-        if (!sqlite3_stmt_readonly(stmt_)) {
-            sqlite3_finalize(std::exchange(stmt_, nullptr));
-            throw DatabaseFout(QString("Een leesopdracht mag niets schrijven: %1").arg(QString::fromUtf8(sql)));
-        }
+        // SQLite calls BEGIN, COMMIT, ROLLBACK, SAVEPOINT and RELEASE read-only, yet each of them
+        // ends or undoes what the connection is writing. None of them returns rows; a read does.
+        if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0)
+            Weigeren("Een leesopdracht mag niets schrijven: %1");
+        // Only the first statement of the text would run: a second one is refused, whatever it does.
+        if (!AlleenCommentaar(handle_, rest))
+            Weigeren("Een leesopdracht is één opdracht: %1");
     }
     teksten_.resize(sqlite3_bind_parameter_count(stmt_));
     for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
@@ -835,6 +867,12 @@ LeesOpdracht::~LeesOpdracht()
         return;
     RuimteMaken(bewaard->leesOpdrachten);
     bewaard->leesOpdrachten.emplace(sql_, BewaardeLeesOpdracht{std::move(stmt), ++bewaard->teller});
+}
+
+void LeesOpdracht::Weigeren(const char* tekst)
+{
+    sqlite3_finalize(std::exchange(stmt_, nullptr));
+    throw DatabaseFout(QString::fromUtf8(tekst).arg(QString::fromStdString(sql_)));
 }
 
 void LeesOpdracht::Fout()

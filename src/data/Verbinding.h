@@ -109,7 +109,8 @@ private:
     std::shared_ptr<const Kolommen> kolommen_;
 };
 
-// One run of a statement of the result sets (their reads and their writes), straight on SQLite:
+// One run of a statement of the result sets (their reads and their writes; a write that wants
+// none of the statement's rows goes through Schrijven), straight on SQLite:
 // without the work Qt's driver does for every run (a record of the columns with their declared
 // types, its bookkeeping of bound values) and every row. The values are
 // the ones the driver hands over: a whole number as qlonglong, a real as double, a text as
@@ -148,6 +149,12 @@ private:
     bool eerste_ = false;  // the first row is not handed out yet
 };
 
+// Runs a write (INSERT, UPDATE or DELETE) to its end, the way a Lezing runs it and with the same
+// kept statement; rows it returns are passed over. Gives the rows the statement itself inserted,
+// changed or deleted (not those of a trigger), 0 for a statement of another kind. Throws
+// DatabaseFout.
+qint64 Schrijven(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters);
+
 // One statement run over and over in a loop of thousands of rows (an import): prepared once on
 // the connection's SQLite handle and bound there directly, without the bookkeeping per value and
 // per run of Qt's query layer. It takes part in the connection's transaction as any statement.
@@ -185,7 +192,9 @@ private:
 // text only binds and steps. A value is read by its column's place as the caller needs it; a
 // number goes through Veldwaarde's checked conversion, against the field of `tabel` that the
 // column is named after (a column "AS" a name is checked as that field), and throws
-// OngeldigeWaarde. A statement that could write is refused. Name the columns (no "*").
+// OngeldigeWaarde. Only a statement that returns rows and writes nothing is taken: one that could
+// write, transaction control (BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE) and a text that holds a
+// second statement after the first are refused. Name the columns (no "*").
 //
 //     Verbinding::LeesOpdracht rij(db, "SELECT SpelerNummer, SpelerHcp1 FROM Uitslagen "
 //                                      "WHERE Seizoen = ? AND Speelronde = ?", "Uitslagen");
@@ -226,6 +235,8 @@ private:
     struct Kolom;
     void Opnieuw();
     [[noreturn]] void Fout();
+    // Lets go of the statement just prepared and refuses it: tekst with the statement's text as %1.
+    [[noreturn]] void Weigeren(const char* tekst);
 
     QString verbinding_;
     QPointer<QSqlDriver> driver_;

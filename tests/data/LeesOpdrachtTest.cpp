@@ -161,26 +161,51 @@ TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
     Verbinding::Sluiten("LeesOpdrachtTest");
 }
 
+// Only a statement that returns rows and writes nothing is a read. SQLite calls transaction control
+// read-only, yet it ends or undoes what a save wrote so far; and a statement after the first one
+// would never be run. Each is tried in the middle of a save: the save's row stays and is committed.
 TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
 {
     SpelerToevoegen(1, "Piet", "Jansen");
     const struct {
         const char* sql;
-        const char* fout;
+        const char* fout;  // nullptr: read
     } gevallen[] = {
         {"DELETE FROM Spelers", "Een leesopdracht mag niets schrijven: DELETE FROM Spelers"},
         {"UPDATE Spelers SET Naam = 'x' RETURNING SpelerNummer",
          "Een leesopdracht mag niets schrijven: UPDATE Spelers SET Naam = 'x' RETURNING SpelerNummer"},
         {"SELECT Niets FROM Spelers", "no such column: Niets"},
+        {"ROLLBACK", "Een leesopdracht mag niets schrijven: ROLLBACK"},
+        {"COMMIT", "Een leesopdracht mag niets schrijven: COMMIT"},
+        {"BEGIN", "Een leesopdracht mag niets schrijven: BEGIN"},
+        {"SAVEPOINT lezen", "Een leesopdracht mag niets schrijven: SAVEPOINT lezen"},
+        {"SELECT SpelerNummer FROM Spelers; DELETE FROM Spelers",
+         "Een leesopdracht is één opdracht: SELECT SpelerNummer FROM Spelers; DELETE FROM Spelers"},
+        {"SELECT SpelerNummer FROM Spelers;;SELECT 1",
+         "Een leesopdracht is één opdracht: SELECT SpelerNummer FROM Spelers;;SELECT 1"},
+        {"SELECT SpelerNummer FROM Spelers; -- de spelers\n ; /* alle */", nullptr},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.sql);
-        try {
-            LeesOpdracht opdracht(DE1::Hoofd(), geval.sql, "Spelers");
-            ADD_FAILURE() << "geen fout";
-        } catch (const DatabaseFout& fout) {
-            EXPECT_EQ(fout.Tekst(), geval.fout);
+        Sql("DELETE FROM Spelers WHERE SpelerNummer <> 1");
+        {
+            Transactie transactie(DE1::Hoofd());
+            SpelerToevoegen(2, "Eva", "Bakker");
+            try {
+                LeesOpdracht opdracht(DE1::Hoofd(), geval.sql, "Spelers");
+                int rijen = 0;
+                while (opdracht.Volgende())
+                    ++rijen;
+                if (geval.fout)
+                    ADD_FAILURE() << "geen fout";
+                else
+                    EXPECT_EQ(rijen, 2);
+            } catch (const DatabaseFout& fout) {
+                EXPECT_EQ(fout.Tekst().toStdString(), geval.fout ? geval.fout : "");
+            }
+            EXPECT_NO_THROW(transactie.Bevestigen());
         }
+        EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString().toStdString(),
+                  "1Jansen,2Bakker");
     }
-    EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString(), "1Jansen");
 }
