@@ -175,7 +175,7 @@ void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
     // Every column of a new row is bound; one it has no value for is Null, as when left unset.
     rij.Zetten("TeamGamePunten", gameRij.teamGamePunten);
     rij.Zetten("TeamSeriePunten", gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
-    Verbinding::Lezing(DE1::Hoofd(),
+    Verbinding::Schrijven(DE1::Hoofd(),
                        "INSERT INTO Uitslagen (" + rij.velden.join(", ") + ") VALUES (" +
                            QStringList(rij.velden.size(), "?").join(", ") + ")",
                        rij.waarden);
@@ -202,8 +202,11 @@ void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
         return;
     for (QString& veld : wijzigingen.velden)
         veld += " = ?";
-    Verbinding::Lezing(DE1::Hoofd(), "UPDATE Uitslagen SET " + wijzigingen.velden.join(", ") + " WHERE rowid = ?",
-                       wijzigingen.waarden << rijId);
+    // The rows were checked before the save wrote anything; one that went missing all the same
+    // stops the save rather than count as stored.
+    if (Verbinding::Schrijven(DE1::Hoofd(), "UPDATE Uitslagen SET " + wijzigingen.velden.join(", ") + " WHERE rowid = ?",
+                              wijzigingen.waarden << rijId) != 1)
+        throw DatabaseFout("De opgeslagen uitslag is niet meer gevonden; er is niets opgeslagen.");
 }
 
 // Stores one game of the side; true when the game has input. A game as it was loaded is left as
@@ -221,14 +224,14 @@ bool GameOpslaan(const Zijde& zijde, const std::optional<const UitslagenGrid>& z
         if (nieuw.heeftInvoer) {
             GameBijwerken(nieuw, oud, geladen->rijId);
             // A second stored row of the game, which the grid never showed, goes as before.
-            Verbinding::Lezing(DE1::Hoofd(),
+            Verbinding::Schrijven(DE1::Hoofd(),
                                "DELETE FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
                                "TeamNummer = ? AND Game = ? AND rowid <> ?",
                                QVariantList(sleutel) << geladen->rijId);
             return true;
         }
     }
-    Verbinding::Lezing(DE1::Hoofd(),
+    Verbinding::Schrijven(DE1::Hoofd(),
                        "DELETE FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
                        "TeamNummer = ? AND Game = ?",
                        sleutel);
@@ -403,7 +406,7 @@ void SpelerTotalenOpslaan(const QList<Zijde>& zijden, int ronde, const Handicap:
 
 void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, int aantalGames)
 {
-    Verbinding::Lezing(DE1::Hoofd(),
+    Verbinding::Schrijven(DE1::Hoofd(),
                        "DELETE FROM TeamTotalen WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = ? AND "
                        "TeamNummer = ?",
                        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer});
@@ -426,7 +429,7 @@ void TeamTotalenOpslaan(const UitslagenGrid& grid, int teamNummer, int ronde, in
     const float punten = Punten(grid, grid.EindTotaalRij(), grid.PntTotaalKolom());
     const SpelerRondeRijen::Totalen vorige =
         SpelerRondeRijen::VorigeTotalen(Ronde(ronde, grid.AantalGames(), {}), "TeamTotalen", "TeamNummer", teamNummer);
-    Verbinding::Lezing(DE1::Hoofd(),
+    Verbinding::Schrijven(DE1::Hoofd(),
                        "INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, "
                        "Punten, AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, teamNummer, aantalGames, pinfall, punten,
