@@ -706,6 +706,11 @@ qint64 Lezing::LaatsteRijId() const
     return sqlite3_last_insert_rowid(handle_);
 }
 
+qint64 Lezing::AantalGewijzigd() const
+{
+    return sqlite3_changes64(handle_);
+}
+
 int AantalBewaardeOpdrachten(const QString& verbindingsNaam)
 {
     auto it = Bewaarplaats().find(verbindingsNaam);
