@@ -270,17 +270,22 @@ void RecordScherm::cmdVorige_Click()
         HuidigeTonen();
 }
 
+bool RecordScherm::WijzigingenAfgehandeld()
+{
+    if (!dataGewijzigd_)
+        return true;
+    const auto antwoord = Dialogen::Huidig().VraagJaNeeAnnuleren(eigenschappen_.nieuwVraag, Dialogen::Icoon::Geen,
+                                                                 "Gegevens gewijzigd.");
+    if (antwoord == Dialogen::Antwoord::Annuleren)
+        return false;
+    // A save that refuses the record keeps the edits on screen instead of going on.
+    return antwoord != Dialogen::Antwoord::Ja || Opgeslagen();
+}
+
 void RecordScherm::cmdNieuw_Click()
 {
-    if (dataGewijzigd_) {
-        const auto antwoord = Dialogen::Huidig().VraagJaNeeAnnuleren(eigenschappen_.nieuwVraag, Dialogen::Icoon::Geen,
-                                                                     "Gegevens gewijzigd.");
-        if (antwoord == Dialogen::Antwoord::Annuleren)
-            return;
-        // A save that refuses the record keeps the edits on screen instead of a new number.
-        if (antwoord == Dialogen::Antwoord::Ja && !Opgeslagen())
-            return;
-    }
+    if (!WijzigingenAfgehandeld())
+        return;
     NieuwNummerInvullen();
     EersteDataBox()->setFocus();
 }

@@ -105,6 +105,10 @@ protected:
     void NummerBoxKiezen();
     // Runs the save; true when it stored the record.
     bool Opgeslagen();
+    // Before an action that loads the screen anew: with unsaved edits, the question of "Nieuw".
+    // Yes saves them, No leaves them to be dropped; false when the user cancels, or the save
+    // refuses the record (the edits stay on screen), and the action does not go on.
+    bool WijzigingenAfgehandeld();
 
     // The screen's own part of the shared behaviour.
     virtual std::shared_ptr<Recordset> LijstOpenen() = 0;

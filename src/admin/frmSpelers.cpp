@@ -390,6 +390,12 @@ void frmSpelers::UitslagenPerSpeelrondeTonen()
 
 void frmSpelers::Importeren()
 {
+    // The import loads the screen anew after it stored members: edits typed here are saved or
+    // dropped first, as the user answers.
+    if (!WijzigingenAfgehandeld())
+        return;
+    if (DataGewijzigd())
+        SchermBijwerken();
     frmSpelerImporteren importeren(this);
     importeren.SpelersBijwerken = [this] { SchermBijwerken(); };
     importeren.Tonen();

@@ -335,21 +335,43 @@ void Recordset::Schrijven(Rij& rij)
         }
     }
 
+    // A write stands for exactly one row. One that changes none (the row is gone, or a trigger
+    // dropped it) or several (a table with a column of its own named rowid) is undone and stops
+    // the action with a message; the row stays pending as it was.
+    Transactie schrijven(db_);
+    qint64 rijId = rij.rijId;
     if (rij.staat == Staat::Nieuw) {
         const QString sql = velden.isEmpty()
                                 ? QString("INSERT INTO %1 DEFAULT VALUES").arg(basisTabel_)
                                 : QString("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(basisTabel_, velden.join(", "),
                                            QStringList(velden.size(), "?").join(", "));
-        rij.rijId = Verbinding::Lezing(db_, sql, waarden).LaatsteRijId();
-        TerugLezen(rij);
+        const Verbinding::Lezing toevoegen(db_, sql, waarden);
+        rijId = toevoegen.LaatsteRijId();
+        if (toevoegen.AantalGewijzigd() != 1)
+            throw DatabaseFout(QString("De nieuwe rij is niet aan de tabel %1 toegevoegd. Er is niets opgeslagen.")
+                                   .arg(basisTabel_));
     } else {
         QStringList toewijzingen;
         for (const QString& v : velden)
             toewijzingen.append(v + " = ?");
         waarden.append(rij.rijId);
-        Verbinding::Lezing(db_, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", ")),
-                           waarden);
+        const QString sql = QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", "));
+        const qint64 aantal = Verbinding::Lezing(db_, sql, waarden).AantalGewijzigd();
+        if (aantal == 0)
+            throw DatabaseFout(QString("De rij van de tabel %1 die bijgewerkt moest worden, is niet gevonden. "
+                                       "Er is niets opgeslagen.")
+                                   .arg(basisTabel_));
+        if (aantal != 1)
+            throw DatabaseFout(QString("Het bijwerken van één rij van de tabel %1 zou %2 rijen wijzigen. "
+                                       "Er is niets opgeslagen.")
+                                   .arg(basisTabel_)
+                                   .arg(aantal));
+    }
+    schrijven.Bevestigen();
+    if (rij.staat == Staat::Nieuw) {
+        rij.rijId = rijId;
+        TerugLezen(rij);
     }
     rij.origineel = rij.waarden;
     rij.gewijzigd.fill(false);

@@ -706,6 +706,11 @@ qint64 Lezing::LaatsteRijId() const
     return sqlite3_last_insert_rowid(handle_);
 }
 
+qint64 Lezing::AantalGewijzigd() const
+{
+    return sqlite3_changes64(handle_);
+}
+
 qint64 Schrijven(const QSqlDatabase& db, const QString& sql, const QVariantList& parameters)
 {
     // The engine counts the rows of the last INSERT, UPDATE or DELETE that ended on the connection;

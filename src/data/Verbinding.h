@@ -133,6 +133,9 @@ public:
     QVariant Waarde(int kolom) const;
     // The row number of the row the connection inserted last.
     qint64 LaatsteRijId() const;
+    // How many rows a statement that writes inserted, changed or deleted itself (not counting
+    // what its triggers did).
+    qint64 AantalGewijzigd() const;
 
 private:
     bool Stap();

@@ -214,12 +214,9 @@ void mdiMain::closeEvent(QCloseEvent* event)
 
 void mdiMain::LeagueKeuzeTonen()
 {
-    frmLeagueKeuze keuze(this);
-    Dialogen::Huidig().ToonModaal(keuze);
-}
-
-void mdiMain::mnuLeagueKiezen_Click()
-{
+    // The working league and season do not change under an open form of the working league (a
+    // league or team screen would save what it holds under the new season). Every way to the
+    // choice passes here: "Werkleague kiezen", and the items that offer it when no league is set.
     if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend
         || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend || Mod1::TeamsGeopend) {
         // A league without a name is named by its number alone, with no blank before the period.
@@ -231,6 +228,12 @@ void mdiMain::mnuLeagueKiezen_Click()
                                    Dialogen::Icoon::Informatie, "League afsluiten");
         return;
     }
+    frmLeagueKeuze keuze(this);
+    Dialogen::Huidig().ToonModaal(keuze);
+}
+
+void mdiMain::mnuLeagueKiezen_Click()
+{
     LeagueKeuzeTonen();
 }
 

@@ -1,11 +1,16 @@
 #include "AdminOmgeving.h"
 #include "TabRonde.h"
+#include "lanes/DatabaseInhoud.h"
 
 #include "admin/frmLeagues.h"
+#include "platform/Grid.h"
+#include "shell/frmLeagueKeuze.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -265,4 +270,72 @@ TEST_F(LeagueSchermTest, TabLandtOpDeGekozenOptie)
     EXPECT_TRUE(scherm->optSorteerVolgorde[0]->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), scherm->optSorteerVolgorde[0]);
     EXPECT_EQ(NaTab(scherm->txtProcentMinAantalGames), scherm->optSorteerVolgorde[0]);
+}
+
+// At the start of a season its leagues are typed while no working league is set yet. The league
+// screen's "Gespeelde wedstrijden", "Baanschema" and "Standenlijst" then offer the working-league
+// choice; while the screen is open that choice is refused as "Werkleague kiezen" refuses it, so
+// the typed league is saved under the season it was typed for and no league of another season
+// changes.
+TEST_F(LeagueSchermTest, WerkleagueKeuzeUitHetMenuGeweigerdZolangHetLeagueschermOpenIs)
+{
+    Mod1::HoogsteSeizoen = 2013;
+    // In the choice, if it comes: season 2012/2013, its league 3, "OK".
+    const auto league3Van2012 = [](QDialog& dialoog) {
+        auto& keuze = static_cast<frmLeagueKeuze&>(dialoog);
+        keuze.cmbSeizoen->setCurrentIndex(keuze.cmbSeizoen->findText("2012/2013"));
+        keuze.cmbSeizoen_Click();
+        for (int rij = 1; rij < keuze.Grid1->Rows(); ++rij) {
+            if (keuze.Grid1->TextMatrix(rij, 0) == "3")
+                keuze.Grid1->SetRow(rij);
+        }
+        keuze.cmdOpslaan->click();
+        return keuze.result();
+    };
+    for (const QString item : {"mnuGespeeldeWedstrijden", "mnuBaanSchema", "mnuStandenlijsten"}) {
+        SCOPED_TRACE(item.toStdString());
+        Sql("DELETE FROM Leagues");
+        LeagueToevoegen(3, "Dinsdag 2012", 2012);
+        Sql("UPDATE Leagues SET HcpPercentage = 80, HcpProcentVan = 200, HcpMax = 50");
+        Mod1::WerkSeizoen = 2013;
+        Mod1::WerkLeagueNummer = 0;
+        Mod1::WerkLeagueNaam.clear();
+        dialogen.berichten.clear();
+        dialogen.dialoogNamen.clear();
+        const Teksten voor = TabelInhoud("Leagues");
+
+        hoofd->ZichtbaarMenu()->findChild<QAction*>("mnuLeagues")->trigger();
+        auto* scherm = qobject_cast<frmLeagues*>(hoofd->OpenFormulier("frmLeagues"));
+        ASSERT_NE(scherm, nullptr);
+        QTest::keyClicks(scherm->txtLeagueNummer, "3");
+        QTest::keyClicks(scherm->txtLeagueNaam, "Donderdag 2013");
+        QTest::keyClicks(scherm->txtAantalSpelers, "5");
+        QTest::keyClicks(scherm->txtAantalGames, "4");
+        ASSERT_TRUE(scherm->DataGewijzigd());
+
+        dialogen.BijDialoog(league3Van2012);
+        QAction* actie = scherm->Menu()->findChild<QAction*>(item);
+        ASSERT_NE(actie, nullptr);
+        actie->trigger();
+        QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
+
+        const Teksten na = TabelInhoud("Leagues");
+        SCOPED_TRACE("Leagues voor:\n" + Regels(voor) + "Leagues na:\n" + Regels(na));
+        EXPECT_EQ(Meldingen(), (Teksten{"Geen league ingesteld. | Fout.",
+                                        "Sluit eerst alle openstaande formulieren van league 0.\r\n"
+                                        "Kies daarna een nieuwe league om mee te werken. | League afsluiten"}));
+        EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+        EXPECT_EQ(Mod1::WerkSeizoen, 2013);
+        EXPECT_EQ(Mod1::WerkLeagueNummer, 0);
+        EXPECT_EQ(TabelInhoud("Leagues", "Seizoen <> 2013"), voor);
+        EXPECT_EQ(Waarde("SELECT LeagueNaam || '|' || AantalSpelers || '|' || AantalGames FROM Leagues "
+                         "WHERE Seizoen = 2013 AND LeagueNummer = 3")
+                      .toString(),
+                  "Donderdag 2013|5|4");
+        EXPECT_FALSE(scherm->DataGewijzigd());
+
+        hoofd->MdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(hoofd->MdiArea()->subWindowList().isEmpty());
+    }
 }

@@ -1,4 +1,5 @@
 #include "TestOmgeving.h"
+#include "LedenBestand.h"
 
 #include "admin/LedenImport.h"
 #include "admin/frmSpelerImporteren.h"
@@ -15,29 +16,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <map>
-
-namespace {
-
-const QByteArray Kop = "Relatienummer,Achternaam,Roepnaam,Tussenvoegsel,Geslacht,Voornaam,Geboortedatum,Vereniging,"
-                       "Lid sinds,Straat,Huisnummer,Toevoeging,Postcode,Plaats,Land,Categorie,Licentie,Functie,Team,"
-                       "Bond,Email,Telefoon,Fax,Mobiel\r\n";
-
-// A member line with 24 fields, filled at the given positions.
-QByteArray Regel(const std::map<int, QString>& velden, int aantal = 24)
-{
-    QStringList delen(aantal);
-    for (const auto& [positie, waarde] : velden)
-        delen[positie] = waarde;
-    return delen.join(',').toUtf8() + "\r\n";
-}
-
-QByteArray Lid(const QString& nbf, const QString& achternaam, const QString& voornaam,
-               const QString& voorvoegsel = QString())
-{
-    return Regel({{0, nbf}, {1, achternaam}, {3, voorvoegsel}, {4, "M"}, {5, voornaam}});
-}
-
-}  // namespace
 
 class LedenImportTest : public TestOmgeving {
 protected:

@@ -1,5 +1,8 @@
 #include "AdminOmgeving.h"
+#include "LedenBestand.h"
+#include "lanes/DatabaseInhoud.h"
 
+#include "admin/frmSpelerImporteren.h"
 #include "admin/frmSpelerZoeken.h"
 #include "admin/frmSpelers.h"
 #include "platform/Grid.h"
@@ -7,9 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -246,4 +251,101 @@ TEST_F(SpelerSchermTest, MVNeemtAlleenDeToetsenMEnV)
 
     scherm->cmdOpslaan_Click();
     EXPECT_EQ(Waarde("SELECT MV FROM Spelers WHERE SpelerNummer = 17"), "V");
+}
+
+// "Spelers" > "Importeren" stores members and then loads the screen anew. Edits typed on the
+// screen are first offered for saving with the question of "Nieuw": "Ja" saves them before the
+// import starts, "Nee" drops them, "Annuleren" (or a save that refuses the member) stops the import
+// with the edits on screen.
+TEST_F(SpelerSchermTest, ImporterenVraagtEerstNaarDeWijzigingen)
+{
+    struct Geval {
+        const char* naam;
+        Dialogen::Antwoord antwoord;
+        bool naamWissen;  // the member's name emptied too: the save refuses him
+        Teksten meldingen;
+        bool geimporteerd;
+        QString telefoonBijImporteren;  // member 7's stored telephone when the import opens
+    };
+    const Geval gevallen[] = {
+        {"Ja", Dialogen::Antwoord::Ja, false, {"2 spelers opgeslagen. | Import spelers."}, true, "0612345678"},
+        {"Nee", Dialogen::Antwoord::Nee, false, {"2 spelers opgeslagen. | Import spelers."}, true, ""},
+        {"Annuleren", Dialogen::Antwoord::Annuleren, false, {}, false, {}},
+        {"Ja, opslaan geweigerd", Dialogen::Antwoord::Ja, true, {"Geen naam ingevoerd | Spelersadministratie."}, false,
+         {}},
+    };
+    const QString pad = map.filePath("leden.csv");
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(Kop + Regel({{0, "1007"}, {1, "Vries"}, {3, "de"}, {4, "M"}, {5, "Klaas"}, {21, "0302222222"}})
+                  + Lid("2001", "Bakker", "Henk"));
+    bestand.close();
+
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Sql("DELETE FROM Spelers");
+        SpelerToevoegen(7, "Klaas", "de Vries", 1007);
+        SpelerToevoegen(17, "Piet", "Jansen", 123456);
+        dialogen.berichten.clear();
+        dialogen.dialoogNamen.clear();
+        const Teksten voor = TabelInhoud("Spelers");
+
+        hoofd->ZichtbaarMenu()->findChild<QAction*>("mnuSpelers")->trigger();
+        auto* scherm = qobject_cast<frmSpelers*>(hoofd->OpenFormulier("frmSpelers"));
+        ASSERT_NE(scherm, nullptr);
+        ASSERT_EQ(scherm->txtSpelerNummer->text(), "7");
+        QTest::keyClicks(scherm->txtTelefoon, "0612345678");
+        if (g.naamWissen) {
+            scherm->txtNaam->selectAll();
+            QTest::keyClick(scherm->txtNaam, Qt::Key_Delete);
+        }
+        ASSERT_TRUE(scherm->DataGewijzigd());
+
+        // The import dialog: what is stored and on screen when it opens, then the file stored.
+        std::optional<QString> telefoonBijImporteren;
+        bool gewijzigdBijImporteren = true;
+        dialogen.BijDialoog([&](QDialog& dialoog) {
+            telefoonBijImporteren = Waarde("SELECT Telefoon FROM Spelers WHERE SpelerNummer = 7").toString();
+            gewijzigdBijImporteren = scherm->DataGewijzigd();
+            auto& importeren = static_cast<frmSpelerImporteren&>(dialoog);
+            dialogen.Paden({pad});
+            importeren.cmdImport->click();
+            importeren.txtVerenigingNummer->setText("4711");
+            importeren.cmdOpslaan->click();
+            return int(QDialog::Accepted);
+        });
+        dialogen.Antwoorden({g.antwoord});
+        QAction* importeren = scherm->Menu()->findChild<QAction*>("mnuSpelersImporteren");
+        ASSERT_NE(importeren, nullptr);
+        ASSERT_TRUE(importeren->isEnabled());
+        importeren->trigger();
+
+        const Teksten na = TabelInhoud("Spelers");
+        SCOPED_TRACE("Spelers voor:\n" + Regels(voor) + "Spelers na:\n" + Regels(na));
+        ASSERT_FALSE(dialogen.berichten.isEmpty());
+        const auto& vraag = dialogen.berichten.front();
+        EXPECT_EQ(vraag.soort, GescripteDialogen::Soort::JaNeeAnnuleren);
+        EXPECT_EQ(vraag.tekst.toStdString(), "Wilt u de gegevens van de huidige speler opslaan?");
+        EXPECT_EQ(vraag.titel.toStdString(), "Gegevens gewijzigd.");
+        EXPECT_EQ(Meldingen(), g.meldingen);
+        if (g.geimporteerd) {
+            EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmSpelerImporteren"});
+            EXPECT_EQ(telefoonBijImporteren.value_or("(niet geopend)").toStdString(),
+                      g.telefoonBijImporteren.toStdString());
+            EXPECT_FALSE(gewijzigdBijImporteren);
+            EXPECT_EQ(Waarde("SELECT Telefoon FROM Spelers WHERE SpelerNummer = 7").toString().toStdString(),
+                      "0302222222");
+            EXPECT_EQ(Waarde("SELECT SpelerNummer FROM Spelers WHERE NBFNummer = 2001").toInt(), 1);
+            EXPECT_EQ(na.size(), 3u);
+            EXPECT_EQ(scherm->txtTelefoon->text().toStdString(), "0302222222");
+            EXPECT_FALSE(scherm->DataGewijzigd());
+        } else {
+            EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
+            EXPECT_EQ(na, voor);
+            EXPECT_EQ(scherm->txtTelefoon->text().toStdString(), "0612345678");
+            EXPECT_TRUE(scherm->DataGewijzigd());
+            scherm->cmdAnnuleren_Click();
+        }
+        ASSERT_TRUE(Sluiten(scherm));
+    }
 }

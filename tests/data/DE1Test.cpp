@@ -1,5 +1,7 @@
 #include "TestOmgeving.h"
+#include "lanes/DatabaseInhoud.h"
 
+#include "core/Foutmelding.h"
 #include "data/BaanDatum.h"
 
 #include <QDateTime>
@@ -403,4 +405,108 @@ TEST_F(DE1Test, FoutTekstIsDieVanDeDatabaseAlleen)
             EXPECT_EQ(fout.Tekst(), g.tekst);
         }
     }
+}
+
+// A row written back through a result set is exactly one row. A write that changes none (the
+// row was deleted since it was read, or a trigger dropped the write) or more than one (a table
+// with a column of its own named rowid) stops the action with the program's error message and
+// changes nothing, also not what a trigger did; the row stays pending, so once the cause is gone
+// the same row writes.
+TEST_F(DE1Test, EenSchrijfactieDieNietPreciesEenRijWijzigtStoptZonderIetsTeWijzigen)
+{
+    Sql("CREATE TABLE Logboek (Tekst TEXT)");
+    struct Geval {
+        const char* naam;
+        std::function<std::shared_ptr<Recordset>()> voorbereiden;  // the result set on the row to write
+        QString veld;
+        QVariant waarde;
+        QString tekst;
+        QString herstel;     // takes the cause away; empty when nothing can
+        QString opgeslagen;  // reads the field as stored
+    };
+    const Geval gevallen[] = {
+        {"rij verwijderd",
+         [this] {
+             SpelerToevoegen(17, "Piet", "Jansen");
+             SpelerToevoegen(7, "Klaas", "de Vries");
+             auto rs = DE1::PrivaatOpenen("SELECT * FROM Spelers WHERE SpelerNummer = ?", {7});
+             Sql("DELETE FROM Spelers WHERE SpelerNummer = 7");
+             return rs;
+         },
+         "Naam", "Bos",
+         "De rij van de tabel Spelers die bijgewerkt moest worden, is niet gevonden. Er is niets opgeslagen.", {}, {}},
+        {"bijwerken door een trigger tegengehouden",
+         [this] {
+             Sql("INSERT INTO Leagues (Seizoen, LeagueNummer, LeagueNaam) VALUES (2012, 3, 'Dinsdag')");
+             Sql("CREATE TRIGGER LeagueVast BEFORE UPDATE ON Leagues BEGIN "
+                 "INSERT INTO Logboek VALUES ('bijgewerkt'); SELECT RAISE(IGNORE); END");
+             return DE1::PrivaatOpenen("SELECT * FROM Leagues WHERE LeagueNummer = ?", {3});
+         },
+         "LeagueNaam", "Donderdag",
+         "De rij van de tabel Leagues die bijgewerkt moest worden, is niet gevonden. Er is niets opgeslagen.",
+         "DROP TRIGGER LeagueVast", "SELECT group_concat(LeagueNaam) FROM Leagues"},
+        {"twee rijen onder een rowid",
+         [this] {
+             Sql("CREATE TABLE Dubbel (rowid INTEGER, Naam TEXT)");
+             Sql("INSERT INTO Dubbel VALUES (1, 'eerste'), (1, 'tweede')");
+             return DE1::PrivaatOpenen("SELECT * FROM Dubbel WHERE Naam = ?", {"eerste"});
+         },
+         "Naam", "derde", "Het bijwerken van één rij van de tabel Dubbel zou 2 rijen wijzigen. Er is niets opgeslagen.",
+         "DELETE FROM Dubbel WHERE Naam = 'tweede'", "SELECT group_concat(Naam) FROM Dubbel"},
+        {"toevoegen door een trigger tegengehouden",
+         [this] {
+             Sql("CREATE TRIGGER TeamVast BEFORE INSERT ON Teams BEGIN "
+                 "INSERT INTO Logboek VALUES ('toegevoegd'); SELECT RAISE(IGNORE); END");
+             auto rs = DE1::PrivaatOpenen("SELECT * FROM Teams WHERE TeamNummer = ?", {5});
+             rs->Toevoegen();
+             return rs;
+         },
+         "TeamNaam", "De Rollers", "De nieuwe rij is niet aan de tabel Teams toegevoegd. Er is niets opgeslagen.",
+         "DROP TRIGGER TeamVast", "SELECT group_concat(TeamNaam) FROM Teams"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        dialogen.berichten.clear();
+        const std::shared_ptr<Recordset> rs = g.voorbereiden();
+        ASSERT_FALSE(rs->IsEOF());
+        rs->ZetVeld(g.veld, g.waarde);
+        const std::vector<std::string> voor = DatabaseInhoud();
+
+        EXPECT_FALSE(MetFoutmelding([&] { rs->Bijwerken(); }));
+
+        const std::vector<std::string> na = DatabaseInhoud();
+        EXPECT_EQ(na, voor) << "voor:\n" << Regels(voor) << "na:\n" << Regels(na);
+        std::vector<std::string> meldingen;
+        for (const auto& m : dialogen.Meldingen()) {
+            meldingen.push_back((m.tekst + " | " + m.titel).toStdString());
+            EXPECT_EQ(m.icoon, Dialogen::Icoon::Kritiek);
+        }
+        EXPECT_EQ(meldingen,
+                  std::vector<std::string>{("De volgende fout is opgetreden: " + g.tekst + " | Fout").toStdString()});
+        if (!g.herstel.isEmpty()) {
+            Sql(g.herstel);
+            rs->Bijwerken();
+            EXPECT_EQ(Waarde(g.opgeslagen).toString().toStdString(), g.waarde.toString().toStdString());
+        }
+    }
+}
+
+// Inside a save's own transaction, a write refused for its number of rows takes back only itself:
+// the save can go on, and what it wrote before is kept when it confirms.
+TEST_F(DE1Test, EenGeweigerdeSchrijfactieBinnenEenTransactieNeemtAlleenZichzelfTerug)
+{
+    SpelerToevoegen(17, "Piet", "Jansen");
+    SpelerToevoegen(7, "Klaas", "de Vries");
+    auto blijft = DE1::PrivaatOpenen("SELECT * FROM Spelers WHERE SpelerNummer = ?", {17});
+    auto weg = DE1::PrivaatOpenen("SELECT * FROM Spelers WHERE SpelerNummer = ?", {7});
+    Sql("DELETE FROM Spelers WHERE SpelerNummer = 7");
+    {
+        Transactie transactie(DE1::Hoofd());
+        blijft->ZetVeld("Naam", "Jansen-Bos");
+        blijft->Bijwerken();
+        weg->ZetVeld("Naam", "Bos");
+        EXPECT_THROW(weg->Bijwerken(), DatabaseFout);
+        transactie.Bevestigen();
+    }
+    EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || ' ' || Naam) FROM Spelers").toString(), "17 Jansen-Bos");
 }
