@@ -253,12 +253,16 @@ public:
 
 namespace {
 
+// Each edit falls where a save over the changed rows would lose what came from elsewhere.
 const Geval Gevallen[] = {
+    // The import deletes the round's rows of both teams and writes them anew under new numbers.
     {"DrieQubicaBestanden", true, [](GewijzigdNaLadenTest& t) { t.QubicaInlezen(); },
      Kant::Links, 101, 1, 190, 1, Links},
+    // The poller fills the slots of team 7's game 2 in its stored row and resets the points.
     {"ResultaatbestandVanDeBaan", true,
      [](GewijzigdNaLadenTest& t) { t.ResultaatbestandInlezen(Rechts, 2, {{201, 185, 0, 101}, {202, 149, 0, 102}}); },
      Kant::Rechts, 201, 2, 177, 2, Rechts},
+    // The game that is edited is gone.
     {"GameVerwijderd", true,
      [](GewijzigdNaLadenTest& t) {
          EXPECT_EQ(t.AnderProgramma("DELETE FROM Uitslagen WHERE Speelronde = ? AND TeamNummer = ? AND Game = 2",
@@ -280,6 +284,7 @@ const Geval Gevallen[] = {
          ASSERT_EQ(t.Waarde("SELECT rowid FROM Uitslagen WHERE TeamNummer = ?", {AnderTeam}), laatste);
      },
      Kant::Rechts, 202, 3, 151, 3, Rechts},
+    // Member 102's score in the game that is edited for member 101.
     {"EenWaardeGewijzigd", true,
      [](GewijzigdNaLadenTest& t) {
          EXPECT_EQ(t.AnderProgramma("UPDATE Uitslagen SET SpelerGame2 = '107' WHERE Speelronde = ? AND TeamNummer = ? "
@@ -288,6 +293,7 @@ const Geval Gevallen[] = {
                    1);
      },
      Kant::Links, 101, 3, 201, 3, Links},
+    // Team 7 opens from its roster; then the lanes deliver its first game.
     {"NieuweGame", false,
      [](GewijzigdNaLadenTest& t) { t.ResultaatbestandInlezen(Rechts, 1, {{201, 171, 0, 101}, {202, 143, 0, 102}}); },
      Kant::Links, 101, 1, 181, 1, Rechts},
