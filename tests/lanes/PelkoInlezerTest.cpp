@@ -1,5 +1,6 @@
 #include "AlleenLezenMap.h"
 #include "DatabaseInhoud.h"
+#include "PelkoRecord.h"
 #include "admin/AdminOmgeving.h"
 
 #include "lanes/PelkoInlezer.h"
@@ -22,35 +23,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-struct Slot {
-    int speler = 0;
-    int score = 0;
-    int handicap = 0;
-    int tegenstander = 0;
-    QByteArray blind = "    ";
-};
-
-QByteArray Nullen(int getal, int breedte)
-{
-    return QByteArray::number(getal).rightJustified(breedte, '0');
-}
-
-// A result record as the layout gives it: league 3, round 3, team 4 and game 2 digits, then
-// eight blocks of player 5, score 3, handicap 2, opponent 5 and the blind marker 4.
-QByteArray Record(int league, int ronde, int team, int game, const QList<Slot>& spelers)
-{
-    QByteArray record = Nullen(league, 3) + Nullen(ronde, 3) + Nullen(team, 4) + Nullen(game, 2);
-    for (int i = 0; i < PelkoUitslag::AantalSlots; ++i) {
-        const Slot slot = spelers.value(i);
-        record += Nullen(slot.speler, 5) + Nullen(slot.score, 3) + Nullen(slot.handicap, 2)
-                  + Nullen(slot.tegenstander, 5) + slot.blind;
-    }
-    return record;
-}
-
-}  // namespace
+using PelkoRecord::Record;
+using PelkoRecord::Slot;
 
 // The main window over league 4 of 2012 with incoming season 2012 and a temporary scoring folder.
 class PelkoInlezerTest : public AdminOmgeving {

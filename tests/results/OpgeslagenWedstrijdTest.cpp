@@ -1,4 +1,5 @@
 #include "TestOmgeving.h"
+#include "results/TabelInhoud.h"
 
 #include "lanes/QubicaUitslagenOpslag.h"
 #include "platform/Getallen.h"
@@ -132,22 +133,8 @@ public:
             waarden);
     }
 
-    // Every row of the table with its own number, each value as stored (Null as such), in the
-    // order written.
-    std::string Tabel(const QString& tabel)
-    {
-        QStringList rijen{tabel + ":"};
-        auto rs = DE1::PrivaatOpenen(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(tabel));
-        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-            QStringList waarden;
-            for (int i = 0; i < rs->Kolommen().size(); ++i)
-                waarden << (rs->Veld(i).isNull() ? "Null" : rs->Veld(i).toString());
-            rijen << waarden.join(' ');
-        }
-        return rijen.join('\n').toStdString();
-    }
-    std::string Uitslagen() { return Tabel("Uitslagen"); }
-    std::string Totalen() { return Tabel("SpelerTotalen") + "\n" + Tabel("TeamTotalen"); }
+    std::string Uitslagen() { return TabelInhoud("Uitslagen"); }
+    std::string Totalen() { return TabelInhoud("SpelerTotalen") + "\n" + TabelInhoud("TeamTotalen"); }
 
     // Per team and game of the round, per slot: member, score, handicap and opponent.
     using Slots = std::map<std::tuple<int, int, int>, QString>;

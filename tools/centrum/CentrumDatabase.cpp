@@ -461,10 +461,9 @@ QString ScratchTekst(int score)
     return score == GeenScore ? QString() : QString::number(score);
 }
 
-void ZijdeVullen(const QList<Regel>& regels, UitslagenGrid& grid)
+// The lines typed into the grid's player rows, one a row from the first.
+void RegelsTypen(const QList<Regel>& regels, UitslagenGrid& grid)
 {
-    grid.Opbouwen(AantalGames, int(regels.size()));
-    grid.TotaalRijenToevoegen();
     for (int i = 0; i < regels.size(); ++i) {
         const Regel& regel = regels.at(i);
         const int rij = UitslagenGrid::EersteSpelerRij + i;
@@ -473,10 +472,28 @@ void ZijdeVullen(const QList<Regel>& regels, UitslagenGrid& grid)
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, QString::number(regel.hcp));
         for (int g = 0; g < AantalGames; ++g) {
             grid.SetTekst(rij, UitslagenGrid::ScratchKolom(g + 1), ScratchTekst(regel.scores[g]));
-            if (regel.tegen[g] != 0)
-                grid.SetTekst(rij, UitslagenGrid::TegenKolom(g + 1), QString::number(regel.tegen[g]));
+            grid.SetTekst(rij, UitslagenGrid::TegenKolom(g + 1),
+                          regel.tegen[g] != 0 ? QString::number(regel.tegen[g]) : QString());
         }
     }
+}
+
+void ZijdeVullen(const QList<Regel>& regels, UitslagenGrid& grid)
+{
+    grid.Opbouwen(AantalGames, int(regels.size()));
+    grid.TotaalRijenToevoegen();
+    RegelsTypen(regels, grid);
+}
+
+// Each line's roster player in the row it goes in, and no other player below them.
+bool RoosterPast(const QList<Regel>& regels, const UitslagenGrid& grid)
+{
+    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        const int i = rij - UitslagenGrid::EersteSpelerRij;
+        if (i < regels.size() ? grid.VerborgenNummer(rij) != regels.at(i).geladen : !grid.IsLegeRij(rij))
+            return false;
+    }
+    return grid.LaatsteSpelerRij() - UitslagenGrid::EersteSpelerRij + 1 >= regels.size();
 }
 
 }  // namespace
@@ -501,6 +518,16 @@ void GridsVullen(const Wedstrijd& wedstrijd, UitslagenGrid& links, UitslagenGrid
     ZijdeVullen(wedstrijd.links, links);
     ZijdeVullen(wedstrijd.rechts, rechts);
     TegenstandersZoeken(links, rechts);
+}
+
+bool Typen(const Wedstrijd& wedstrijd, UitslagenGrid& links, UitslagenGrid& rechts)
+{
+    if (!RoosterPast(wedstrijd.links, links) || !RoosterPast(wedstrijd.rechts, rechts))
+        return false;
+    RegelsTypen(wedstrijd.links, links);
+    RegelsTypen(wedstrijd.rechts, rechts);
+    TegenstandersZoeken(links, rechts);
+    return true;
 }
 
 Berekening::Wedstrijd BerekeningVan(const Wedstrijd& wedstrijd)

@@ -79,6 +79,12 @@ QList<Wedstrijd> Maken(const Omvang& omvang = {});
 // typing the scores: the opponents coloured, not yet calculated.
 void GridsVullen(const Wedstrijd& wedstrijd, UitslagenGrid& links, UitslagenGrid& rechts);
 
+// The match typed into the grids as the results form shows it after loading the match from the
+// rosters (WedstrijdLaden on a match without stored results): each line in the row of its roster
+// player, a substitute's number and name over it. False, the grids untouched, when the rows do
+// not hold the roster players of the lines in their order.
+bool Typen(const Wedstrijd& wedstrijd, UitslagenGrid& links, UitslagenGrid& rechts);
+
 // What the results form hands the calculation and the save besides the grids. The match's
 // league and season must be the working ones (WerkLeagueKiezen).
 Berekening::Wedstrijd BerekeningVan(const Wedstrijd& wedstrijd);

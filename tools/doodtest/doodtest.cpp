@@ -3,6 +3,8 @@
 // afterwards that the database is sound and that every save is wholly there or wholly absent.
 //
 //   torl-doodtest maak <map>                 the centre: referentie.mdb (every match saved),
+//                                             gewijzigd.mdb (the same, each match of the later
+//                                             rounds with one score changed by the match save),
 //                                             werk.mdb (rounds 1-2 saved), Setup.mdb
 //   torl-doodtest werk <map> <soort>          saves until killed; prints "bezig" once it saves; with
 //                                             DOODTEST_MELDINGEN=<pipe> it reports there "bezig"
@@ -13,10 +15,10 @@
 //                                             grow past that (set after the preparation)
 //   torl-doodtest controleer <map> <soort>    exit 0 sound, 3 corrupt database, 4 half a save
 //
-// Kinds (soort): wedstrijd (match save), schema (lane schedule save), leden (member import),
-// compacteren (start-up compaction), bestanden (the lane schedule page and the Qubica league
-// files, written in the Data folder), team (the team screen's save), qubica (the Qubica result
-// import). A new save path adds a kind to Soorten below.
+// Kinds (soort): wedstrijd (the match save of a loaded match), schema (lane schedule save), leden
+// (member import), compacteren (start-up compaction), bestanden (the lane schedule page and the
+// Qubica league files, written in the Data folder), team (the team screen's save), qubica (the
+// Qubica result import). A new save path adds a kind to Soorten below.
 
 #include "centrum/CentrumDatabase.h"
 #include "core/Mod1.h"
@@ -33,6 +35,7 @@
 #include "results/Berekening.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
+#include "results/WedstrijdLaden.h"
 #include "schedule/Baanschema.h"
 #include "schedule/BaanschemaPagina.h"
 #include "lanes/QubicaLeagueBestanden.h"
@@ -232,6 +235,16 @@ void Tellen(Controle& controle, const QList<QPair<QStringList, QStringList>>& de
 }
 
 // --- wedstrijd: the match save of the results form -------------------------------------------
+//
+// The match is loaded on the grids as the results form loads it, typed or corrected, calculated
+// and saved. A match of the later rounds that is not stored is loaded from the rosters and the
+// reference's scores are typed in: the save inserts its rows. Once all are stored, each is loaded
+// from its rows and one score is changed, and then loaded again and changed back: the save
+// updates the loaded games' rows. A match is whole as referentie.mdb holds it or, with its score
+// changed, as gewijzigd.mdb holds it. The change of one match leaves the others' parts as they
+// were (later rounds are never recomputed, and no player bowls in two matches of a round), so
+// gewijzigd.mdb changes them one by one from the last round back, and the saves here keep at most
+// one match changed: a changed one is changed back before any other is.
 
 QList<CentrumDatabase::Wedstrijd> Wedstrijden()
 {
@@ -248,16 +261,18 @@ QList<CentrumDatabase::Wedstrijd> Wedstrijden()
     QFile::remove(lijst);
     DE1::Connection1Openen(Pad("werk.mdb"));
     Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS ref", {Pad("referentie.mdb")});
+    Verbinding::Uitvoeren(DE1::Hoofd(), "ATTACH DATABASE ? AS gew", {Pad("gewijzigd.mdb")});
     wedstrijden.removeIf([](const CentrumDatabase::Wedstrijd& w) { return w.ronde <= OpgeslagenRondes; });
     return wedstrijden;
 }
 
-QList<QPair<QStringList, QStringList>> WedstrijdDelen(const CentrumDatabase::Wedstrijd& w)
+// The parts of the match's save as stored and as the reference schema holds them.
+QList<QPair<QStringList, QStringList>> WedstrijdDelen(const CentrumDatabase::Wedstrijd& w, const QString& referentie)
 {
     QList<QPair<QStringList, QStringList>> delen;
     const QString waar = "LeagueNummer = ? AND Seizoen = ? AND Speelronde = ?";
     auto deel = [&](const QString& sql, const QVariantList& parameters) {
-        delen.append({Rijen(sql.arg(""), parameters), Rijen(sql.arg("ref."), parameters)});
+        delen.append({Rijen(sql.arg(""), parameters), Rijen(sql.arg(referentie), parameters)});
     };
     for (const int team : {w.teamLinks, w.teamRechts}) {
         const QVariantList p{w.league, w.seizoen, w.ronde, team};
@@ -276,14 +291,83 @@ QList<QPair<QStringList, QStringList>> WedstrijdDelen(const CentrumDatabase::Wed
     return delen;
 }
 
+enum class Stand { Afwezig, Opgeslagen, Gewijzigd, Half };
+
+Stand WedstrijdStand(const CentrumDatabase::Wedstrijd& w, Controle& controle, const QString& wat = QString())
+{
+    Controle gewijzigd;
+    Tellen(gewijzigd, WedstrijdDelen(w, "gew."), wat);
+    if (gewijzigd.heel) {
+        ++controle.heel;
+        return Stand::Gewijzigd;
+    }
+    const Controle voor = controle;
+    Tellen(controle, WedstrijdDelen(w, "ref."), wat);
+    return controle.heel > voor.heel ? Stand::Opgeslagen : controle.afwezig > voor.afwezig ? Stand::Afwezig : Stand::Half;
+}
+
+Stand WedstrijdStand(const CentrumDatabase::Wedstrijd& w)
+{
+    Controle c;
+    return WedstrijdStand(w, c);
+}
+
+// The results form's grids with the match loaded on them.
+struct Wedstrijdscherm {
+    GridModel modelLinks, modelRechts;
+    UitslagenGrid links{modelLinks}, rechts{modelRechts};
+
+    explicit Wedstrijdscherm(const CentrumDatabase::Wedstrijd& w)
+    {
+        CentrumDatabase::WerkLeagueKiezen(w);
+        WedstrijdLaden laden(links, rechts);
+        if (!laden.Laden(w.speelrondeRegel, w.wedstrijdRegel))
+            throw std::runtime_error("wedstrijd niet geladen");
+    }
+
+    bool BerekenenEnOpslaan(const CentrumDatabase::Wedstrijd& w)
+    {
+        return Berekening::Berekenen(links, rechts, CentrumDatabase::BerekeningVan(w)).voltooid
+            && UitslagOpslag::WedstrijdOpslaan(links, rechts, CentrumDatabase::OpslagVan(w));
+    }
+};
+
+// A match without stored results, loaded from the rosters and typed in.
+bool WedstrijdInvoeren(const CentrumDatabase::Wedstrijd& w)
+{
+    Wedstrijdscherm scherm(w);
+    if (!CentrumDatabase::Typen(w, scherm.links, scherm.rechts))
+        throw std::runtime_error("de roosters passen niet bij de wedstrijd");
+    return scherm.BerekenenEnOpslaan(w);
+}
+
+// A stored match loaded from its rows, its first score from 1 to 300 changed to its neighbour (1
+// and 2, 3 and 4, ..., 299 and 300 change places), calculated and saved: a second time, it is
+// as before.
+bool WedstrijdWisselen(const CentrumDatabase::Wedstrijd& w)
+{
+    Wedstrijdscherm scherm(w);
+    for (UitslagenGrid* grid : {&scherm.links, &scherm.rechts}) {
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij) {
+            for (int game = 1; game <= grid->AantalGames(); ++game) {
+                const int kolom = UitslagenGrid::ScratchKolom(game);
+                bool getal = false;
+                const int score = grid->Tekst(rij, kolom).toInt(&getal);
+                if (!getal || score < 1 || score > 300)
+                    continue;
+                grid->SetTekst(rij, kolom, QString::number(score % 2 == 1 ? score + 1 : score - 1));
+                return scherm.BerekenenEnOpslaan(w);
+            }
+        }
+    }
+    throw std::runtime_error("geen score om te wijzigen");
+}
+
+// The save the match's stand calls for: an absent match typed in, a stored one changed, a
+// changed one changed back.
 bool WedstrijdOpslaan(const CentrumDatabase::Wedstrijd& w)
 {
-    CentrumDatabase::WerkLeagueKiezen(w);
-    GridModel modelLinks, modelRechts;
-    UitslagenGrid links(modelLinks), rechts(modelRechts);
-    CentrumDatabase::GridsVullen(w, links, rechts);
-    return Berekening::Berekenen(links, rechts, CentrumDatabase::BerekeningVan(w)).voltooid
-        && UitslagOpslag::WedstrijdOpslaan(links, rechts, CentrumDatabase::OpslagVan(w));
+    return WedstrijdStand(w) == Stand::Afwezig ? WedstrijdInvoeren(w) : WedstrijdWisselen(w);
 }
 
 void WedstrijdWerk()
@@ -291,13 +375,19 @@ void WedstrijdWerk()
     const auto wedstrijden = Wedstrijden();
     Melden("bezig");
     for (;;) {
+        // A match left changed by the last run goes back first, so that no other match is
+        // changed while it is.
         for (const auto& w : wedstrijden) {
-            Controle c;
-            Tellen(c, WedstrijdDelen(w), "");
-            if (c.heel == 0 && !WedstrijdOpslaan(w))
+            const Stand stand = WedstrijdStand(w);
+            if ((stand == Stand::Afwezig || stand == Stand::Gewijzigd) && !WedstrijdOpslaan(w))
                 throw std::runtime_error("wedstrijd niet opgeslagen");
         }
-        // All saved: the later rounds go again, in one step, and the saves start over.
+        // All stored: each is changed and changed back.
+        for (const auto& w : wedstrijden)
+            for (int keer = 0; keer < 2; ++keer)
+                if (!WedstrijdWisselen(w))
+                    throw std::runtime_error("wedstrijd niet opgeslagen");
+        // The later rounds go again, in one step, and the saves start over.
         Transactie t(DE1::Hoofd());
         for (const QString tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
             Verbinding::Uitvoeren(DE1::Hoofd(), QString("DELETE FROM %1 WHERE Speelronde > ?").arg(tabel),
@@ -320,8 +410,23 @@ Controle WedstrijdControle()
     if (!Gaaf())
         return Corrupt();
     for (const auto& w : wedstrijden)
-        Tellen(c, WedstrijdDelen(w), QString("wedstrijd ronde %1 team %2").arg(w.ronde).arg(w.teamLinks));
+        WedstrijdStand(w, c, QString("wedstrijd ronde %1 team %2").arg(w.ronde).arg(w.teamLinks));
     return c;
+}
+
+// gewijzigd.mdb: the reference with every match of the later rounds changed once, from the last
+// round back.
+void GewijzigdMaken(const QList<CentrumDatabase::Wedstrijd>& wedstrijden)
+{
+    QFile::remove(Pad("gewijzigd.mdb"));
+    QFile::copy(Pad("referentie.mdb"), Pad("gewijzigd.mdb"));
+    QFile(Pad("gewijzigd.mdb")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    DE1::Connection1Openen(Pad("gewijzigd.mdb"));
+    for (auto w = wedstrijden.crbegin(); w != wedstrijden.crend(); ++w) {
+        if (w->ronde > OpgeslagenRondes && !WedstrijdWisselen(*w))
+            throw std::runtime_error("wedstrijd niet gewijzigd: " + dialogen.Teksten().join(" ").toStdString());
+    }
+    Verbinding::Sluiten(DE1::Connection1);
 }
 
 // --- schema: the save of the lane schedule screen -------------------------------------------
@@ -851,8 +956,9 @@ void Maak()
     QFile::remove(Pad("referentie.mdb"));
     Aanmaken::HoofdDatabase(Pad("referentie.mdb"));
     DE1::Connection1Openen(Pad("referentie.mdb"));
-    CentrumDatabase::Maken(Omvang);
+    const QList<CentrumDatabase::Wedstrijd> wedstrijden = CentrumDatabase::Maken(Omvang);
     Verbinding::Sluiten(DE1::Connection1);
+    GewijzigdMaken(wedstrijden);
     for (const QString naam : {"werk.mdb", "compact.mdb"}) {
         QFile::remove(Pad(naam));
         QFile::copy(Pad("referentie.mdb"), Pad(naam));
@@ -889,13 +995,13 @@ int main(int argc, char** argv)
     Mod1::AantalBanen = 14;
     Dialogen::Installeer(&dialogen);
     try {
+        if (opdracht == "maak" && !QFile::exists(Pad("Setup.mdb")))
+            Aanmaken::SetupStore(Pad("Setup.mdb"), Aanmaken::StandaardSetup());
+        DE1::conSetupOpenen(Pad("Setup.mdb"));
         if (opdracht == "maak") {
             Maak();
-            if (!QFile::exists(Pad("Setup.mdb")))
-                Aanmaken::SetupStore(Pad("Setup.mdb"), Aanmaken::StandaardSetup());
             return 0;
         }
-        DE1::conSetupOpenen(Pad("Setup.mdb"));
         if (opdracht == "werk") {
             MeldingenOpenen();
             soort->second.werk();
