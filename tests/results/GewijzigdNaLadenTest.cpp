@@ -1,7 +1,7 @@
 #include "admin/AdminOmgeving.h"
 #include "lanes/PelkoRecord.h"
 #include "lanes/QubicaBestandenOpmaak.h"
-#include "results/TabelInhoud.h"
+#include "results/TabelMetRijnummers.h"
 
 #include "data/BaanDatum.h"
 #include "lanes/PelkoInlezer.h"
@@ -179,7 +179,7 @@ public:
 
     static std::string Inhoud()
     {
-        return TabelInhoud("Uitslagen") + "\n" + TabelInhoud("SpelerTotalen") + "\n" + TabelInhoud("TeamTotalen");
+        return TabelMetRijnummers("Uitslagen") + "\n" + TabelMetRijnummers("SpelerTotalen") + "\n" + TabelMetRijnummers("TeamTotalen");
     }
 
     // --- what changes the rows while the form holds them ---

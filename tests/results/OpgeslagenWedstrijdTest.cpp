@@ -1,5 +1,5 @@
 #include "TestOmgeving.h"
-#include "results/TabelInhoud.h"
+#include "results/TabelMetRijnummers.h"
 
 #include "lanes/QubicaUitslagenOpslag.h"
 #include "platform/Getallen.h"
@@ -133,8 +133,8 @@ public:
             waarden);
     }
 
-    std::string Uitslagen() { return TabelInhoud("Uitslagen"); }
-    std::string Totalen() { return TabelInhoud("SpelerTotalen") + "\n" + TabelInhoud("TeamTotalen"); }
+    std::string Uitslagen() { return TabelMetRijnummers("Uitslagen"); }
+    std::string Totalen() { return TabelMetRijnummers("SpelerTotalen") + "\n" + TabelMetRijnummers("TeamTotalen"); }
 
     // Per team and game of the round, per slot: member, score, handicap and opponent.
     using Slots = std::map<std::tuple<int, int, int>, QString>;

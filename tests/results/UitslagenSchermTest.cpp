@@ -1,4 +1,5 @@
 #include "results/UitslagenOmgeving.h"
+#include "results/TabelMetRijnummers.h"
 
 #include "TabRonde.h"
 
@@ -200,19 +201,9 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
 // calculation; once one has run to its end, the save stores the team totals.
 TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
 {
-    const auto tabellen = [this] {
-        QStringList rijen;
-        for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"}) {
-            rijen << QString(tabel) + ":";
-            auto rs = DE1::PrivaatOpenen(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(tabel));
-            for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
-                QStringList waarden;
-                for (int i = 0; i < rs->Kolommen().size(); ++i)
-                    waarden << (rs->Veld(i).isNull() ? "Null" : rs->Veld(i).toString());
-                rijen << waarden.join(' ');
-            }
-        }
-        return rijen.join('\n').toStdString();
+    const auto tabellen = [] {
+        return TabelMetRijnummers("Uitslagen") + "\n" + TabelMetRijnummers("SpelerTotalen") + "\n" +
+               TabelMetRijnummers("TeamTotalen");
     };
     const std::string nietBerekend = "De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
                                  "daarna kunnen deze worden opgeslagen. | Niet berekend";

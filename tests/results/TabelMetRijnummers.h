@@ -9,7 +9,7 @@
 // Every row of the table with its own number (rowid), each value as stored (Null as such), in the
 // order written: two dumps are equal exactly when no row was written, changed or deleted, also
 // where a new row took a deleted row's number.
-inline std::string TabelInhoud(const QString& tabel)
+inline std::string TabelMetRijnummers(const QString& tabel)
 {
     QStringList rijen{tabel + ":"};
     auto rs = DE1::PrivaatOpenen(QString("SELECT rowid, * FROM %1 ORDER BY rowid").arg(tabel));
