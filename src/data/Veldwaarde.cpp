@@ -62,12 +62,16 @@ std::optional<Gelezen> Lezen(const QVariant& waarde)
     }
 }
 
-std::optional<int> AlsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+std::optional<int> AlsGeheel(const QVariant& waarde, const Soort& soort)
 {
+    // A whole number, as nearly every stored one is, without a detour.
+    if (waarde.typeId() == QMetaType::LongLong) {
+        const qint64 getal = waarde.toLongLong();
+        return getal >= soort.min && getal <= soort.max ? std::optional(int(getal)) : std::nullopt;
+    }
     const std::optional<Gelezen> gelezen = Lezen(waarde);
     if (!gelezen)
         return std::nullopt;
-    const Soort soort(tabel, veld);
     const qint64 min = soort.min;
     const qint64 max = soort.max;
     if (gelezen->geheel)
@@ -80,9 +84,9 @@ std::optional<int> AlsGeheel(const QVariant& waarde, const QString& tabel, const
 
 }  // namespace
 
-Soort::Soort(const QString& tabel, const QString& veld)
+Soort::Soort(const QString& tabel_, const QString& veld_) : tabel(tabel_), veld(veld_)
 {
-    const Schema::Veld* gevonden = Schema::ZoekVeld(tabel, veld);
+    const Schema::Veld* gevonden = Schema::ZoekVeld(tabel_, veld_);
     const Schema::Type type = gevonden ? gevonden->type : Schema::Type::Double;
     geheel = type == Schema::Type::Int16 || type == Schema::Type::Int32 || type == Schema::Type::Teller;
     single = type == Schema::Type::Single;
@@ -94,27 +98,41 @@ Soort::Soort(const QString& tabel, const QString& veld)
 
 std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
+    // A field without a value needs no look-up of its type.
     if (IsLeeg(waarde))
         return std::nullopt;
-    const std::optional<int> geheel = AlsGeheel(waarde, tabel, veld);
-    if (!geheel)
-        throw OngeldigeWaarde(waarde, veld, tabel);
-    return geheel;
+    return Geheel(waarde, Soort(tabel, veld));
 }
 
 std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
     if (IsLeeg(waarde))
         return std::nullopt;
-    const Soort soort(tabel, veld);
+    return Getal(waarde, Soort(tabel, veld));
+}
+
+std::optional<int> Geheel(const QVariant& waarde, const Soort& soort)
+{
+    if (IsLeeg(waarde))
+        return std::nullopt;
+    const std::optional<int> geheel = AlsGeheel(waarde, soort);
+    if (!geheel)
+        throw OngeldigeWaarde(waarde, soort.veld, soort.tabel);
+    return geheel;
+}
+
+std::optional<double> Getal(const QVariant& waarde, const Soort& soort)
+{
+    if (IsLeeg(waarde))
+        return std::nullopt;
     if (soort.geheel)
-        return Geheel(waarde, tabel, veld);
+        return Geheel(waarde, soort);
     const std::optional<Gelezen> gelezen = Lezen(waarde);
     if (!gelezen)
-        throw OngeldigeWaarde(waarde, veld, tabel);
+        throw OngeldigeWaarde(waarde, soort.veld, soort.tabel);
     const double getal = gelezen->geheel ? double(gelezen->getal) : gelezen->reeel;
     if (soort.single && std::abs(getal) > std::numeric_limits<float>::max())
-        throw OngeldigeWaarde(waarde, veld, tabel);
+        throw OngeldigeWaarde(waarde, soort.veld, soort.tabel);
     return getal;
 }
 
@@ -149,7 +167,12 @@ QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& ve
 
 bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
-    return !IsLeeg(waarde) && AlsGeheel(waarde, tabel, veld).has_value();
+    return !IsLeeg(waarde) && AlsGeheel(waarde, Soort(tabel, veld)).has_value();
+}
+
+bool IsGeheel(const QVariant& waarde, const Soort& soort)
+{
+    return !IsLeeg(waarde) && AlsGeheel(waarde, soort).has_value();
 }
 
 }  // namespace Veldwaarde

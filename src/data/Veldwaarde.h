@@ -25,6 +25,7 @@ namespace Veldwaarde {
 // What a field can hold, looked up once for the many values of a column.
 struct Soort {
     Soort(const QString& tabel, const QString& veld);
+    QString tabel, veld;  // as the message about an invalid value names them
     bool geheel = false;  // a whole number of 16 or 32 bits, or a counter
     bool single = false;
     qint64 min = 0;  // the whole numbers the field can hold
@@ -33,6 +34,9 @@ struct Soort {
 
 std::optional<int> Geheel(const QVariant& waarde, const QString& tabel, const QString& veld);
 std::optional<double> Getal(const QVariant& waarde, const QString& tabel, const QString& veld);
+// The same for a field whose type was looked up before.
+std::optional<int> Geheel(const QVariant& waarde, const Soort& soort);
+std::optional<double> Getal(const QVariant& waarde, const Soort& soort);
 
 // The field of the current row; a field without a number gives `leeg`.
 int Geheel(const Recordset& rs, const QString& tabel, const QString& veld, int leeg = 0);
@@ -47,5 +51,6 @@ QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& ve
 
 // Whether the value is a whole number the field can hold, without throwing.
 bool IsGeheel(const QVariant& waarde, const QString& tabel, const QString& veld);
+bool IsGeheel(const QVariant& waarde, const Soort& soort);
 
 }  // namespace Veldwaarde

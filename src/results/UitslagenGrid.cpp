@@ -2,6 +2,8 @@
 
 #include "platform/Getallen.h"
 
+#include <algorithm>
+
 namespace {
 constexpr Qt::Alignment Gecentreerd = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment RechtsBoven = Qt::AlignRight | Qt::AlignTop;
@@ -24,6 +26,8 @@ void UitslagenGrid::Leegmaken()
     m_geladenGames.clear();
     m_geladenModel.reset();
     m_opgeslagenRijen.reset();
+    // The rows an empty grid does not keep go first, so only the three it keeps are emptied.
+    m_model.SetRows(std::min(Rows(), 3));
     m_model.Clear();
     m_model.SetRows(3);
     m_model.SetFixedRows(2);

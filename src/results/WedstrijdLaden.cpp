@@ -6,14 +6,16 @@
 #include "data/Verbinding.h"
 #include "data/Veldwaarde.h"
 #include "platform/Getallen.h"
-#include "results/PuntenTotalen.h"
 #include "results/UitslagenGrid.h"
 #include "results/Wedstrijdkeuze.h"
 
 #include <QSet>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -33,22 +35,97 @@ const UitslagVelden::Slot& Slot(int i)
     return UitslagVelden::VanSlot(i);
 }
 
-int Geheel(const QVariant& waarde, const QString& tabel, const QString& veld)
+// The types of the fields the load reads, looked up once: the schema is the program's own and
+// does not change while it runs, and a load checks some two hundred values against them.
+struct SlotSoorten {
+    Veldwaarde::Soort nummer, game, hcp, tegenstander, punten;
+};
+struct Soorten {
+    Veldwaarde::Soort aantalGames{"Leagues", "AantalGames"};
+    Veldwaarde::Soort aantalSpelers{"Leagues", "AantalSpelers"};
+    Veldwaarde::Soort hcpMax{"Leagues", "HcpMax"};
+    Veldwaarde::Soort game{Uitslagen, "Game"};
+    Veldwaarde::Soort teamGamePunten{Uitslagen, "TeamGamePunten"};
+    Veldwaarde::Soort teamSeriePunten{Uitslagen, "TeamSeriePunten"};
+    Veldwaarde::Soort handicap{SpelerTotalen, "Handicap"};
+    Veldwaarde::Soort berekendeHandicap{SpelerTotalen, "BerekendeHandicap"};
+    std::vector<Veldwaarde::Soort> rooster;  // SpelerNummer1 to 20 of Teams
+    std::vector<SlotSoorten> plaatsen;       // slot 1 at 0
+
+    Soorten()
+    {
+        for (int i = 1; i <= RoosterPlaatsen; ++i)
+            rooster.emplace_back("Teams", Veldnaam("SpelerNummer", i));
+        for (int i = 1; i <= UitslagVelden::AantalSlots; ++i) {
+            const UitslagVelden::Slot& slot = UitslagVelden::VanSlot(i);
+            plaatsen.push_back({{Uitslagen, slot.nummer}, {Uitslagen, slot.game}, {Uitslagen, slot.hcp},
+                                {Uitslagen, slot.tegenstander}, {Uitslagen, slot.punten}});
+        }
+    }
+    const SlotSoorten& Slot(int i) const { return plaatsen[size_t(i - 1)]; }
+};
+
+const Soorten& Velden()
 {
-    return Veldwaarde::Geheel(waarde, tabel, veld).value_or(0);
+    static const Soorten soorten;
+    return soorten;
 }
 
-// A stored score or blind score, whose pins must fit the 16 bits of a round's pinfall.
-QString Score(const QVariant& waarde, const QString& veld)
+// The places of the fields the load takes from the rows OpgeslagenRijen reads, found by name once
+// for the statement's columns (which stay the same for as long as the statement is kept) and
+// kept with them until another statement's columns come.
+struct UitslagKolommen {
+    struct Slot {
+        int nummer, game, hcp, tegenstander, punten;
+    };
+    std::shared_ptr<const Verbinding::Kolommen> van;
+    int game = -1, teamGamePunten = -1, teamSeriePunten = -1;
+    std::array<Slot, UitslagVelden::AantalSlots + 1> slot{};  // 1 to 8
+};
+
+const UitslagKolommen& Plaatsen(const std::shared_ptr<const Verbinding::Kolommen>& kolommen)
 {
-    const QString score = waarde.toString();
-    if (UitslagenGrid::IsScoreOfBlind(score)) {
-        const double pins = Getallen::IsGetal(score) ? Getallen::TekstNaarGetal(score)
-                                                     : UitslagenGrid::BlindScore(score).value_or(0);
-        if (std::abs(pins) > std::numeric_limits<qint16>::max())
-            throw OngeldigeWaarde(score, veld, Uitslagen);
+    static UitslagKolommen plaatsen;
+    if (plaatsen.van != kolommen) {
+        plaatsen.van = kolommen;
+        plaatsen.game = kolommen->Index("Game");
+        plaatsen.teamGamePunten = kolommen->Index("TeamGamePunten");
+        plaatsen.teamSeriePunten = kolommen->Index("TeamSeriePunten");
+        for (int i = 1; i <= UitslagVelden::AantalSlots; ++i) {
+            const UitslagVelden::Slot& velden = UitslagVelden::VanSlot(i);
+            plaatsen.slot[size_t(i)] = {kolommen->Index(velden.nummer), kolommen->Index(velden.game),
+                                        kolommen->Index(velden.hcp), kolommen->Index(velden.tegenstander),
+                                        kolommen->Index(velden.punten)};
+        }
     }
-    return score;
+    return plaatsen;
+}
+
+// The whole number a field holds; 0 when it holds none.
+int GeheelOfNul(const QVariant& waarde, const Veldwaarde::Soort& soort)
+{
+    return Veldwaarde::Geheel(waarde, soort).value_or(0);
+}
+
+// A points value as its cell shows it, and what that text counts for in a total: seven digits do
+// not write every single exactly, and a total adds what the cells show, as the calculation's do.
+struct PuntenCel {
+    QString tekst;
+    std::optional<double> waarde;
+};
+
+PuntenCel Punten(float punten)
+{
+    PuntenCel cel{Getallen::SingleTekst(punten), std::nullopt};
+    if (Getallen::IsGetal(cel.tekst))
+        cel.waarde = Getallen::TekstNaarGetal(cel.tekst);
+    return cel;
+}
+
+void Optellen(float& som, const std::optional<double>& waarde)
+{
+    if (waarde)
+        som = float(som + *waarde);
 }
 
 // The parameters from `eerste` on, numbered: "?4, ?5, ?6".
@@ -66,8 +143,21 @@ QString WedstrijdLaden::BerekendTekst(const OpgeslagenHandicaps& handicaps)
 {
     if (!handicaps.berekendVoorRonde)
         return QString();
-    const std::optional<double> hcp = Veldwaarde::Getal(*handicaps.berekendVoorRonde, SpelerTotalen, "BerekendeHandicap");
+    const std::optional<double> hcp = Veldwaarde::Getal(*handicaps.berekendVoorRonde, Velden().berekendeHandicap);
     return hcp ? QString::number(*hcp) : QString("");
+}
+
+WedstrijdLaden::Score WedstrijdLaden::ScoreLezen(const QVariant& waarde)
+{
+    Score score{waarde.toString()};
+    score.getal = Getallen::IsGetal(score.tekst);
+    score.scoreOfBlind = score.getal || UitslagenGrid::IsBlind(score.tekst);
+    if (score.scoreOfBlind) {
+        score.pins = score.getal ? Getallen::TekstNaarGetal(score.tekst)
+                                 : UitslagenGrid::BlindScore(score.tekst).value_or(0);
+        score.teGroot = std::abs(score.pins) > std::numeric_limits<qint16>::max();
+    }
+    return score;
 }
 
 bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel)
@@ -95,12 +185,11 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
         for (const auto& [game, opgeslagen] : zijde->games) {
             for (int i = 1; i <= SlotsPerGame; ++i) {
                 const OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
-                const int speler = Geheel(slot.nummer, Uitslagen, Slot(i).nummer);
-                if (speler <= 0)
+                if (slot.speler <= 0)
                     continue;
-                spelers << speler;
-                if (Getallen::IsGetal(slot.game.toString()))
-                    metGame << speler;
+                spelers << slot.speler;
+                if (slot.score.getal)
+                    metGame << slot.speler;
             }
         }
     }
@@ -123,9 +212,10 @@ bool WedstrijdLaden::LeagueLezen()
                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
     if (!lezing.Volgende())
         return false;
-    m_aantalGames = std::max(0, Geheel(lezing.Waarde(0), "Leagues", "AantalGames"));
-    m_aantalSpelers = std::max(0, Geheel(lezing.Waarde(1), "Leagues", "AantalSpelers"));
-    m_hcpMax = Geheel(lezing.Waarde(2), "Leagues", "HcpMax");
+    const Soorten& velden = Velden();
+    m_aantalGames = std::max(0, GeheelOfNul(lezing.Waarde(0), velden.aantalGames));
+    m_aantalSpelers = std::max(0, GeheelOfNul(lezing.Waarde(1), velden.aantalSpelers));
+    m_hcpMax = GeheelOfNul(lezing.Waarde(2), velden.hcpMax);
     return true;
 }
 
@@ -152,42 +242,32 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
 {
     zijde.opgeslagen = OpgeslagenRijen::Lezen({Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
     zijde.heeftRijen = !zijde.opgeslagen.rijen.isEmpty();
-    const Verbinding::Kolommen& kolommen = *zijde.opgeslagen.kolommen;
-    struct SlotKolommen {
-        int nummer, game, hcp, tegenstander, punten;
-    };
-    std::array<SlotKolommen, SlotsPerGame + 1> slotKolommen{};
-    for (int i = 1; i <= SlotsPerGame; ++i) {
-        const UitslagVelden::Slot& slot = Slot(i);
-        slotKolommen[i] = {kolommen.Index(slot.nummer), kolommen.Index(slot.game), kolommen.Index(slot.hcp),
-                           kolommen.Index(slot.tegenstander), kolommen.Index(slot.punten)};
-    }
-    const int gameKolom = kolommen.Index("Game");
-    const int teamGamePunten = kolommen.Index("TeamGamePunten");
-    const int teamSeriePunten = kolommen.Index("TeamSeriePunten");
+    const UitslagKolommen& kolommen = Plaatsen(zijde.opgeslagen.kolommen);
+    const Soorten& velden = Velden();
     for (const QVariantList& rij : zijde.opgeslagen.rijen) {
-        const QVariant& gameWaarde = rij.at(gameKolom);
-        if (!Veldwaarde::IsGeheel(gameWaarde, Uitslagen, "Game"))
+        const QVariant& gameWaarde = rij.at(kolommen.game);
+        if (!Veldwaarde::IsGeheel(gameWaarde, velden.game))
             continue;
-        const int game = Geheel(gameWaarde, Uitslagen, "Game");
+        const int game = GeheelOfNul(gameWaarde, velden.game);
         if (game < 1 || game > m_aantalGames || zijde.games.count(game))
             continue;
         OpgeslagenGame& opgeslagen = zijde.games[game];
         opgeslagen.rijId = rij.at(0).toLongLong();
-        opgeslagen.teamGamePunten = rij.at(teamGamePunten);
-        opgeslagen.teamSeriePunten = rij.at(teamSeriePunten);
+        opgeslagen.teamGamePunten = rij.at(kolommen.teamGamePunten);
+        opgeslagen.teamSeriePunten = rij.at(kolommen.teamSeriePunten);
         for (int i = 1; i <= SlotsPerGame; ++i) {
-            const SlotKolommen& kolom = slotKolommen[i];
+            const UitslagKolommen::Slot& kolom = kolommen.slot[size_t(i)];
             OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
-            slot.nummer = rij.at(kolom.nummer);
             // An empty slot names nobody: the rest of it is never shown.
-            const int speler = Geheel(slot.nummer, Uitslagen, Slot(i).nummer);
+            const QVariant& nummer = rij.at(kolom.nummer);
+            const int speler = GeheelOfNul(nummer, velden.Slot(i).nummer);
             if (speler <= 0)
                 continue;
             // A member number has five digits at most: the player cell holds no more.
             if (speler > MaxSpelerNummer)
-                throw OngeldigeWaarde(slot.nummer, Slot(i).nummer, Uitslagen);
-            slot.game = rij.at(kolom.game);
+                throw OngeldigeWaarde(nummer, Slot(i).nummer, Uitslagen);
+            slot.speler = speler;
+            slot.score = ScoreLezen(rij.at(kolom.game));
             slot.hcp = rij.at(kolom.hcp);
             slot.tegenstander = rij.at(kolom.tegenstander);
             slot.punten = rij.at(kolom.punten);
@@ -207,7 +287,7 @@ void WedstrijdLaden::RoosterLezen(Zijde& zijde)
     if (!lezing.Volgende())
         return;
     for (int i = 0; i < RoosterPlaatsen; ++i) {
-        if (const int speler = Geheel(lezing.Waarde(i), "Teams", velden.at(i)); speler != 0)
+        if (const int speler = GeheelOfNul(lezing.Waarde(i), Velden().rooster[size_t(i)]); speler != 0)
             zijde.rooster << speler;
     }
 }
@@ -287,20 +367,16 @@ bool WedstrijdLaden::TeamTotalenOntbreken(const Zijde& zijde)
 void WedstrijdLaden::ZijdeVullen(const Zijde& zijde)
 {
     UitslagenGrid& grid = *zijde.grid;
+    Waarden waarden;
     if (zijde.Aanwezig()) {
         if (zijde.heeftRijen)
-            UitUitslagenVullen(grid, zijde);
+            UitUitslagenVullen(grid, zijde, waarden);
         else
             UitRoosterVullen(grid, zijde.rooster);
     }
-    SpelerTotalenVullen(grid);
-    grid.TotaalRijenToevoegen();
-    TeamSommenVullen(grid);
-    if (zijde.Aanwezig()) {
-        TeamPuntenVullen(grid, zijde);
-        PuntenTotalenBijwerken(grid);
+    TotalenVullen(grid, zijde, waarden);
+    if (zijde.Aanwezig())
         grid.OpgeslagenRijenZetten(zijde.opgeslagen);
-    }
     grid.GeladenVastleggen();
 }
 
@@ -318,22 +394,19 @@ void WedstrijdLaden::UitRoosterVullen(UitslagenGrid& grid, const QList<int>& roo
     }
 }
 
-void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
+void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde, Waarden& waarden)
 {
-    // The handicap stored with the player's first score in the match, per row.
-    QHash<int, int> handicapInWedstrijd;
+    const Soorten& velden = Velden();
     qint64 volgendeSleutel = 1;
     for (const auto& [game, opgeslagen] : zijde.games) {
         UitslagenGrid::GeladenGame geladen;
         geladen.rijId = opgeslagen.rijId;
         QList<int> rijenInGame;
         for (int i = 1; i <= SlotsPerGame; ++i) {
-            const UitslagVelden::Slot& slot = Slot(i);
-            const OpgeslagenSlot& waarden = opgeslagen.plaatsen[i];
-            const int speler = Geheel(waarden.nummer, Uitslagen, slot.nummer);
-            if (speler <= 0)
+            const OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
+            if (slot.speler <= 0)
                 continue;
-            const SpelerTeksten& teksten = Speler(speler);
+            const SpelerTeksten& teksten = Speler(slot.speler);
             const int rij = RijVanSpeler(grid, teksten.begin, rijenInGame);
             rijenInGame << rij;
             if (grid.RijSleutel(rij) == 0)
@@ -342,29 +415,41 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
             grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
             grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
 
-            const QString score = Score(waarden.game, slot.game);
-            geladen.zonderScore[i] = !UitslagenGrid::IsScoreOfBlind(score);
+            const Score& score = slot.score;
+            if (score.teGroot)
+                throw OngeldigeWaarde(score.tekst, Slot(i).game, Uitslagen);
+            geladen.zonderScore[i] = !score.scoreOfBlind;
             if (geladen.zonderScore[i])
                 continue;
-            grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score);
-            const int spelerHcp = Geheel(waarden.hcp, Uitslagen, slot.hcp);
-            if (!handicapInWedstrijd.contains(rij) && Getallen::IsGetal(score))
-                handicapInWedstrijd.insert(rij, spelerHcp);
-            const double blind = UitslagenGrid::BlindScore(score).value_or(0);
-            if (Getallen::IsGetal(score))
-                grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
-                              Getallen::Tekst(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) + spelerHcp));
-            else if (blind > 0)
-                grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game),
-                              Getallen::Tekst(Getallen::AfrondenNaarInt(blind) + spelerHcp));
+            if (waarden.size() <= size_t(rij))
+                waarden.resize(size_t(rij) + 1);
+            RijWaarden& rijWaarden = waarden[size_t(rij)];
+            rijWaarden.games.resize(size_t(m_aantalGames));
+            GameWaarden& cellen = rijWaarden.games[size_t(game - 1)];
+
+            grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), score.tekst);
+            cellen.scratch = Getallen::AfrondenNaarInt(score.pins);
+            const SlotSoorten& soorten = velden.Slot(i);
+            const int spelerHcp = GeheelOfNul(slot.hcp, soorten.hcp);
+            if (!rijWaarden.hcpInWedstrijd && score.getal)
+                rijWaarden.hcpInWedstrijd = spelerHcp;
+            // A blind score counts with the handicap stored with it, "B" and B0 not at all.
+            if (score.getal || score.pins > 0) {
+                cellen.metHcp = Getallen::AfrondenNaarInt(score.pins) + spelerHcp;
+                grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(*cellen.metHcp));
+            }
 
             if (zijde.links) {
-                if (const std::optional<int> tegen = Veldwaarde::Geheel(waarden.tegenstander, Uitslagen, slot.tegenstander))
-                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
+                if (const std::optional<int> tegen = Veldwaarde::Geheel(slot.tegenstander, soorten.tegenstander))
+                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
+                                  *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
             }
-            const std::optional<double> punten = Veldwaarde::Getal(waarden.punten, Uitslagen, slot.punten);
-            if (punten && grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
-                grid.SetTekst(rij, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*punten)));
+            const std::optional<double> punten = Veldwaarde::Getal(slot.punten, soorten.punten);
+            if (punten && cellen.metHcp) {
+                const PuntenCel cel = Punten(float(*punten));
+                grid.SetTekst(rij, UitslagenGrid::PntKolom(game), cel.tekst);
+                cellen.punten = cel.waarde;
+            }
         }
         grid.GeladenGameZetten(game, geladen);
     }
@@ -374,8 +459,9 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde)
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
         if (grid.IsLegeRij(rij))
             continue;
-        const QString hcp = handicapInWedstrijd.contains(rij) ? Getallen::Tekst(handicapInWedstrijd.value(rij))
-                                                              : Handicap(grid.VerborgenNummer(rij));
+        const std::optional<int> inWedstrijd =
+            size_t(rij) < waarden.size() ? waarden[size_t(rij)].hcpInWedstrijd : std::nullopt;
+        const QString hcp = inWedstrijd ? Getallen::Tekst(*inWedstrijd) : Handicap(grid.VerborgenNummer(rij));
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }
@@ -403,7 +489,7 @@ QString WedstrijdLaden::Handicap(int speler) const
     const OpgeslagenHandicaps& handicaps = Speler(speler).handicaps;
     if (handicaps.rondeHandicap) {
         // A 16-bit whole number: its text is the one QString::number gives the double.
-        const std::optional<int> hcp = Veldwaarde::Geheel(*handicaps.rondeHandicap, SpelerTotalen, "Handicap");
+        const std::optional<int> hcp = Veldwaarde::Geheel(*handicaps.rondeHandicap, Velden().handicap);
         return hcp ? Getallen::Tekst(*hcp) : QString("");
     }
     const QString berekend = Berekend(speler);
@@ -428,55 +514,82 @@ QString WedstrijdLaden::BerekendeHandicap(int speler, int ronde)
     return BerekendTekst(HandicapsLezen({speler}, ronde).value(speler));
 }
 
-void WedstrijdLaden::SpelerTotalenVullen(UitslagenGrid& grid)
+// The grid's totals from the values its cells were filled with, each what adding up the cells it
+// sums gives: a player's series (Scratch, +Hcp, and his points where he has a +Hcp series), the
+// team's games and series in the Teamgames row with their stored points, and the points of the
+// round. Sums of points are kept in single precision, as the points are.
+void WedstrijdLaden::TotalenVullen(UitslagenGrid& grid, const Zijde& zijde, const Waarden& waarden)
 {
+    const size_t aantalGames = size_t(grid.AantalGames());
+    std::vector<int> teamScratch(aantalGames + 1), teamMetHcp(aantalGames + 1);  // the series last
+    float individueel = 0;
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
+        if (size_t(rij) >= waarden.size())
+            break;
         int scratch = 0;
         int metHcp = 0;
         float punten = 0;
-        for (int game = 1; game <= grid.AantalGames(); ++game) {
-            scratch += UitslagenGrid::ScratchWaarde(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game)));
-            if (grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
-                metHcp += Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::PlusHcpKolom(game)));
-            if (grid.IsGetal(rij, UitslagenGrid::PntKolom(game)))
-                punten = float(punten + grid.Getal(rij, UitslagenGrid::PntKolom(game)));
+        const std::vector<GameWaarden>& games = waarden[size_t(rij)].games;
+        for (size_t game = 0; game < games.size() && game < aantalGames; ++game) {
+            const GameWaarden& cellen = games[game];
+            scratch += cellen.scratch;
+            teamScratch[game] += cellen.scratch;
+            if (cellen.metHcp) {
+                metHcp += *cellen.metHcp;
+                teamMetHcp[game] += *cellen.metHcp;
+            }
+            Optellen(punten, cellen.punten);
         }
-        grid.SetTekst(rij, grid.ScratchTotaalKolom(), scratch > 0 ? Getallen::Tekst(scratch) : QString());
-        grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), metHcp > 0 ? Getallen::Tekst(metHcp) : QString());
-        if (!grid.IsLegeRij(rij) && metHcp > 0)
-            grid.SetTekst(rij, grid.PntTotaalKolom(), Getallen::SingleTekst(punten));
-    }
-}
-
-// The team's scratch and handicap sums of every game and of the series, in the Teamgames row.
-void WedstrijdLaden::TeamSommenVullen(UitslagenGrid& grid)
-{
-    const int teamgames = grid.TeamgamesRij();
-    for (int game = 1; game <= grid.AantalGames() + 1; ++game) {
-        int scratch = 0;
-        int metHcp = 0;
-        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-            scratch += UitslagenGrid::ScratchWaarde(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game)));
-            if (grid.IsGetal(rij, UitslagenGrid::PlusHcpKolom(game)))
-                metHcp += Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::PlusHcpKolom(game)));
+        if (scratch > 0) {
+            grid.SetTekst(rij, grid.ScratchTotaalKolom(), Getallen::Tekst(scratch));
+            teamScratch[aantalGames] += scratch;
         }
-        if (scratch > 0)
-            grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), Getallen::Tekst(scratch));
-        if (metHcp > 0)
-            grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(metHcp));
+        if (metHcp > 0) {
+            grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), Getallen::Tekst(metHcp));
+            teamMetHcp[aantalGames] += metHcp;
+            if (!grid.IsLegeRij(rij)) {
+                const PuntenCel cel = Punten(punten);
+                grid.SetTekst(rij, grid.PntTotaalKolom(), cel.tekst);
+                Optellen(individueel, cel.waarde);
+            }
+        }
     }
-}
 
-void WedstrijdLaden::TeamPuntenVullen(UitslagenGrid& grid, const Zijde& zijde)
-{
+    grid.TotaalRijenToevoegen();
     const int teamgames = grid.TeamgamesRij();
+    for (size_t i = 0; i <= aantalGames; ++i) {
+        const int game = int(i) + 1;  // n + 1: the series, in the totals columns
+        if (teamScratch[i] > 0)
+            grid.SetTekst(teamgames, UitslagenGrid::ScratchKolom(game), Getallen::Tekst(teamScratch[i]));
+        if (teamMetHcp[i] > 0)
+            grid.SetTekst(teamgames, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(teamMetHcp[i]));
+    }
+
+    // The team's points of a game and of the series as stored, where the team has a +Hcp score.
+    // A side without a team keeps the "0" of its points rows.
+    if (!zijde.Aanwezig())
+        return;
+    const Soorten& velden = Velden();
+    std::vector<std::optional<double>> teamPunten(aantalGames + 1);  // the series last
     for (const auto& [game, opgeslagen] : zijde.games) {
-        const std::optional<double> gamePunten = Veldwaarde::Getal(opgeslagen.teamGamePunten, Uitslagen, "TeamGamePunten");
-        if (gamePunten && grid.IsGetal(teamgames, UitslagenGrid::PlusHcpKolom(game)))
-            grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), Getallen::SingleTekst(float(*gamePunten)));
-        const std::optional<double> seriePunten =
-            Veldwaarde::Getal(opgeslagen.teamSeriePunten, Uitslagen, "TeamSeriePunten");
-        if (game == 1 && seriePunten && grid.IsGetal(teamgames, grid.PlusHcpTotaalKolom()))
-            grid.SetTekst(teamgames, grid.PntTotaalKolom(), Getallen::SingleTekst(float(*seriePunten)));
+        const std::optional<double> gamePunten = Veldwaarde::Getal(opgeslagen.teamGamePunten, velden.teamGamePunten);
+        if (gamePunten && teamMetHcp[size_t(game - 1)] > 0) {
+            const PuntenCel cel = Punten(float(*gamePunten));
+            grid.SetTekst(teamgames, UitslagenGrid::PntKolom(game), cel.tekst);
+            teamPunten[size_t(game - 1)] = cel.waarde;
+        }
+        const std::optional<double> seriePunten = Veldwaarde::Getal(opgeslagen.teamSeriePunten, velden.teamSeriePunten);
+        if (game == 1 && seriePunten && teamMetHcp[aantalGames] > 0) {
+            const PuntenCel cel = Punten(float(*seriePunten));
+            grid.SetTekst(teamgames, grid.PntTotaalKolom(), cel.tekst);
+            teamPunten[aantalGames] = cel.waarde;
+        }
     }
+    float team = 0;
+    for (const std::optional<double>& punten : teamPunten)
+        Optellen(team, punten);
+    const int totaal = grid.PntTotaalKolom();
+    grid.SetTekst(grid.IndividuelePuntenRij(), totaal, Getallen::SingleTekst(individueel));
+    grid.SetTekst(grid.TeamPuntenRij(), totaal, Getallen::SingleTekst(team));
+    grid.SetTekst(grid.EindTotaalRij(), totaal, Getallen::SingleTekst(float(individueel + team)));
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 class UitslagenGrid;
 
@@ -46,9 +47,20 @@ public:
 private:
     static constexpr int SlotsPerGame = UitslagVelden::AantalSlots;
 
-    // One slot of a stored game row, each value as stored.
+    // A stored score or blind score as its Scratch cell shows it, with what it counts for.
+    struct Score {
+        QString tekst;
+        bool scoreOfBlind = false;  // a score, a blind score or "B" alone
+        bool getal = false;         // a score
+        double pins = 0;            // of a score or a blind score
+        bool teGroot = false;       // pins beyond the 16 bits of a round's pinfall
+    };
+    // One slot of a stored game row: the member it names, and the values of a member's slot as
+    // stored.
     struct OpgeslagenSlot {
-        QVariant nummer, game, hcp, tegenstander, punten;
+        int speler = 0;  // 0: the slot names nobody, and the rest of it is never shown
+        Score score;
+        QVariant hcp, tegenstander, punten;
     };
     // The first stored row of a game of the team.
     struct OpgeslagenGame {
@@ -82,6 +94,20 @@ private:
         OpgeslagenHandicaps handicaps;
     };
 
+    // The values the load writes into a player row, kept beside their texts: the totals are
+    // added up from them, as the cells read.
+    struct GameWaarden {
+        int scratch = 0;               // the Scratch cell's pins
+        std::optional<int> metHcp;     // the +Hcp cell, when it holds one
+        std::optional<double> punten;  // the Pnt cell as its text reads, when it holds a number
+    };
+    struct RijWaarden {
+        std::vector<GameWaarden> games;     // game 1 at 0
+        std::optional<int> hcpInWedstrijd;  // the handicap stored with his first score in the match
+    };
+    using Waarden = std::vector<RijWaarden>;  // by the grid's row
+
+    static Score ScoreLezen(const QVariant& waarde);
     bool LeagueLezen();
     Zijde ZijdeLezen(bool links, UitslagenGrid& grid, const QString& speelrondeRegel, const QString& wedstrijdRegel);
     void GamesLezen(Zijde& zijde);
@@ -91,15 +117,13 @@ private:
     bool TeamTotalenOntbreken(const Zijde& zijde);
     void ZijdeVullen(const Zijde& zijde);
     void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
-    void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde);
-    void TeamPuntenVullen(UitslagenGrid& grid, const Zijde& zijde);
+    void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde, Waarden& waarden);
     int RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet);
     QString Handicap(int speler) const;
     QString Berekend(int speler) const;
     static QString BerekendTekst(const OpgeslagenHandicaps& handicaps);
     const SpelerTeksten& Speler(int speler) const;
-    static void SpelerTotalenVullen(UitslagenGrid& grid);
-    static void TeamSommenVullen(UitslagenGrid& grid);
+    static void TotalenVullen(UitslagenGrid& grid, const Zijde& zijde, const Waarden& waarden);
 
     UitslagenGrid& m_links;
     UitslagenGrid& m_rechts;

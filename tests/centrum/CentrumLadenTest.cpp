@@ -2,9 +2,11 @@
 
 #include "centrum/CentrumDatabase.h"
 #include "platform/Grid.h"
+#include "platform/Getallen.h"
 #include "platform/GridModel.h"
 #include "platform/TekstBestand.h"
 #include "results/Berekening.h"
+#include "results/PuntenTotalen.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
 #include "results/WedstrijdLaden.h"
@@ -151,4 +153,65 @@ TEST_F(CentrumLadenTest, GeladenWedstrijdOpslaanLaatDeRijenGelijk)
     EXPECT_EQ(geladen, omvang.teams / 2);
     EXPECT_EQ(Rijen(laatste.ronde), voor);
     EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// Every total a loaded match shows is what adding up the cells it sums gives, as the calculation
+// reads them: a player's Scratch and +Hcp series (empty when not above 0) and points (where he has
+// a +Hcp series), the team's games and series in the Teamgames row, and the three points rows; also
+// with points that seven digits do not write exactly, blind games with and without pins, and a
+// score stored as a real number.
+TEST_F(CentrumLadenTest, GeladenTotalenZijnDeSommenVanDeCellen)
+{
+    Sql("UPDATE Uitslagen SET SpelerPunten1 = 0.1, SpelerPunten2 = 1.25, TeamGamePunten = 0.3333333 WHERE "
+        "Speelronde = 2");
+    Sql("UPDATE Uitslagen SET SpelerGame3 = 'B', SpelerGame4 = 'B0', SpelerPunten4 = 0.7 WHERE Speelronde = 3 AND "
+        "Game = 2");
+    Sql("UPDATE Uitslagen SET SpelerGame1 = 201.0, TeamSeriePunten = 2.1 WHERE Speelronde = 4");
+
+    const auto som = [](const UitslagenGrid& grid, int rij, int kolom, bool scratch) {
+        const QString tekst = grid.Tekst(rij, kolom);
+        if (scratch)
+            return UitslagenGrid::ScratchWaarde(tekst);
+        return grid.IsGetal(rij, kolom) ? Getallen::AfrondenNaarInt(grid.Getal(rij, kolom)) : 0;
+    };
+    const auto tekst = [](int waarde) { return waarde > 0 ? QString::number(waarde) : QString(); };
+    int geladen = 0;
+    for (const Wedstrijd& w : wedstrijden) {
+        SCOPED_TRACE((w.speelrondeRegel + " " + w.wedstrijdRegel).toStdString());
+        CentrumDatabase::WerkLeagueKiezen(w);
+        GridModel modelLinks, modelRechts;
+        UitslagenGrid links(modelLinks), rechts(modelRechts);
+        WedstrijdLaden laden(links, rechts);
+        ASSERT_TRUE(laden.Laden(w.speelrondeRegel, w.wedstrijdRegel));
+        ++geladen;
+        for (const UitslagenGrid* grid : {&links, &rechts}) {
+            const int n = grid->AantalGames();
+            for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij) {
+                int scratch = 0, metHcp = 0;
+                for (int game = 1; game <= n; ++game) {
+                    scratch += som(*grid, rij, UitslagenGrid::ScratchKolom(game), true);
+                    metHcp += som(*grid, rij, UitslagenGrid::PlusHcpKolom(game), false);
+                }
+                EXPECT_EQ(grid->Tekst(rij, grid->ScratchTotaalKolom()), tekst(scratch)) << rij;
+                EXPECT_EQ(grid->Tekst(rij, grid->PlusHcpTotaalKolom()), tekst(metHcp)) << rij;
+            }
+            for (int game = 1; game <= n + 1; ++game) {
+                int scratch = 0, metHcp = 0;
+                for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij) {
+                    scratch += som(*grid, rij, UitslagenGrid::ScratchKolom(game), true);
+                    metHcp += som(*grid, rij, UitslagenGrid::PlusHcpKolom(game), false);
+                }
+                EXPECT_EQ(grid->Tekst(grid->TeamgamesRij(), UitslagenGrid::ScratchKolom(game)), tekst(scratch)) << game;
+                EXPECT_EQ(grid->Tekst(grid->TeamgamesRij(), UitslagenGrid::PlusHcpKolom(game)), tekst(metHcp)) << game;
+            }
+            // The points totals as the calculation brings them up to date from the cells.
+            GridModel kopie(grid->Model());
+            UitslagenGrid bijgewerkt(kopie);
+            PuntenTotalenBijwerken(bijgewerkt);
+            const int totaal = grid->PntTotaalKolom();
+            for (int rij = 0; rij < grid->Rows(); ++rij)
+                EXPECT_EQ(bijgewerkt.Tekst(rij, totaal), grid->Tekst(rij, totaal)) << rij;
+        }
+    }
+    EXPECT_EQ(geladen, omvang.leagues * omvang.teams / 2 * omvang.rondes);
 }
