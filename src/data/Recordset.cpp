@@ -38,7 +38,7 @@ Basis BasisTabelZoeken(const QString& sql)
     const QRegularExpressionMatch m = from.match(sql);
     if (!m.hasMatch())
         return {};
-    Basis basis{m.captured(1), m.captured(1)};
+    Basis basis{m.captured(1), m.captured(1), QString()};
     const QString alias = m.captured(2);
     if (!alias.isEmpty() && !geenAlias.contains(alias.toUpper()))
         basis.naamInStatement = alias;

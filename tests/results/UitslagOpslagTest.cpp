@@ -419,8 +419,9 @@ TEST_F(UitslagOpslagTest, OngeldigeWaardeBijEenSpelerVanDeWedstrijdInEenAnderTea
 
         MisluktZonderGevolgen(
             QString("De waarde %1 in het veld %2 van tabel Uitslagen is ongeldig.").arg(geval.tekst, geval.veld));
-        if (dialogen.Meldingen().size() == 1)
+        if (dialogen.Meldingen().size() == 1) {
             EXPECT_EQ(dialogen.Meldingen()[0].icoon, Dialogen::Icoon::Kritiek);
+        }
         Sql("DELETE FROM Uitslagen WHERE TeamTotaalPunten = 77");
     }
 

@@ -31,7 +31,7 @@ protected:
         r.koptekst = "Kop";
         r.minimumAantalGames = 12;
         r.rondeGegevens.heeftSchema = true;
-        r.rondeGegevens.banen = {{1, "De Ballen", 5.0f}, {2, "Strike", 5.5f}, {}, {4, "Gelijk"}, {9, "Lange naam op 5"}};
+        r.rondeGegevens.banen = {{1, "De Ballen", 5.0f}, {2, "Strike", 5.5f}, {}, {4, "Gelijk", std::nullopt}, {9, "Lange naam op 5", std::nullopt}};
         r.rondeGegevens.heren = {215, 345, "Jan Jansen"};
         r.lijsten.heren = {Speler(345)};
         r.lijsten.teams = {{7, 5, 12, 2150, 5.5f, 60, 10200, 30, "Strike"}};

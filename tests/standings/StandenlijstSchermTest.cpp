@@ -26,7 +26,7 @@ protected:
         r.minimumAantalGames = 6;
         auto& banen = r.rondeGegevens.banen;
         r.rondeGegevens.heeftSchema = true;
-        banen = {{1, "De Ballen", 5.0f}, {2, "Strike", 5.5f}, {}, {4, "Gelijk", std::nullopt}, {9, "Oneven laatste baan"}};
+        banen = {{1, "De Ballen", 5.0f}, {2, "Strike", 5.5f}, {}, {4, "Gelijk", std::nullopt}, {9, "Oneven laatste baan", std::nullopt}};
         r.rondeGegevens.heren = {215, 12345, "Jan Jansen"};
         r.lijsten.heren = {{101, 5, 3, 600, 2.5f, 15, 2810, 10.5f, 187.333, 15, "Jan Jansen"},
                            {103, 5, 3, 525, 2, 6, 1005, 3, 95, 28, "Kees Klaassen"}};
