@@ -357,7 +357,7 @@ void Recordset::Schrijven(Rij& rij)
             toewijzingen.append(v + " = ?");
         waarden.append(rij.rijId);
         const QString sql = QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(basisTabel_, toewijzingen.join(", "));
-        const qint64 aantal = Verbinding::Lezing(db_, sql, waarden).AantalGewijzigd();
+        const qint64 aantal = Verbinding::Schrijven(db_, sql, waarden);
         if (aantal == 0)
             throw DatabaseFout(QString("De rij van de tabel %1 die bijgewerkt moest worden, is niet gevonden. "
                                        "Er is niets opgeslagen.")
