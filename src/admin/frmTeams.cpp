@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int HoogsteSpelerNummer = 99999;
+
 RecordScherm::Eigenschappen TeamEigenschappen()
 {
     RecordScherm::Eigenschappen e;
@@ -40,7 +42,6 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     e.wissenLaadt = false;
     return e;
 }
-
 
 }  // namespace
 
@@ -362,6 +363,17 @@ void frmTeams::cmdOpslaan_Click()
     MetFoutmelding([this] { Opslaan(); });
 }
 
+// The row of the refused number becomes current, with what a click on it offers, so that it can
+// be removed at once.
+void frmTeams::SpelerNummerWeigeren(int rij)
+{
+    Dialogen::Huidig().Melding("Ongeldig SpelerNummer. (Mag 1 t/m 99999 zijn.)", Dialogen::Icoon::Waarschuwing,
+                               "Team administratie.");
+    RijKiezen(rij);
+    Grid1_Click();
+    Grid1->setFocus(Qt::OtherFocusReason);
+}
+
 void frmTeams::Opslaan()
 {
     if (!NummerIsGetal()) {
@@ -371,12 +383,22 @@ void frmTeams::Opslaan()
     }
     QVariantList waarden{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, Nummer(), txtTeamNaam->text().trimmed().left(23)};
     for (int slot = 1; slot <= MaxSpelers; ++slot) {
+        if (slot > AantalSpelers()) {
+            waarden.append(0);
+            continue;
+        }
         const QString nummer = Grid1->TextMatrix(slot, 1);
-        if (slot <= AantalSpelers() && !Getallen::IsGetal(nummer)) {
+        if (!Getallen::IsGetal(nummer)) {
             Dialogen::Huidig().Melding("Spelernummer ongeldig.", Dialogen::Icoon::Waarschuwing, "Team administratie.");
             return;
         }
-        waarden.append(slot <= AantalSpelers() ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer)) : 0);
+        // A roster may hold a number that another program stored; a member number has five digits.
+        const double getal = Getallen::TekstNaarGetal(nummer);
+        if (getal < 1 || getal > HoogsteSpelerNummer) {
+            SpelerNummerWeigeren(slot);
+            return;
+        }
+        waarden.append(Getallen::AfrondenNaarInt(getal));
     }
 
     QStringList velden{"LeagueNummer", "Seizoen", "TeamNummer", "TeamNaam"};

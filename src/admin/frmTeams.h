@@ -57,6 +57,7 @@ protected:
 private:
     void Opbouwen();
     void Opslaan();
+    void SpelerNummerWeigeren(int rij);
     void TotalenTonen();
     int AantalSpelers() const;
     void RijToevoegen(int spelerNummer, const QString& voorNaam, const QString& naam);

@@ -66,7 +66,7 @@ std::optional<QByteArray> Opbouwen(int teamNummer, int baan, int ronde)
 
     if (const auto team = Opstelling::TeamLezen(teamNummer)) {
         for (int slot = 1; slot <= AantalSlots; ++slot)
-            SlotZetten(record, slot, team->at(slot - 1), ronde, league->aantalSpelers);
+            SlotZetten(record, slot, Opstelling::LidNummer(*team, slot), ronde, league->aantalSpelers);
     }
     return record;
 }

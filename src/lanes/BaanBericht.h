@@ -18,15 +18,16 @@ constexpr int HoogsteBaan = 26;
 std::optional<QByteArray> BaanCode(int baan);
 
 // The record of the team for a lane of 1 to 26 in the round, read from the working league and
-// season; nothing when the working league is not in Leagues. Throws DatabaseFout.
+// season; nothing when the working league is not in Leagues. Throws DatabaseFout, and
+// OngeldigeWaarde for a roster number that its five positions cannot hold.
 std::optional<QByteArray> Opbouwen(int teamNummer, int baan, int ronde);
 
 // The frame of a record for a lane of 1 to 26.
 QByteArray Frame(const QByteArray& record, int baan);
 
 // Builds the team's record for the lane and round and hands its frame to the link. A lane
-// without a lane code and a league missing from Leagues are told to the user and nothing is
-// sent; the link tells when it is down.
+// without a lane code, a league missing from Leagues and a stored value the record cannot hold
+// are told to the user and nothing is sent; the link tells when it is down.
 void TeamNaarBaanSturen(VantryLink& link, int teamNummer, int baan, int ronde);
 
 }  // namespace BaanBericht

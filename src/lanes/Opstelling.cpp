@@ -8,6 +8,8 @@ namespace Opstelling {
 
 namespace {
 
+constexpr int HoogsteLidNummer = 99999;
+
 int Getal(const Recordset& rs, const QString& tabel, const QString& veld)
 {
     return Veldwaarde::Geheel(rs, tabel, veld);
@@ -43,6 +45,14 @@ std::optional<Selectie> TeamLezen(int teamNummer)
     for (int slot = 1; slot <= int(selectie.size()); ++slot)
         selectie[slot - 1] = Getal(*rs, "Teams", QString("SpelerNummer%1").arg(slot));
     return selectie;
+}
+
+int LidNummer(const Selectie& selectie, int slot)
+{
+    const int nummer = selectie.at(size_t(slot - 1));
+    if (nummer < 0 || nummer > HoogsteLidNummer)
+        throw OngeldigeWaarde(nummer, QString("SpelerNummer%1").arg(slot), "Teams");
+    return nummer;
 }
 
 std::optional<Lid> LidLezen(int spelerNummer)

@@ -26,6 +26,11 @@ std::optional<League> LeagueLezen();
 using Selectie = std::array<int, 20>;
 std::optional<Selectie> TeamLezen(int teamNummer);
 
+// The member number of roster slot `slot` (1 to 20) as a line-up for the lanes writes it: at
+// most five digits, 0 for an empty slot. A stored number outside 0 to 99999 would reach the lanes
+// cut to another member's number: it throws OngeldigeWaarde naming the roster field.
+int LidNummer(const Selectie& selectie, int slot);
+
 struct Lid {
     QString naam;  // VoorNaam, one blank, Naam
     QString mv;

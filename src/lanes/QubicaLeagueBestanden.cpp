@@ -67,7 +67,7 @@ QByteArray TeamRegel(int teamNummer, int baan, int ronde, int aantalSpelers)
     if (!team)
         return regel + Blanco(21) + "000" + Blanco(4) + "000";
     for (int slot = 1; slot <= aantalSpelers; ++slot)
-        regel += SpelerRecord(teamNummer, slot, team->at(slot - 1), ronde);
+        regel += SpelerRecord(teamNummer, slot, Opstelling::LidNummer(*team, slot), ronde);
     return regel + Blanco(41);
 }
 
@@ -78,7 +78,7 @@ void LedenToevoegen(Bestanden& bestanden, int teamNummer, int ronde)
     if (!team)
         return;
     for (int slot = 1; slot <= LedenPerTeam; ++slot) {
-        const int spelerNummer = team->at(slot - 1);
+        const int spelerNummer = Opstelling::LidNummer(*team, slot);
         if (spelerNummer == 0)
             continue;
         const QByteArray lidNummer = QubicaLidNummer(teamNummer, slot);

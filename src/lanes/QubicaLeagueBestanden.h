@@ -44,8 +44,9 @@ QString Herstellen(const QString& map);
 
 // Makes the files of the round ready for the lanes from the selected schedule row: its round
 // text (a number) and the teams on its lanes, lane 1 first. Tells the user why when nothing was
-// written: the league is missing, the round cannot go to the lanes, or the writing failed.
-// True when the three files were written.
+// written: the league is missing, the round cannot go to the lanes, a stored number does not fit
+// its field (a roster number of more than five digits), or the writing failed. True when the
+// three files were written.
 bool QubicaBestandenKlaarzetten(const QString& rondeTekst, const QList<std::optional<int>>& banen,
                                 const QString& map);
 

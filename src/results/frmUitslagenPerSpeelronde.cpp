@@ -41,16 +41,22 @@ QString Single(const Recordset& rs, const QString& tabel, const QString& veld)
     return waarde ? Getallen::SingleTekst(float(*waarde)) : QString();
 }
 
-// Only digits, and from 1 up to the highest number there is.
-std::optional<int> StriktNummer(const QString& tekst, int hoogste)
+// Only digits, and from 1 up; nothing for a text that names no team or member. A number above the
+// highest one its field holds came from the database (a box takes no more digits) and stops the
+// list rather than listing nothing: OngeldigeWaarde.
+std::optional<int> StriktNummer(const QString& tekst, int hoogste, const QString& veld, const QString& tabel)
 {
     const QString t = tekst.trimmed();
-    if (t.isEmpty() || t.size() > 9 || std::any_of(t.begin(), t.end(), [](QChar c) { return c < '0' || c > '9'; }))
+    if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < '0' || c > '9'; }))
         return std::nullopt;
-    const int nummer = t.toInt();
-    if (nummer < 1 || nummer > hoogste)
+    QStringView cijfers(t);
+    while (cijfers.startsWith(u'0'))
+        cijfers = cijfers.mid(1);
+    if (cijfers.isEmpty())
         return std::nullopt;
-    return nummer;
+    if (cijfers.size() > 9 || cijfers.toInt() > hoogste)
+        throw OngeldigeWaarde(t, veld, tabel);
+    return cijfers.toInt();
 }
 
 }  // namespace
@@ -74,6 +80,9 @@ frmUitslagenPerSpeelronde::frmUitslagenPerSpeelronde(QWidget* ouder) : QDialog(o
 void frmUitslagenPerSpeelronde::Tonen()
 {
     Form_Load();
+    // After the message about what stopped it, an empty list would say there is nothing.
+    if (!gelezen_)
+        return;
     Dialogen::Huidig().ToonModaal(*this);
 }
 
@@ -91,7 +100,8 @@ void frmUitslagenPerSpeelronde::Form_Load()
 
 std::optional<int> frmUitslagenPerSpeelronde::Onderwerp() const
 {
-    return StriktNummer(Nummer, IsTeam ? 9999 : 99999);
+    return IsTeam ? StriktNummer(Nummer, 9999, "TeamNummer", "TeamTotalen")
+                  : StriktNummer(Nummer, 99999, "SpelerNummer", "SpelerTotalen");
 }
 
 void frmUitslagenPerSpeelronde::TotalenPerSpeelrondeTonen()
@@ -104,7 +114,7 @@ void frmUitslagenPerSpeelronde::TotalenPerSpeelrondeTonen()
     for (int kolom = 0; kolom < kolommen; ++kolom)
         Grid1->SetColWidth(kolom, kolom >= GamesTotaal && kolom <= Gemiddeld ? TotaalBreedte : -1);
 
-    MetFoutmelding([this] { RegelsVullen(); });
+    gelezen_ = MetFoutmelding([this] { RegelsVullen(); });
     if (Grid1->Rows() > 0) {
         Grid1->SetFixedRows(1);
         Grid1->SetRow(1);

@@ -27,7 +27,7 @@ public:
 
     static inline const QColor AfwijkendKleur{255, 200, 100};
 
-    // Form_Load, then the dialog modally.
+    // Form_Load, then the dialog modally; only the message when the list could not be read.
     void Tonen();
     void Form_Load();
     void Grid1_DblClick();
@@ -38,9 +38,12 @@ private:
     void TotalenPerSpeelrondeTonen();
     void RegelsVullen();
     void LopendeTotalenControleren();
-    // The team or member number of the opener's box; nothing unless it is a valid number.
+    // The team or member number of the opener's box; nothing unless it is a number from 1 up.
+    // Throws OngeldigeWaarde for a number above what its field holds.
     std::optional<int> Onderwerp() const;
     void RondeOpenen(int ronde, const QString& rondeTekst);
     void SpelerRondeOpenen(int spelerNummer, int ronde, const QString& rondeTekst);
     void Fout(const QString& tekst);
+
+    bool gelezen_ = false;
 };

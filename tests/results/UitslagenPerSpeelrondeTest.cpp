@@ -137,18 +137,27 @@ TEST_F(UitslagenPerSpeelrondeTest, SpelerRondesMetGemiddeldeEnBerekendeHandicap)
     });
 }
 
-// The box is read strictly; what is no valid number lists nothing and runs no query.
+// The box is read strictly; what is no valid number lists nothing and runs no query. A number
+// beyond what its field holds (stored by another program; a box takes no more digits) is named
+// in a message instead of listing nothing.
 TEST_F(UitslagenPerSpeelrondeTest, NummerStriktGelezen)
 {
-    struct Geval { bool isTeam; QString nummer; bool geldig; };
+    const QString teGroot = "De waarde %1 in het veld %2 van tabel %3 is ongeldig.";
+    const QString teamTeGroot = teGroot.arg("%1", "TeamNummer", "TeamTotalen");
+    const QString spelerTeGroot = teGroot.arg("%1", "SpelerNummer", "SpelerTotalen");
+    struct Geval { bool isTeam; QString nummer; bool geldig; QString melding = QString(); };
     for (const Geval& geval : {Geval{true, "7", true}, Geval{true, "0007", true}, Geval{true, "9999", true},
-                               Geval{true, "10000", false}, Geval{true, "0", false}, Geval{true, "7a", false},
-                               Geval{true, "+7", false}, Geval{true, "-7", false}, Geval{true, "7,0", false},
-                               Geval{true, "", false}, Geval{false, "99999", true}, Geval{false, "100000", false},
-                               Geval{false, "1 234", false}, Geval{false, "99999999999", false}}) {
+                               Geval{true, "10000", false, teamTeGroot.arg("10000")}, Geval{true, "0", false},
+                               Geval{true, "0000", false}, Geval{true, "7a", false}, Geval{true, "+7", false},
+                               Geval{true, "-7", false}, Geval{true, "7,0", false}, Geval{true, "", false},
+                               Geval{false, "99999", true}, Geval{false, "000099999", true},
+                               Geval{false, "100000", false, spelerTeGroot.arg("100000")},
+                               Geval{false, "1 234", false},
+                               Geval{false, "99999999999", false, spelerTeGroot.arg("99999999999")}}) {
         SCOPED_TRACE(geval.nummer.toStdString());
         DE1::Sluiten();
         DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
+        dialogen.berichten.clear();
         frmUitslagenPerSpeelronde venster;
         venster.IsTeam = geval.isTeam;
         venster.Nummer = geval.nummer;
@@ -156,8 +165,8 @@ TEST_F(UitslagenPerSpeelrondeTest, NummerStriktGelezen)
         const QString commando = geval.isTeam ? "comTeamTotalen" : "comSpelerTotalen";
         EXPECT_EQ(DE1::CommandoTekst(commando).contains("WHERE"), geval.geldig);
         EXPECT_EQ(venster.Grid1->Rows(), 0);
+        EXPECT_EQ(dialogen.Teksten().join('\n').toStdString(), geval.melding.toStdString());
     }
-    EXPECT_TRUE(dialogen.berichten.isEmpty());
 }
 
 TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpLeegGridDoetNiets)

@@ -1,0 +1,298 @@
+#include "schedule/SchemaOmgeving.h"
+
+#include "lanes/DatabaseInhoud.h"
+
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
+#include "lanes/BaanBericht.h"
+#include "lanes/VantryLink.h"
+#include "platform/Grid.h"
+#include "schedule/frmBaanSchemas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+namespace {
+
+const QString Lokaal = QStringLiteral("127.0.0.1");
+// Sent after every case: what reaches the front desk before it is what the case sent.
+const QByteArray Sluitstuk = "{einde}";
+const QStringList LeagueBestanden{"04BMLNUP.FIL", "04BMMEMS.FIL", "04TORL.KDV"};
+
+const QString TeLang = "De waarde 123456 in het veld SpelerNummer2 van tabel Teams is ongeldig.";
+
+std::map<QString, QByteArray> Bestanden(const QString& pad)
+{
+    std::map<QString, QByteArray> inhoud;
+    const QDir map(pad);
+    for (const QString& naam : map.entryList(QDir::Files | QDir::Hidden)) {
+        QFile bestand(map.filePath(naam));
+        inhoud[naam] = bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("(onleesbaar)");
+    }
+    return inhoud;
+}
+
+std::string Tekst(const std::map<QString, QByteArray>& bestanden)
+{
+    std::string tekst;
+    for (const auto& [naam, inhoud] : bestanden)
+        tekst += "  " + naam.toStdString() + ": " + inhoud.toStdString() + "\n";
+    return tekst;
+}
+
+}  // namespace
+
+class LidNummerNaarDeBanenTest;
+
+struct LidNummerGeval {
+    const char* naam;
+    void (LidNummerNaarDeBanenTest::*actie)();
+    QString melding;
+    QString titel;
+    Dialogen::Icoon icoon;
+    QList<int> verzondenTeams;  // the teams whose line-up reaches the front desk, on their lane of round 1
+};
+
+// Member 123456 stands in roster slot 2 of team 12, as another program stored him; team 7 is
+// sound. Round 1 has team 12 on lane 1 and team 7 on lane 2. The front desk is a loopback peer;
+// the DataMap folder holds the league files of an earlier round.
+class LidNummerNaarDeBanenTest : public SchemaOmgeving, public ::testing::WithParamInterface<LidNummerGeval> {
+public:
+    void SetUp() override
+    {
+        SchemaOmgeving::SetUp();
+        Mod1::AantalBanen = 8;
+        LeagueToevoegen(4, "Woensdag");
+        SpelerToevoegen(101, "Anna", "de Vries");
+        SpelerToevoegen(123456, "Zeno", "Zescijfer");
+        SpelerToevoegen(102, "Bert", "Jansen");
+        TeamToevoegen(12, "De Ballen", {101, 123456});
+        TeamToevoegen(7, "De Pinnen", {102});
+        HandicapOpslaan(123456, 0, 12);
+        RondeOpslaan(1, Op(2012, 9, 12), {"12", "7"});
+
+        const QDir map(datamap.path());
+        for (const QString& naam : LeagueBestanden) {
+            QFile bestand(map.filePath(naam));
+            ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+            bestand.write("oud " + naam.toLatin1());
+        }
+        Mod1::DataMapOpslaan(map.path());
+
+        ASSERT_TRUE(server.listen(QHostAddress(Lokaal), 0));
+        oudePoort = VantryLink::VantryPoort;
+        VantryLink::VantryPoort = server.serverPort();
+        hoofd->show();
+        QApplication::setActiveWindow(hoofd.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+        Verbinden();
+        ASSERT_TRUE(balie);
+    }
+
+    void TearDown() override
+    {
+        VantryLink::VantryPoort = oudePoort;
+        SchemaOmgeving::TearDown();
+    }
+
+    // The cases, each up to the user's last step; Vastleggen just before it.
+
+    void PelkoRonde()
+    {
+        frmBaanSchemas* s = Schema("Pelko");
+        NaarCel(s, 1, 0);
+        Vastleggen();
+        QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
+    }
+
+    void TeamNaarBaan()
+    {
+        frmBaanSchemas* s = Schema("Geen");
+        NaarCel(s, 1, 3);
+        QTest::mouseClick(s->Grid1->viewport(), Qt::RightButton, {}, CelMidden(s, 1, 3));
+        ASSERT_TRUE(s->mnuOpties->isVisible());
+        dialogen.Invoeren({"3"});
+        Vastleggen();
+        s->mnuUploadTeam->trigger();
+        s->mnuOpties->close();
+    }
+
+    void QubicaBestanden()
+    {
+        frmBaanSchemas* s = Schema("Qubica");
+        NaarCel(s, 1, 0);
+        Vastleggen();
+        QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
+    }
+
+    // An edit of the team's name, then "Opslaan": the refused row becomes current, with what a
+    // click on it offers, the roster has the focus and the edit stays.
+    void TeamSchermOpslaan()
+    {
+        frmTeams* scherm = TeamScherm();
+        scherm->txtTeamNaam->setFocus();
+        QTest::keyClick(scherm->txtTeamNaam, Qt::Key_End);
+        QTest::keyClicks(scherm->txtTeamNaam, " Nieuw");
+        ASSERT_TRUE(scherm->cmdOpslaan->isEnabled());
+        Vastleggen();
+        QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
+        EXPECT_TRUE(scherm->DataGewijzigd());
+        EXPECT_EQ(scherm->txtTeamNaam->text(), "De Ballen Nieuw");
+        EXPECT_EQ(scherm->Grid1->Row(), 2);
+        EXPECT_TRUE(scherm->cmdVerwijderen->isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scherm->Grid1->hasFocus(); }, 5000));
+    }
+
+    // From the roster to the member screen, then its rounds: the message, no empty list.
+    void UitslagenPerSpeelronde()
+    {
+        frmTeams* team = TeamScherm();
+        team->Grid1->SetRow(2);
+        team->Grid1_DblClick();
+        auto* spelers = qobject_cast<frmSpelers*>(hoofd->OpenFormulier("frmSpelers"));
+        ASSERT_NE(spelers, nullptr);
+        ASSERT_EQ(spelers->txtSpelerNummer->text(), "123456");
+        Vastleggen();
+        QTest::mouseClick(spelers->cmdUitslagen, Qt::LeftButton);
+        EXPECT_FALSE(dialogen.dialoogNamen.contains("frmUitslagenPerSpeelronde")) << dialogen.dialoogNamen.join(", ").toStdString();
+    }
+
+    void Vastleggen()
+    {
+        tabellenVoor = DatabaseInhoud();
+        bestandenVoor = Bestanden(datamap.path());
+        vastgelegd = true;
+    }
+
+    // The frames that reached the front desk before the closing one sent after them.
+    QList<QByteArray> Ontvangen()
+    {
+        VantryLink::Huidig()->BerichtVersturen(QString::fromLatin1(Sluitstuk));
+        QByteArray ontvangen;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                ontvangen += balie->readAll();
+                return ontvangen.endsWith(Sluitstuk);
+            },
+            5000));
+        ontvangen.chop(Sluitstuk.size());
+        QList<QByteArray> frames;
+        for (const QByteArray& deel : ontvangen.split('}')) {
+            if (!deel.isEmpty())
+                frames.append(deel + '}');
+        }
+        return frames;
+    }
+
+    std::vector<std::string> tabellenVoor;
+    std::map<QString, QByteArray> bestandenVoor;
+    bool vastgelegd = false;
+    QTemporaryDir datamap;
+
+private:
+    frmBaanSchemas* Schema(const QString& scoreSysteem)
+    {
+        Mod1::ScoreSysteemOpslaan(scoreSysteem);
+        return Openen<frmBaanSchemas>("frmBaanSchemas");
+    }
+
+    frmTeams* TeamScherm()
+    {
+        auto* scherm = Openen<frmTeams>("frmTeams");
+        scherm->txtTeamNummer->setText("12");
+        scherm->SchermBijwerken();
+        EXPECT_EQ(scherm->Grid1->TextMatrix(2, 1), "123456");
+        return scherm;
+    }
+
+    void NaarCel(frmBaanSchemas* s, int rij, int kolom)
+    {
+        QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, CelMidden(s, rij, kolom));
+        ASSERT_EQ(s->Grid1->Row(), rij);
+        ASSERT_EQ(s->Grid1->Col(), kolom);
+    }
+
+    static QPoint CelMidden(frmBaanSchemas* s, int rij, int kolom)
+    {
+        return s->Grid1->visualRect(s->Grid1->model()->index(rij, kolom)).center();
+    }
+
+    // Connects the main window's link and keeps the front desk's end of it.
+    void Verbinden()
+    {
+        VantryLink* link = VantryLink::Huidig();
+        if (!link)
+            return;
+        link->Verbinden(Lokaal);
+        (void)QTest::qWaitFor(
+            [&] {
+                while (!balie && link->State() == 7 && server.hasPendingConnections()) {
+                    QTcpSocket* kandidaat = server.nextPendingConnection();
+                    if (kandidaat->peerPort() == link->Socket().localPort())
+                        balie = kandidaat;
+                    else
+                        kandidaat->abort();
+                }
+                return balie != nullptr;
+            },
+            5000);
+    }
+
+    QTcpServer server;
+    QTcpSocket* balie = nullptr;
+    quint16 oudePoort = 0;
+};
+
+// A roster number that five digits cannot hold never reaches the lanes cut to another member's
+// number: the line-up message, the league files and the team screen's save stop with a message
+// naming it; nothing is sent, written or stored. Another team's line-up in the same round goes.
+TEST_P(LidNummerNaarDeBanenTest, ZesCijfersGaanNietAfgekaptNaarDeBanen)
+{
+    const LidNummerGeval& geval = GetParam();
+    (this->*geval.actie)();
+    ASSERT_TRUE(vastgelegd);
+
+    const auto meldingen = dialogen.Meldingen();
+    ASSERT_EQ(meldingen.size(), 1) << dialogen.Teksten().join("\n").toStdString();
+    EXPECT_EQ(meldingen[0].tekst.toStdString(), geval.melding.toStdString());
+    EXPECT_EQ(meldingen[0].titel.toStdString(), geval.titel.toStdString());
+    EXPECT_EQ(meldingen[0].icoon, geval.icoon);
+
+    QList<QByteArray> verwacht;
+    for (const int team : geval.verzondenTeams) {
+        const int baan = team == 12 ? 1 : 2;
+        verwacht.append(BaanBericht::Frame(*BaanBericht::Opbouwen(team, baan, 1), baan));
+    }
+    EXPECT_EQ(Ontvangen(), verwacht);
+
+    const auto bestanden = Bestanden(datamap.path());
+    EXPECT_EQ(bestanden, bestandenVoor) << "voor:\n" << Tekst(bestandenVoor) << "na:\n" << Tekst(bestanden);
+    const auto tabellen = DatabaseInhoud();
+    EXPECT_EQ(tabellen, tabellenVoor) << "voor:\n" << Regels(tabellenVoor) << "na:\n" << Regels(tabellen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gevallen, LidNummerNaarDeBanenTest,
+    ::testing::Values(
+        LidNummerGeval{"PelkoRonde", &LidNummerNaarDeBanenTest::PelkoRonde, TeLang, "Fout", Dialogen::Icoon::Kritiek,
+                       {7}},
+        LidNummerGeval{"TeamNaarBaan", &LidNummerNaarDeBanenTest::TeamNaarBaan, TeLang, "Fout",
+                       Dialogen::Icoon::Kritiek, {}},
+        LidNummerGeval{"QubicaBestanden", &LidNummerNaarDeBanenTest::QubicaBestanden, TeLang, "Fout",
+                       Dialogen::Icoon::Kritiek, {}},
+        LidNummerGeval{"TeamSchermOpslaan", &LidNummerNaarDeBanenTest::TeamSchermOpslaan,
+                       "Ongeldig SpelerNummer. (Mag 1 t/m 99999 zijn.)", "Team administratie.",
+                       Dialogen::Icoon::Waarschuwing, {}},
+        LidNummerGeval{"UitslagenPerSpeelronde", &LidNummerNaarDeBanenTest::UitslagenPerSpeelronde,
+                       "De waarde 123456 in het veld SpelerNummer van tabel SpelerTotalen is ongeldig.", "Fout",
+                       Dialogen::Icoon::Kritiek, {}}),
+    [](const ::testing::TestParamInfo<LidNummerGeval>& info) { return std::string(info.param.naam); });
