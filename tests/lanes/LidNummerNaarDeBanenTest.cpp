@@ -163,7 +163,8 @@ public:
         ASSERT_EQ(spelers->txtSpelerNummer->text(), "123456");
         Vastleggen();
         QTest::mouseClick(spelers->cmdUitslagen, Qt::LeftButton);
-        EXPECT_FALSE(dialogen.dialoogNamen.contains("frmUitslagenPerSpeelronde")) << dialogen.dialoogNamen.join(", ").toStdString();
+        EXPECT_FALSE(dialogen.dialoogNamen.contains("frmUitslagenPerSpeelronde"))
+            << dialogen.dialoogNamen.join(", ").toStdString();
     }
 
     void Vastleggen()
