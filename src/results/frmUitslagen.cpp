@@ -654,11 +654,12 @@ void frmUitslagen::cmdBerekenen_Click()
     wedstrijd.teamLinks = lblTeamLinks->text();
     wedstrijd.teamRechts = lblTeamRechts->text();
     const Berekening::Uitkomst uitkomst = Berekening::Berekenen(m_links, m_rechts, wedstrijd);
-    // Also a refused calculation leaves the grids changed.
+    // Also a refused calculation leaves the grids changed, and what they hold is not calculated:
+    // nothing is stored until a calculation runs to its end.
     SetDataGewijzigd(true);
+    m_nietBerekend = !uitkomst.voltooid;
     if (uitkomst.voltooid) {
         OpnieuwBerekenen = false;
-        m_nietBerekend = false;
         for (Grid* grid : {Grid1, Grid2}) {
             grid->SetRow(grid->Rows() - 1);
             grid->SetCol(grid->Cols() - 1);
