@@ -257,11 +257,22 @@ void frmUitslagen::cmbSpeelronde_Change()
 {
     MetFoutmelding([this] { WedstrijdenVullen(); });
     SchermBijwerken();
+    EersteScoreCelKiezen();
 }
 
 void frmUitslagen::cmbTeams_Change()
 {
     SchermBijwerken();
+    EersteScoreCelKiezen();
+}
+
+// Another match is typed from its first score on, wherever the cursor stood in the previous one.
+void frmUitslagen::EersteScoreCelKiezen()
+{
+    for (Grid* grid : {Grid1, Grid2}) {
+        grid->SetRow(UitslagenGrid::EersteSpelerRij);
+        grid->SetCol(UitslagenGrid::ScratchKolom(1));
+    }
 }
 
 bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
@@ -303,6 +314,7 @@ bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
         cmbTeams->setCurrentIndex(wedstrijd);
     }
     SchermBijwerken();
+    EersteScoreCelKiezen();
     return wedstrijd >= 0;
 }
 

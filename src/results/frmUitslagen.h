@@ -119,6 +119,7 @@ private:
     void KolomBreedtesZetten(Grid* grid);
     void Form_Resize();
     void WedstrijdenVullen();
+    void EersteScoreCelKiezen();
     void TeamsBreedteZetten();
     bool WedstrijdOpslaan(std::optional<int> ronde);
     void TeamsEnSpelersBijwerken(bool teamsBijwerken);
