@@ -40,6 +40,8 @@ struct SlotWaarden {
     int handicap = 0;
     std::optional<int> tegenstander;  // nothing where the grid does not show it (the right team)
     float punten = 0;
+    // The Pnt cell holds no number (punten is then 0): a calculated 0 is a change from it.
+    bool puntenLeeg = false;
     bool operator==(const SlotWaarden&) const = default;
 };
 
@@ -59,6 +61,7 @@ SlotWaarden SlotAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int 
     if (toontTegenstander)
         slot.tegenstander = grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0;
     slot.punten = Punten(grid, rij, UitslagenGrid::PntKolom(game));
+    slot.puntenLeeg = !grid.IsGetal(rij, UitslagenGrid::PntKolom(game));
     return slot;
 }
 
@@ -69,6 +72,8 @@ struct GameRij {
     std::array<bool, AantalSlots + 1> behouden{};
     float teamGamePunten = 0;
     std::optional<float> teamSeriePunten;  // stored with game 1
+    bool teamGamePuntenLeeg = false;       // as SlotWaarden::puntenLeeg
+    bool teamSeriePuntenLeeg = false;
     bool heeftInvoer = false;
     bool operator==(const GameRij&) const = default;
     bool Bezet(int slot) const { return plaatsen[slot] || behouden[slot]; }
@@ -114,8 +119,11 @@ GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int team
         gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
     }
     gameRij.teamGamePunten = Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
-    if (game == 1)
+    gameRij.teamGamePuntenLeeg = !grid.IsGetal(grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
+    if (game == 1) {
         gameRij.teamSeriePunten = Punten(grid, grid.TeamgamesRij(), grid.PntTotaalKolom());
+        gameRij.teamSeriePuntenLeeg = !grid.IsGetal(grid.TeamgamesRij(), grid.PntTotaalKolom());
+    }
     return gameRij;
 }
 
@@ -150,7 +158,7 @@ struct Toewijzingen {
             Zetten(v.hcp, w.handicap);
         if (w.tegenstander && (!oud || w.tegenstander != oud->tegenstander))
             Zetten(v.tegenstander, *w.tegenstander);
-        if (!oud || w.punten != oud->punten)
+        if (!oud || w.punten != oud->punten || w.puntenLeeg != oud->puntenLeeg)
             Zetten(v.punten, w.punten);
     }
 };
@@ -194,9 +202,9 @@ void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
         else if (oud.Bezet(slot))
             wijzigingen.Leeg(slot);
     }
-    if (nieuw.teamGamePunten != oud.teamGamePunten)
+    if (nieuw.teamGamePunten != oud.teamGamePunten || nieuw.teamGamePuntenLeeg != oud.teamGamePuntenLeeg)
         wijzigingen.Zetten("TeamGamePunten", nieuw.teamGamePunten);
-    if (nieuw.teamSeriePunten != oud.teamSeriePunten)
+    if (nieuw.teamSeriePunten != oud.teamSeriePunten || nieuw.teamSeriePuntenLeeg != oud.teamSeriePuntenLeeg)
         wijzigingen.Zetten("TeamSeriePunten", QVariant::fromValue(nieuw.teamSeriePunten.value_or(0)));
     if (wijzigingen.velden.isEmpty())
         return;

@@ -27,9 +27,9 @@ struct Wedstrijd {
     int hcpMax = 0;                 // the league's HcpMax as the match was loaded with it
 };
 
-// True when the save must wait: the grids were edited after the last calculation, or the match's
-// stored results were never calculated (results from the lanes without team totals) and no
-// calculation has run to its end since they were opened. Tells the user so.
+// True when the save must wait: the grids were edited after the last calculation, or what they
+// hold was never calculated (results from the lanes without team totals, or a refused calculation)
+// and no calculation has run to its end since. Tells the user so.
 bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen, bool nietBerekend = false);
 
 // The whole save of both sides, left first, in one transaction for the working league and

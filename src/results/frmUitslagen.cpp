@@ -257,11 +257,22 @@ void frmUitslagen::cmbSpeelronde_Change()
 {
     MetFoutmelding([this] { WedstrijdenVullen(); });
     SchermBijwerken();
+    EersteScoreCelKiezen();
 }
 
 void frmUitslagen::cmbTeams_Change()
 {
     SchermBijwerken();
+    EersteScoreCelKiezen();
+}
+
+// Another match is typed from its first score on, wherever the cursor stood in the previous one.
+void frmUitslagen::EersteScoreCelKiezen()
+{
+    for (Grid* grid : {Grid1, Grid2}) {
+        grid->SetRow(UitslagenGrid::EersteSpelerRij);
+        grid->SetCol(UitslagenGrid::ScratchKolom(1));
+    }
 }
 
 bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
@@ -303,6 +314,7 @@ bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
         cmbTeams->setCurrentIndex(wedstrijd);
     }
     SchermBijwerken();
+    EersteScoreCelKiezen();
     return wedstrijd >= 0;
 }
 
@@ -654,11 +666,12 @@ void frmUitslagen::cmdBerekenen_Click()
     wedstrijd.teamLinks = lblTeamLinks->text();
     wedstrijd.teamRechts = lblTeamRechts->text();
     const Berekening::Uitkomst uitkomst = Berekening::Berekenen(m_links, m_rechts, wedstrijd);
-    // Also a refused calculation leaves the grids changed.
+    // Also a refused calculation leaves the grids changed, and what they hold is not calculated:
+    // nothing is stored until a calculation runs to its end.
     SetDataGewijzigd(true);
+    m_nietBerekend = !uitkomst.voltooid;
     if (uitkomst.voltooid) {
         OpnieuwBerekenen = false;
-        m_nietBerekend = false;
         for (Grid* grid : {Grid1, Grid2}) {
             grid->SetRow(grid->Rows() - 1);
             grid->SetCol(grid->Cols() - 1);

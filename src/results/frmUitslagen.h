@@ -119,6 +119,7 @@ private:
     void KolomBreedtesZetten(Grid* grid);
     void Form_Resize();
     void WedstrijdenVullen();
+    void EersteScoreCelKiezen();
     void TeamsBreedteZetten();
     bool WedstrijdOpslaan(std::optional<int> ronde);
     void TeamsEnSpelersBijwerken(bool teamsBijwerken);
@@ -140,7 +141,8 @@ private:
     bool m_dataGewijzigd = false;
     // The last load stopped on an error: the grids are empty and there is nothing to save.
     bool m_ladenMislukt = false;
-    // The match's stored results have no team totals yet and no calculation has run to its end.
+    // The grids hold results that no calculation has run over to its end: the match's stored
+    // results have no team totals yet, or the last calculation was refused.
     bool m_nietBerekend = false;
     bool m_geplaatst = false;
     int m_grid1Hoogte;  // twips

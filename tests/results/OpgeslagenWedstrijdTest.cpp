@@ -472,3 +472,37 @@ TEST_F(OpgeslagenWedstrijdTest, HandicapKomtUitDeGamesMetEenScore)
     EXPECT_EQ(na.at({30, 3, 1}), "3001 180 13 0");
     EXPECT_EQ(na.at({30, 1, 2}), "3002 165 4 0");
 }
+
+// The three Qubica files store no points. Calculated and saved, the match stores every point the
+// calculation gave, 0 included (an empty stored value counted as equal to a calculated 0 and
+// stayed empty), so it opens again with the points the calculation showed, as a typed match does.
+TEST_F(OpgeslagenWedstrijdTest, PuntenVanDeDrieBestandenWordenNaBerekenenOpgeslagen)
+{
+    Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
+    Importeren(1, 30, 40,
+               {{30, {{3001, 20, {"150", "151", "152"}}, {3002, 15, {"160", "161", "162"}}}},
+                {40, {{4001, 12, {"204", "140", "199"}}, {4002, 10, {"158", "160", "120"}}}}});
+    // Each bowler against the one in his place on the other team, as the lanes pair them.
+    Sql("UPDATE Uitslagen SET Tegenstander1 = 4001, Tegenstander2 = 4002 WHERE TeamNummer = 30");
+    Sql("UPDATE Uitslagen SET Tegenstander1 = 3001, Tegenstander2 = 3002 WHERE TeamNummer = 40");
+    // Every Pnt cell of the grid, the totals rows included.
+    const auto punten = [](const UitslagenGrid& grid) {
+        QStringList cellen;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij < grid.Rows(); ++rij) {
+            for (int game = 1; game <= AantalGames; ++game)
+                cellen << grid.Tekst(rij, UitslagenGrid::PntKolom(game));
+            cellen << grid.Tekst(rij, grid.PntTotaalKolom()) + ";";
+        }
+        return cellen.join(' ').toStdString();
+    };
+    Openen(1, 30, 40);
+    ASSERT_TRUE(Berekenen(1, 30, 40).voltooid);
+    const std::string links = punten(linksGrid);
+    const std::string rechts = punten(rechtsGrid);
+    ASSERT_NE((links + rechts).find(" 0 "), std::string::npos) << links << "\n" << rechts;
+    ASSERT_TRUE(Opslaan(1, 30, 40));
+
+    Openen(1, 30, 40);
+    EXPECT_EQ(punten(linksGrid), links) << Uitslagen();
+    EXPECT_EQ(punten(rechtsGrid), rechts) << Uitslagen();
+}

@@ -34,10 +34,14 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, Midden(grid, rij, kolom));
     }
 
-    // Once a test: a second one right after would count as part of the first.
+    // As the window system delivers it: the first press makes the cell current, the second
+    // comes with the double-click. Once a test: a second one right after would count as part of
+    // the first.
     void Dubbelklikken(Grid* grid, int rij)
     {
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, Midden(grid, rij, 0));
+        QWidget* venster = grid->window();
+        QTest::mouseDClick(venster->windowHandle(), Qt::LeftButton, {},
+                           grid->viewport()->mapTo(venster, Midden(grid, rij, 0)));
     }
 
     // Searches the whole member file for the member and presses OK on him.

@@ -12,8 +12,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <map>
 
 namespace {
 
@@ -31,6 +34,11 @@ const QString Gewijzigd =
 class UitslagenSchermTest : public UitslagenOmgeving {
 protected:
     frmUitslagen* Openen() { return AdminOmgeving::Openen<frmUitslagen>("frmUitslagen"); }
+    static std::string Tabellen()
+    {
+        return TabelMetRijnummers("Uitslagen") + "\n" + TabelMetRijnummers("SpelerTotalen") + "\n" +
+               TabelMetRijnummers("TeamTotalen");
+    }
 };
 
 }  // namespace
@@ -201,20 +209,16 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
 // calculation; once one has run to its end, the save stores the team totals.
 TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
 {
-    const auto tabellen = [] {
-        return TabelMetRijnummers("Uitslagen") + "\n" + TabelMetRijnummers("SpelerTotalen") + "\n" +
-               TabelMetRijnummers("TeamTotalen");
-    };
     const std::string nietBerekend = "De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
                                  "daarna kunnen deze worden opgeslagen. | Niet berekend";
     frmUitslagen* scherm = Openen();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-    const std::string voor = tabellen();
+    const std::string voor = Tabellen();
 
     scherm->cmdOpslaan_Click();
     EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
     EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Informatie);
-    EXPECT_EQ(tabellen(), voor);
+    EXPECT_EQ(Tabellen(), voor);
 
     // A calculation refused on a score above 300 does not count.
     const QString oud = scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(1));
@@ -225,7 +229,7 @@ TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
     dialogen.berichten.clear();
     scherm->cmdOpslaan_Click();
     EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
-    EXPECT_EQ(tabellen(), voor);
+    EXPECT_EQ(Tabellen(), voor);
 
     scherm->Grid1->SetTextMatrix(2, UitslagenGrid::ScratchKolom(1), oud);
     dialogen.berichten.clear();
@@ -233,7 +237,73 @@ TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
     scherm->cmdOpslaan_Click();
     EXPECT_TRUE(dialogen.berichten.isEmpty()) << testing::PrintToString(Meldingen());
     EXPECT_EQ(Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 7 AND TeamNummer = 12").toInt(), 187 + 150 + 160)
-        << tabellen();
+        << Tabellen();
+}
+
+// A stored, calculated match whose first game holds a fifth bowler in a team of four (from the
+// lanes): "Berekenen" refuses it, and "Opslaan" of the match as it stands then stores nothing (it
+// used to rewrite the team totals from the uncalculated grid, the fifth bowler counted), until a
+// calculation has run to its end once he is taken out.
+TEST_F(UitslagenSchermTest, GeweigerdeBerekeningHoudtHetOpslaanTegen)
+{
+    Sql("UPDATE Leagues SET AantalSpelers = 4");
+    SpelerToevoegen(104, "Wim", "Willems");
+    SpelerToevoegen(105, "Bart", "Bos");
+    Sql("UPDATE Teams SET SpelerNummer4 = 104, SpelerNummer5 = 105 WHERE TeamNummer = 12");
+    Sql("DELETE FROM Uitslagen");
+    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+    // The four bowlers of each game: 2085 pins over the three games; 105 bowls game 1 as well.
+    const std::map<int, QStringList> scores{{101, {"180", "170", "175"}},
+                                            {102, {"160", "165", "170"}},
+                                            {103, {"190", "185", "180"}},
+                                            {104, {"170", "175", "165"}}};
+    for (int game = 1; game <= 3; ++game) {
+        QList<Plaats> plaatsen;
+        for (const auto& [speler, games] : scores)
+            plaatsen << Plaats{speler, 0, games.at(game - 1), 0, 0};
+        if (game == 1)
+            plaatsen << Plaats{105, 0, "160", 0, 0};
+        Uitslag(12, game, plaatsen, 0, 0);
+        Uitslag(5, game, {{201, 0, "150", 0, 0}, {202, 0, "140", 0, 0}}, 0, 0);
+    }
+    for (const auto& [speler, games] : scores)
+        Totalen(speler, 7, 0, 0);
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, Punten, "
+        "AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (4, 2012, 7, 12, 3, 2085, 0, 3, 2085, 0), "
+        "(4, 2012, 7, 5, 3, 870, 0, 3, 870, 0)");
+    const std::string voor = Tabellen();
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+
+    scherm->cmdBerekenen_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"Game 1 bevat te veel spelers. | Fout in uitslagen van team 0012 De Keglers"});
+    dialogen.berichten.clear();
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
+                                   "daarna kunnen deze worden opgeslagen. | Niet berekend"});
+    EXPECT_EQ(Tabellen(), voor);
+
+    // The fifth bowler marked for removal is an edit: that message comes first.
+    int rij = UitslagenGrid::EersteSpelerRij;
+    while (rij < scherm->Grid1->Rows() && !scherm->Grid1->TextMatrix(rij, 0).startsWith("00105"))
+        ++rij;
+    ASSERT_LT(rij, scherm->Grid1->Rows());
+    scherm->Grid1->SetRow(rij);
+    scherm->Grid1->SetCol(UitslagenGrid::SpelerKolom);
+    scherm->mnuOpties->setTitle("1");
+    scherm->mnuSpelerVerwijderen_Click();
+    dialogen.berichten.clear();
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"De gegevens op het scherm zijn gewijzigd. Deze moeten eerst opnieuw worden berekend "
+                                   "voordat deze kunnen worden opgeslagen. | Data gewijzigd"});
+    EXPECT_EQ(Tabellen(), voor);
+
+    dialogen.berichten.clear();
+    scherm->cmdBerekenen_Click();
+    scherm->cmdOpslaan_Click();
+    EXPECT_TRUE(dialogen.berichten.isEmpty()) << testing::PrintToString(Meldingen());
+    EXPECT_EQ(Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 7 AND TeamNummer = 12").toInt(), 2085)
+        << Tabellen();
 }
 
 // Tab follows the form from top to bottom: the round and the option beside it, the match, the

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -358,4 +360,54 @@ TEST_F(UitslagenToetsenTest, UitklaplijstGaatVanDeGekozenRegelVerder)
         EXPECT_FALSE(lijst->view()->isVisible());
         EXPECT_EQ(lijst->currentText().left(3).toStdString(), g.daarna);
     }
+}
+
+// Another match is typed from its first score on: however it is chosen, the current cell of both
+// grids is the Scratch cell of game 1 in the first player row, not the cell it had in the match
+// before (scores typed after Tab used to land in game 2's Tegen).
+TEST_F(UitslagenToetsenTest, AndereWedstrijdBegintBijDeEersteScore)
+{
+    TeamToevoegen(30, "Club", {103});
+    TeamToevoegen(40, "Wit", {202});
+    Sql("UPDATE BaanSchemas SET B1 = '30', B2 = '40' WHERE Speelronde = 7");
+    RondeToevoegen(8, BaanDatum::Coderen(QDate(2012, 10, 14), QTime(19, 30)), {{3, "12"}, {4, "5"}});
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));  // both lists read again
+    ASSERT_EQ(scherm->cmbTeams->count(), 2);
+    const auto toets = [](QComboBox* lijst, Qt::Key toets) {
+        lijst->setFocus();
+        QTest::keyClick(lijst, toets);
+    };
+    const struct {
+        const char* manier;
+        std::function<void()> kiezen;
+        QString links;  // the left team's caption afterwards
+    } manieren[] = {
+        {"Up in the match list", [&] { toets(scherm->cmbTeams, Qt::Key_Up); }, "0030 Club"},
+        {"Down in the match list", [&] { toets(scherm->cmbTeams, Qt::Key_Down); }, "0012 De Keglers"},
+        {"opened from the lane schedule or a per-round list", [&] { scherm->WedstrijdTonen(8, 12); }, "0012 De Keglers"},
+        {"Up in the round list", [&] { toets(scherm->cmbSpeelronde, Qt::Key_Up); }, "Team Links"},
+    };
+    const int tegenGame2 = UitslagenGrid::TegenKolom(2);
+    for (const auto& m : manieren) {
+        SCOPED_TRACE(m.manier);
+        Naar(scherm->Grid2, 3, tegenGame2);
+        Naar(scherm->Grid1, 3, tegenGame2);
+        m.kiezen();
+        ASSERT_EQ(scherm->lblTeamLinks->text(), m.links);
+        for (Grid* grid : {scherm->Grid1, scherm->Grid2}) {
+            EXPECT_EQ(grid->Row(), UitslagenGrid::EersteSpelerRij) << grid->objectName().toStdString();
+            EXPECT_EQ(grid->Col(), UitslagenGrid::ScratchKolom(1)) << grid->objectName().toStdString();
+        }
+    }
+
+    // As the user does it: a match chosen with the keys, Tab into the left grid, a score typed.
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    Naar(scherm->Grid1, 3, tegenGame2);
+    toets(scherm->cmbTeams, Qt::Key_Up);
+    QTest::keyClick(scherm->cmbTeams, Qt::Key_Tab);
+    QTRY_VERIFY_WITH_TIMEOUT(scherm->Grid1->hasFocus(), 5000);
+    for (Qt::Key cijfer : {Qt::Key_1, Qt::Key_4, Qt::Key_2})
+        QTest::keyClick(QApplication::focusWidget(), cijfer);
+    EXPECT_EQ(scherm->Grid1->TextMatrix(UitslagenGrid::EersteSpelerRij, UitslagenGrid::ScratchKolom(1)), "142");
+    EXPECT_EQ(scherm->Grid1->TextMatrix(3, tegenGame2), "");
 }
