@@ -196,7 +196,10 @@ bool WedstrijdLaden::Laden(const QString& speelrondeRegel, const QString& wedstr
     if (links.ronde)
         SpelersLezen(spelers, spelers - metGame, *links.ronde);
 
-    m_nietBerekend = TeamTotalenOntbreken(links) || TeamTotalenOntbreken(rechts);
+    // A game holding more scores than the team size was never calculated as it stands: the
+    // calculation refuses it, so its save waits for a calculation that runs to its end.
+    m_nietBerekend = TeamTotalenOntbreken(links) || TeamTotalenOntbreken(rechts) || TeVeelScores(links)
+                     || TeVeelScores(rechts);
     ZijdeVullen(links);
     ZijdeVullen(rechts);
     m_captionLinks = links.caption;
@@ -362,6 +365,17 @@ bool WedstrijdLaden::TeamTotalenOntbreken(const Zijde& zijde)
                               "TeamNummer = ? LIMIT 1",
                               {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
     return !lezing.Volgende();
+}
+
+bool WedstrijdLaden::TeVeelScores(const Zijde& zijde) const
+{
+    for (const auto& [game, opgeslagen] : zijde.games) {
+        const auto aantal = std::count_if(opgeslagen.plaatsen.begin() + 1, opgeslagen.plaatsen.end(),
+                                          [](const OpgeslagenSlot& slot) { return slot.speler > 0 && slot.score.scoreOfBlind; });
+        if (aantal > m_aantalSpelers)
+            return true;
+    }
+    return false;
 }
 
 void WedstrijdLaden::ZijdeVullen(const Zijde& zijde)

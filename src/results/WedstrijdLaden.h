@@ -115,6 +115,7 @@ private:
     void SpelersLezen(const QSet<int>& spelers, const QSet<int>& metRondeHandicap, int ronde);
     static QHash<int, OpgeslagenHandicaps> HandicapsLezen(const QSet<int>& spelers, int ronde);
     bool TeamTotalenOntbreken(const Zijde& zijde);
+    bool TeVeelScores(const Zijde& zijde) const;
     void ZijdeVullen(const Zijde& zijde);
     void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
     void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde, Waarden& waarden);

@@ -274,13 +274,20 @@ TEST_F(UitslagenSchermTest, GeweigerdeBerekeningHoudtHetOpslaanTegen)
     const std::string voor = Tabellen();
     frmUitslagen* scherm = Openen();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    const Teksten nietBerekend{"De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
+                               "daarna kunnen deze worden opgeslagen. | Niet berekend"};
+
+    // As loaded, the overfull game was never calculated: nothing is saved before a calculation.
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), nietBerekend);
+    EXPECT_EQ(Tabellen(), voor);
+    dialogen.berichten.clear();
 
     scherm->cmdBerekenen_Click();
     EXPECT_EQ(Meldingen(), Teksten{"Game 1 bevat te veel spelers. | Fout in uitslagen van team 0012 De Keglers"});
     dialogen.berichten.clear();
     scherm->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), Teksten{"De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
-                                   "daarna kunnen deze worden opgeslagen. | Niet berekend"});
+    EXPECT_EQ(Meldingen(), nietBerekend);
     EXPECT_EQ(Tabellen(), voor);
 
     // The fifth bowler marked for removal is an edit: that message comes first.
