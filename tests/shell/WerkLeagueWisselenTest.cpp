@@ -16,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -25,7 +24,7 @@ namespace {
 // Scripted messages, and the real working-league dialog answered as a user would: the season
 // 2024/2025 chosen, then its league 3, then "OK". Every other dialog runs on screen, modally, and
 // meanwhile the scripted action runs; then it is closed.
-class Dialogen53 : public GescripteDialogen {
+class ModaleDialogen : public GescripteDialogen {
 public:
     int ToonModaal(QDialog& dialoog) override
     {
@@ -191,7 +190,7 @@ protected:
     }
 
     std::unique_ptr<mdiMain> hoofd;
-    Dialogen53 scherm;
+    ModaleDialogen scherm;
 };
 
 TEST_F(WerkLeagueWisselenTest, GeweigerdZolangEenFormulierVanDeWerkleagueOpenIs)
