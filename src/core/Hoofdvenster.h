@@ -45,7 +45,7 @@ public:
     virtual void mnuInfo_Click() = 0;
 
     // The working-league dialog, shown modally; refused with a message while a form of the
-    // working league is open (the league, team, schedule, results and standings windows).
+    // working league is open (WerkLeagueFormulieren).
     virtual void LeagueKeuzeTonen() = 0;
 
     // Shows the form as a child window, opening it when it is not open yet, and brings it to

@@ -4,6 +4,7 @@
 #include "core/Hoofdmenu.h"
 #include "core/KindFormulier.h"
 #include "core/Mod1.h"
+#include "core/WerkLeagueFormulieren.h"
 #include "data/Compacteren.h"
 #include "data/DatabaseControle.h"
 #include "data/DatabaseSlot.h"
@@ -212,19 +213,29 @@ void mdiMain::closeEvent(QCloseEvent* event)
 
 // --- Menu handlers ----------------------------------------------------------------------
 
+namespace {
+
+// " van league " with the working league's number and name for the message that refuses the
+// choice; a league without a name by its number alone. Nothing while no league is set.
+QString WerkLeagueVanMelding()
+{
+    if (Mod1::WerkLeagueNummer == 0)
+        return QString();
+    return " van league " + QString::number(Mod1::WerkLeagueNummer)
+           + (Mod1::WerkLeagueNaam.isEmpty() ? QString() : " " + Mod1::WerkLeagueNaam);
+}
+
+}  // namespace
+
 void mdiMain::LeagueKeuzeTonen()
 {
-    // The working league and season do not change under an open form of the working league (a
-    // league or team screen would save what it holds under the new season). Every way to the
-    // choice passes here: "Werkleague kiezen", and the items that offer it when no league is set.
-    if (Mod1::BaanSchemasGeopend || Mod1::UitslagenGeopend || Mod1::StandenlijstGeopend
-        || Mod1::StandPerSpeelrondeGeopend || Mod1::LeaguesGeopend || Mod1::TeamsGeopend) {
-        // A league without a name is named by its number alone, with no blank before the period.
-        const QString league = QString::number(Mod1::WerkLeagueNummer)
-                               + (Mod1::WerkLeagueNaam.isEmpty() ? QString() : " " + Mod1::WerkLeagueNaam);
-        Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren van league %1.\r\n"
+    // The working league and season do not change under an open form that shows or stores data
+    // of the working league. Every way to the choice passes here: "Werkleague kiezen", and the
+    // items that offer it when no league is set.
+    if (!WerkLeagueFormulieren::Open().isEmpty()) {
+        Dialogen::Huidig().Melding(QString("Sluit eerst alle openstaande formulieren%1.\r\n"
                                            "Kies daarna een nieuwe league om mee te werken.")
-                                       .arg(league),
+                                       .arg(WerkLeagueVanMelding()),
                                    Dialogen::Icoon::Informatie, "League afsluiten");
         return;
     }

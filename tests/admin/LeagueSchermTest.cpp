@@ -322,7 +322,7 @@ TEST_F(LeagueSchermTest, WerkleagueKeuzeUitHetMenuGeweigerdZolangHetLeaguescherm
         const Teksten na = TabelInhoud("Leagues");
         SCOPED_TRACE("Leagues voor:\n" + Regels(voor) + "Leagues na:\n" + Regels(na));
         EXPECT_EQ(Meldingen(), (Teksten{"Geen league ingesteld. | Fout.",
-                                        "Sluit eerst alle openstaande formulieren van league 0.\r\n"
+                                        "Sluit eerst alle openstaande formulieren.\r\n"
                                         "Kies daarna een nieuwe league om mee te werken. | League afsluiten"}));
         EXPECT_TRUE(dialogen.dialoogNamen.isEmpty());
         EXPECT_EQ(Mod1::WerkSeizoen, 2013);

@@ -102,7 +102,7 @@ TEST_F(MenuTest, WerkleagueWisselenGeweigerdZolangEenLeagueschermOpenIs)
     Mod1::WerkLeagueNaam = "Dinsdag";
     Mod1::WerkSeizoen = 2012;
     for (const QString naam : {"frmBaanSchemas", "frmUitslagen", "frmStandenlijst", "frmStandenlijstPerSpeelronde",
-                               "frmLeagues", "frmTeams"}) {
+                               "frmLeagues", "frmTeams", "frmSpelers", "frmHoogsteGames", "frmHoogsteStijger"}) {
         SCOPED_TRACE(naam.toStdString());
         dialogen.berichten.clear();
         dialogen.dialoogNamen.clear();
@@ -118,8 +118,7 @@ TEST_F(MenuTest, WerkleagueWisselenGeweigerdZolangEenLeagueschermOpenIs)
     }
     EXPECT_FALSE(Mod1::StandenlijstGeopend);
 
-    for (const QString naam : {"frmSpelers", "frmInstellingen", "frmHoogsteGames", "frmHoogsteStijger"})
-        hoofd->FormulierTonen(naam);
+    hoofd->FormulierTonen("frmInstellingen");
     dialogen.berichten.clear();
     hoofd->mnuLeagueKiezen_Click();
     EXPECT_TRUE(dialogen.Meldingen().isEmpty());
@@ -253,8 +252,19 @@ TEST_F(MenuTest, WerkleagueZonderNaamAlleenMetHaarNummer)
 {
     Mod1::WerkSeizoen = 2012;
     ASSERT_NE(hoofd->FormulierTonen("frmLeagues"), nullptr);
-    hoofd->mnuLeagueKiezen_Click();
-    ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Sluit eerst alle openstaande formulieren van league 0.\r\n"
-                                             "Kies daarna een nieuwe league om mee te werken.");
+    const std::pair<int, QString> gevallen[] = {
+        {12, "Sluit eerst alle openstaande formulieren van league 12.\r\n"
+             "Kies daarna een nieuwe league om mee te werken."},
+        // No league set: no league to name.
+        {0, "Sluit eerst alle openstaande formulieren.\r\n"
+            "Kies daarna een nieuwe league om mee te werken."},
+    };
+    for (const auto& [league, tekst] : gevallen) {
+        dialogen.berichten.clear();
+        Mod1::WerkLeagueNummer = league;
+        hoofd->mnuLeagueKiezen_Click();
+        ASSERT_EQ(dialogen.Meldingen().size(), 1);
+        EXPECT_EQ(dialogen.Meldingen()[0].tekst, tekst);
+        EXPECT_EQ(dialogen.Meldingen()[0].titel, "League afsluiten");
+    }
 }
