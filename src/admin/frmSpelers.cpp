@@ -138,14 +138,26 @@ void frmSpelers::InvoerregelsZetten()
         box->setAcceptDrops(false);
         box->installEventFilter(this);
     }
+    // When the box loses the focus, the combo box makes the item that matches its text current and
+    // reports that as a choice, unless that item is current already; its completer would match
+    // without regard to case.
+    cmbMV->setCompleter(nullptr);
     connect(cmbMV, &QComboBox::activated, this, [this] { SetDataGewijzigd(true); });
+}
+
+void frmSpelers::MVTonen(const QString& mv)
+{
+    const int item = cmbMV->findText(mv);
+    cmbMV->setCurrentIndex(item);
+    if (item < 0)
+        cmbMV->setEditText(mv);
 }
 
 void frmSpelers::cmbMV_KeyPress(int& keyAscii)
 {
     const int letter = Invoerregels::Geslacht(keyAscii);
     if (letter != 0) {
-        cmbMV->setEditText(QString(QChar(letter)));
+        MVTonen(QString(QChar(letter)));
         SetDataGewijzigd(true);
     }
     keyAscii = 0;
@@ -191,7 +203,7 @@ void frmSpelers::RecordTonen(const Recordset& record)
     for (const auto& [box, veld] : teksten)
         box->setText(record.Veld(veld).toString());
     if (const QVariant mv = record.Veld("MV"); !mv.isNull())
-        cmbMV->setEditText(mv.toString());
+        MVTonen(mv.toString());
     for (const auto& [box, veld] :
          {std::pair{txtNBFnummer, "NBFNummer"}, std::pair{txtVerenigingsNummer, "Vereniging"}}) {
         const std::optional<int> waarde = Veldwaarde::Geheel(record.Veld(veld), "Spelers", veld);

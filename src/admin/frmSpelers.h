@@ -53,6 +53,8 @@ protected:
 private:
     void Opbouwen();
     void InvoerregelsZetten();
+    // M/V shows the text with its item current, as a choice from the list leaves it.
+    void MVTonen(const QString& mv);
     void TotalenTonen();
     void Opslaan();
     void Weigeren(const QString& melding, QWidget* box);

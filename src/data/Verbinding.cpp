@@ -17,10 +17,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -809,16 +811,93 @@ void HerhaaldeOpdracht::ElkeRij(const std::function<void(qint64)>& verwerk)
 
 namespace {
 
-// The rest of a statement's text holds no statement of its own: only blanks, comments and
-// semicolons, as SQLite itself reads the text.
-bool AlleenCommentaar(sqlite3* handle, const char* rest)
+// The pragmas a read takes. The first ones answer a question about what their argument names
+// (a table, an index, how many faults to list); the others read a setting of the connection or
+// the file and change it when given a value, so they are taken only without one. SQLite applies
+// many pragmas while it prepares them, so every other one is refused before that.
+constexpr std::array<std::string_view, 10> VragendePragmas{
+    "table_info", "table_xinfo", "table_list", "index_list", "index_info", "index_xinfo",
+    "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
+constexpr std::array<std::string_view, 10> LezendePragmas{
+    "schema_version", "user_version", "application_id", "data_version", "page_count",
+    "page_size", "freelist_count", "encoding", "database_list", "collation_list"};
+
+// Past blanks and comments, as SQLite's reader passes them; empty statements (";") too where
+// `puntkomma` says so.
+const char* NaWit(const char* p, bool puntkomma = false)
 {
-    if (!rest || !*rest)
-        return true;
-    sqlite3_stmt* stmt = nullptr;
-    const int code = sqlite3_prepare_v2(handle, rest, -1, &stmt, nullptr);
-    sqlite3_finalize(stmt);
-    return code == SQLITE_OK && !stmt;
+    for (;;) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\f' || *p == '\r' || (puntkomma && *p == ';')) {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* eind = std::strstr(p + 2, "*/");
+            p = eind ? eind + 2 : p + std::strlen(p);
+        } else {
+            return p;
+        }
+    }
+}
+
+bool NaamTeken(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The name or keyword at p in small letters, without its quotes; p goes past it and the blanks
+// after it.
+std::string Woord(const char*& p)
+{
+    std::string woord;
+    const char sluit = *p == '"' ? '"' : *p == '`' ? '`' : *p == '\'' ? '\'' : *p == '[' ? ']' : 0;
+    if (sluit) {
+        for (++p; *p; ++p) {
+            if (*p == sluit && (sluit == ']' || p[1] != sluit)) {
+                ++p;
+                break;
+            }
+            if (*p == sluit)
+                ++p;  // a doubled quote stands for itself
+            woord += static_cast<char>(Ascii(static_cast<unsigned char>(*p)));
+        }
+    } else {
+        while (NaamTeken(*p))
+            woord += static_cast<char>(Ascii(static_cast<unsigned char>(*p++)));
+    }
+    p = NaWit(p);
+    return woord;
+}
+
+// A statement that runs a pragma (also after EXPLAIN, which still prepares it) and is not one of
+// the reads above.
+bool InstellendePragma(const char* sql)
+{
+    const char* p = NaWit(sql, true);
+    std::string woord = Woord(p);
+    if (woord == "explain") {
+        woord = Woord(p);
+        if (woord == "query" && Woord(p) == "plan")
+            woord = Woord(p);
+    }
+    if (woord != "pragma")
+        return false;
+    std::string naam = Woord(p);
+    if (*p == '.') {
+        p = NaWit(p + 1);
+        naam = Woord(p);
+    }
+    const bool waarde = *p && *p != ';';
+    const auto genoemd = [&naam](const auto& namen) { return std::ranges::find(namen, naam) != namen.end(); };
+    return !genoemd(VragendePragmas) && !(genoemd(LezendePragmas) && !waarde);
+}
+
+// The rest of a statement's text holds no statement of its own: only blanks, comments and
+// semicolons. It is read here, not prepared: preparing alone would apply a pragma.
+bool AlleenCommentaar(const char* rest)
+{
+    return !rest || !*NaWit(rest, true);
 }
 
 }  // namespace
@@ -840,6 +919,8 @@ LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QStrin
         }
     }
     if (!stmt_) {
+        if (InstellendePragma(sql))
+            Weigeren("Deze pragma is geen leesopdracht: %1");
         const char* rest = nullptr;
         if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, &rest) != SQLITE_OK)
             Fout();
@@ -850,7 +931,7 @@ LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QStrin
         if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0)
             Weigeren("Een leesopdracht mag niets schrijven: %1");
         // Only the first statement of the text would run: a second one is refused, whatever it does.
-        if (!AlleenCommentaar(handle_, rest))
+        if (!AlleenCommentaar(rest))
             Weigeren("Een leesopdracht is één opdracht: %1");
     }
     teksten_.resize(sqlite3_bind_parameter_count(stmt_));

@@ -197,7 +197,13 @@ private:
 // column is named after (a column "AS" a name is checked as that field), and throws
 // OngeldigeWaarde. Only a statement that returns rows and writes nothing is taken: one that could
 // write, transaction control (BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE) and a text that holds a
-// second statement after the first are refused. Name the columns (no "*").
+// second statement after the first are refused. Of the pragmas it takes only the reading ones:
+// table_info, table_xinfo, table_list, index_list, index_info, index_xinfo, foreign_key_list,
+// foreign_key_check, integrity_check and quick_check, with or without what they are asked about,
+// and schema_version, user_version, application_id, data_version, page_count, page_size,
+// freelist_count, encoding, database_list and collation_list without a value. Every other pragma,
+// also after EXPLAIN, is refused before SQLite prepares it, since SQLite applies many of them
+// while preparing. Name the columns (no "*").
 //
 //     Verbinding::LeesOpdracht rij(db, "SELECT SpelerNummer, SpelerHcp1 FROM Uitslagen "
 //                                      "WHERE Seizoen = ? AND Speelronde = ?", "Uitslagen");

@@ -42,7 +42,13 @@ QString TitelOfProgramma(const QString& titel)
 // activates a window. A control that the code chose while the box was open keeps the focus.
 class FocusTerug {
 public:
-    FocusTerug() : venster_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {}
+    FocusTerug() : venster_(QApplication::activeWindow()), control_(QApplication::focusWidget())
+    {
+        // A box that opens right after another one closed (the import dialog after the question
+        // about saving) comes before the window system has made that box's window active again.
+        if (!venster_ && teruggegeven_ && teruggegeven_->isVisible())
+            venster_ = teruggegeven_;
+    }
     FocusTerug(const FocusTerug&) = delete;
     FocusTerug& operator=(const FocusTerug&) = delete;
 
@@ -51,6 +57,7 @@ public:
         if (!venster_ || !venster_->isVisible())
             return;
         venster_->activateWindow();
+        teruggegeven_ = venster_;
         QWidget* focus = venster_->focusWidget();
         if (!Bruikbaar(focus))
             focus = control_;
@@ -66,6 +73,7 @@ private:
 
     QPointer<QWidget> venster_;
     QPointer<QWidget> control_;
+    static inline QPointer<QWidget> teruggegeven_;  // the window the last closed box gave the keyboard back to
 };
 
 // A message box that shows its text as it stands, never as markup, and is wide enough for its

@@ -1,4 +1,5 @@
 #include "AdminOmgeving.h"
+#include "EchteDialogen.h"
 #include "LedenBestand.h"
 #include "lanes/DatabaseInhoud.h"
 
@@ -37,6 +38,36 @@ protected:
         scherm->cmbMV->setEditText("M");
         QTest::keyClick(scherm->txtNaam, Qt::Key_End);
         return scherm;
+    }
+
+    // The screen as the user opens it: the main window on screen and active, "Spelers" from its
+    // menu, the keyboard in the number box.
+    frmSpelers* OpHetScherm()
+    {
+        hoofd->resize(1024, 768);
+        hoofd->show();
+        hoofd->activateWindow();
+        if (!QTest::qWaitForWindowActive(hoofd.get()))
+            return nullptr;
+        hoofd->ZichtbaarMenu()->findChild<QAction*>("mnuSpelers")->trigger();
+        auto* scherm = qobject_cast<frmSpelers*>(hoofd->OpenFormulier("frmSpelers"));
+        if (!scherm || !QTest::qWaitFor([scherm] { return scherm->txtSpelerNummer->hasFocus(); }, 5000))
+            return nullptr;
+        return scherm;
+    }
+
+    // A key as the user types it: to the control that has the focus, or to an open pop-up menu.
+    void Toets(Qt::Key toets, Qt::KeyboardModifiers met = Qt::NoModifier)
+    {
+        QWidget* doel = QApplication::activePopupWidget();
+        if (!doel)
+            doel = QApplication::focusWidget() ? QApplication::focusWidget() : hoofd.get();
+        QTest::keyClick(doel, toets, met);
+    }
+
+    static QString Naam(const QWidget* control)
+    {
+        return control ? control->objectName() : QString("(geen)");
     }
 };
 
@@ -346,6 +377,84 @@ TEST_F(SpelerSchermTest, ImporterenVraagtEerstNaarDeWijzigingen)
             EXPECT_TRUE(scherm->DataGewijzigd());
             scherm->cmdAnnuleren_Click();
         }
+        ASSERT_TRUE(Sluiten(scherm));
+    }
+}
+
+// Tab and Shift+Tab through every box of a stored member change nothing: the record is not marked
+// edited, and neither "Importeren" nor closing asks about saving.
+TEST_F(SpelerSchermTest, TabDoorEenOpgeslagenSpelerIsGeenWijziging)
+{
+    for (const QString mv : {"M", "V", "m"}) {
+        SCOPED_TRACE(mv.toStdString());
+        Sql("UPDATE Spelers SET MV = ? WHERE SpelerNummer = 17", {mv});
+        frmSpelers* scherm = OpHetScherm();
+        ASSERT_NE(scherm, nullptr);
+        ASSERT_EQ(scherm->cmbMV->currentText(), mv);
+        QStringList langs;  // the boxes the focus went to, up to the first edited mark
+        for (const Qt::Key toets : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            do {
+                Toets(toets);
+                langs << Naam(QApplication::focusWidget());
+            } while (QApplication::focusWidget() != scherm->txtSpelerNummer && !scherm->DataGewijzigd()
+                     && langs.size() < 40);
+        }
+        EXPECT_FALSE(scherm->DataGewijzigd()) << "gewijzigd na " << langs.join(", ").toStdString();
+        EXPECT_EQ(langs.count("cmbMV"), 2) << langs.join(", ").toStdString();
+        EXPECT_EQ(scherm->cmbMV->currentText(), mv);
+
+        dialogen.BijDialoog([](QDialog&) { return int(QDialog::Rejected); });
+        scherm->Menu()->findChild<QAction*>("mnuSpelersImporteren")->trigger();
+        EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmSpelerImporteren"});
+        ASSERT_TRUE(Sluiten(scherm));
+        EXPECT_TRUE(dialogen.berichten.isEmpty());
+        EXPECT_EQ(Waarde("SELECT MV FROM Spelers WHERE SpelerNummer = 17"), mv);
+        dialogen.dialoogNamen.clear();
+        dialogen.berichten.clear();
+    }
+}
+
+// "Spelers" > "Importeren" with the keys, its dialog closed with Esc: the keyboard is back in the
+// box of the member screen that had it; after edits and the question before the import, in the
+// box the answer left it in ("Ja" saves, and a save chooses the number box).
+TEST_F(SpelerSchermTest, EscUitImporterenGeeftDeFocusTerug)
+{
+    const struct {
+        const char* naam;
+        const char* typen;  // typed into the telephone box first; nullptr: Tab to the name
+        QList<QList<Qt::Key>> toetsen;
+        QStringList vensters;
+        const char* focus;
+    } gevallen[] = {
+        {"zonder wijziging", nullptr, {{Qt::Key_Escape}}, {"frmSpelerImporteren"}, "txtNaam"},
+        {"gewijzigd, Nee", "0612345678", {{Qt::Key_Tab, Qt::Key_Space}, {Qt::Key_Escape}},
+         {"Wilt u de gegevens van de huidige speler opslaan?", "frmSpelerImporteren"}, "txtTelefoon"},
+        {"gewijzigd, Ja", "0612345678", {{Qt::Key_Return}, {Qt::Key_Escape}},
+         {"Wilt u de gegevens van de huidige speler opslaan?", "frmSpelerImporteren"}, "txtSpelerNummer"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        frmSpelers* scherm = OpHetScherm();
+        ASSERT_NE(scherm, nullptr);
+        if (geval.typen) {
+            scherm->txtTelefoon->setFocus();
+            QTest::keyClicks(scherm->txtTelefoon, geval.typen);
+            ASSERT_TRUE(scherm->DataGewijzigd());
+        } else {
+            Toets(Qt::Key_Tab);
+            Toets(Qt::Key_Tab);
+        }
+        {
+            EchteDialogen gebruiker(geval.toetsen);
+            Toets(Qt::Key_S, Qt::AltModifier);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            Toets(Qt::Key_I);
+            EXPECT_EQ(gebruiker.vensters, geval.vensters);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget(); }, 5000));
+        EXPECT_EQ(Naam(QApplication::focusWidget()).toStdString(), geval.focus);
+        EXPECT_EQ(QApplication::activeWindow(), hoofd.get());
+        EXPECT_FALSE(scherm->DataGewijzigd());
         ASSERT_TRUE(Sluiten(scherm));
     }
 }

@@ -2,12 +2,23 @@
 
 #include "data/Veldwaarde.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 
 using Verbinding::LeesOpdracht;
 
 class LeesOpdrachtTest : public TestOmgeving {
 protected:
     int Bewaard() { return Verbinding::AantalBewaardeOpdrachten(DE1::Connection1); }
+
+    // A write through a connection of its own that does not wait for a lock. Throws DatabaseFout.
+    void TweedeSchrijft()
+    {
+        QSqlDatabase db = Verbinding::Openen("LeesOpdrachtTest", Mod1::DataPad("Vendrix.mdb"));
+        KortWachten kort(db, 0);
+        Verbinding::Uitvoeren(db, "UPDATE Spelers SET Plaats = 'Breda'");
+    }
 };
 
 TEST_F(LeesOpdrachtTest, LeestDeRijenVanDeGebondenWaardenEnBegintOpnieuwBijNieuweWaarden)
@@ -123,11 +134,7 @@ TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
     SpelerToevoegen(1, "Piet", "Jansen");
     SpelerToevoegen(2, "Klaas", "Bakker");
     const int voor = Bewaard();
-    const auto tweede = [&] {
-        QSqlDatabase db = Verbinding::Openen("LeesOpdrachtTest", Mod1::DataPad("Vendrix.mdb"));
-        KortWachten kort(db, 0);
-        Verbinding::Uitvoeren(db, "UPDATE Spelers SET Plaats = 'Breda'");
-    };
+    const auto tweede = [&] { TweedeSchrijft(); };
     {
         LeesOpdracht buiten(DE1::Hoofd(), sql, "Spelers");
         ASSERT_TRUE(buiten.Volgende());
@@ -163,13 +170,17 @@ TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
 
 // Only a statement that returns rows and writes nothing is a read. SQLite calls transaction control
 // read-only, yet it ends or undoes what a save wrote so far; and a statement after the first one
-// would never be run. Each is tried in the middle of a save: the save's row stays and is committed.
+// would never be run. SQLite applies many pragmas while it prepares them, so a pragma that is not
+// one of the reading ones is refused before that. Each is tried in the middle of a save: the save's
+// row stays and is committed, the connection's settings are as they were, and another connection
+// can write after it.
 TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
 {
     SpelerToevoegen(1, "Piet", "Jansen");
     const struct {
         const char* sql;
         const char* fout;  // nullptr: read
+        int rijen = 2;
     } gevallen[] = {
         {"DELETE FROM Spelers", "Een leesopdracht mag niets schrijven: DELETE FROM Spelers"},
         {"UPDATE Spelers SET Naam = 'x' RETURNING SpelerNummer",
@@ -184,9 +195,41 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         {"SELECT SpelerNummer FROM Spelers;;SELECT 1",
          "Een leesopdracht is één opdracht: SELECT SpelerNummer FROM Spelers;;SELECT 1"},
         {"SELECT SpelerNummer FROM Spelers; -- de spelers\n ; /* alle */", nullptr},
+        {"PRAGMA locking_mode = EXCLUSIVE", "Deze pragma is geen leesopdracht: PRAGMA locking_mode = EXCLUSIVE"},
+        {"PRAGMA busy_timeout = 0", "Deze pragma is geen leesopdracht: PRAGMA busy_timeout = 0"},
+        {"PRAGMA query_only = 1", "Deze pragma is geen leesopdracht: PRAGMA query_only = 1"},
+        {"PRAGMA cache_size = 1", "Deze pragma is geen leesopdracht: PRAGMA cache_size = 1"},
+        {"-- instelling\n /* van de verbinding */\tPragma MAIN.Locking_Mode=Exclusive",
+         "Deze pragma is geen leesopdracht: -- instelling\n /* van de verbinding */\tPragma MAIN.Locking_Mode=Exclusive"},
+        {"PRAGMA [main].\"cache_size\"(1)", "Deze pragma is geen leesopdracht: PRAGMA [main].\"cache_size\"(1)"},
+        {"explain PRAGMA query_only = 1", "Deze pragma is geen leesopdracht: explain PRAGMA query_only = 1"},
+        {"EXPLAIN QUERY PLAN PRAGMA 'query_only' = 1",
+         "Deze pragma is geen leesopdracht: EXPLAIN QUERY PLAN PRAGMA 'query_only' = 1"},
+        {";PRAGMA query_only = 1", "Deze pragma is geen leesopdracht: ;PRAGMA query_only = 1"},
+        {"PRAGMA user_version = 7", "Deze pragma is geen leesopdracht: PRAGMA user_version = 7"},
+        {"PRAGMA table_info = Spelers; PRAGMA query_only = 1",
+         "Een leesopdracht is één opdracht: PRAGMA table_info = Spelers; PRAGMA query_only = 1"},
+        {"PRAGMA compile_options", "Deze pragma is geen leesopdracht: PRAGMA compile_options"},
+        {"PRAGMA schema_version", nullptr, 1},
+        {"PRAGMA quick_check(1)", nullptr, 1},
+        {" /* de kolommen */ pragma MAIN.Index_Info('SpelersNaam')", nullptr, 2},
     };
+    const auto instellingen = [] {
+        std::string tekst;
+        for (const char* naam : {"locking_mode", "busy_timeout", "query_only", "cache_size", "user_version"}) {
+            QSqlQuery query(DE1::Hoofd());
+            if (!query.exec(QString("PRAGMA %1").arg(naam)) || !query.next())
+                return "(" + query.lastError().text().toStdString() + ")";
+            tekst += std::string(naam) + "=" + query.value(0).toString().toStdString() + " ";
+        }
+        return tekst;
+    };
+    const std::string voor = instellingen();
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.sql);
+        // Each case on a connection opened anew, so that no setting a case changed hides another.
+        DE1::Sluiten();
+        DE1::Connection1Openen(Mod1::DataPad("Vendrix.mdb"));
         Sql("DELETE FROM Spelers WHERE SpelerNummer <> 1");
         {
             Transactie transactie(DE1::Hoofd());
@@ -199,7 +242,7 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
                 if (geval.fout)
                     ADD_FAILURE() << "geen fout";
                 else
-                    EXPECT_EQ(rijen, 2);
+                    EXPECT_EQ(rijen, geval.rijen);
             } catch (const DatabaseFout& fout) {
                 EXPECT_EQ(fout.Tekst().toStdString(), geval.fout ? geval.fout : "");
             }
@@ -207,5 +250,8 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         }
         EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString().toStdString(),
                   "1Jansen,2Bakker");
+        EXPECT_EQ(instellingen(), voor);
+        EXPECT_NO_THROW(TweedeSchrijft());
     }
+    Verbinding::Sluiten("LeesOpdrachtTest");
 }
