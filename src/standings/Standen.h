@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,7 +70,14 @@ struct Opbouw {
     int minimumAantalGames = 0;
     int sorteervolgorde = 0;
     int vulling = 0;  // the number of this fill of the scratch tables, see LaatsteVulling
+    QByteArray resultaten;  // the stored results it was built from, see ResultatenVingerafdruk
 };
+
+// The league's stored results as one value: a digest of every row of the league and season in
+// Uitslagen, SpelerTotalen and TeamTotalen, whoever wrote them. A build takes it in the same read
+// as its rows, so that an output can tell whether the results changed since its list was built.
+// Throws DatabaseFout.
+QByteArray ResultatenVingerafdruk(int league, int seizoen);
 
 // Called between the players and teams of a build so that the event loop can run.
 using Meegeven = std::function<void()>;

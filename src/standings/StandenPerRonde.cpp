@@ -22,6 +22,7 @@ Opbouw Opbouwen(int league, int seizoen, int ronde, const Standen::Meegeven& mee
     QList<TeamStand> teams;
     {
         Transactie lezen(db);
+        opbouw.resultaten = Standen::ResultatenVingerafdruk(league, seizoen);
         {
             // The minimum only goes into the titles: no list is filtered by it.
             Verbinding::Opdracht o(db,

@@ -14,6 +14,7 @@ namespace StandenPerRonde {
 struct Opbouw {
     int minimumAantalGames = 0;  // the league's MinAantalGames, 0 without a row or a number there
     int vulling = 0;             // the number of this fill of the scratch tables, see Standen::LaatsteVulling
+    QByteArray resultaten;       // the stored results it was built from, see Standen::ResultatenVingerafdruk
 };
 
 // Men and women by average, highest first, then by the total pins, lowest first; equal in
