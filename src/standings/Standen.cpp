@@ -8,7 +8,6 @@
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -142,26 +141,11 @@ TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
     return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer, BaanTeam::Nummer(q.value(0), tabel));
 }
 
-namespace {
-
-struct Gelezen {
-    QByteArray resultaten;
-    std::optional<int> minAantalGames;
-    std::optional<int> procent;
-    std::optional<int> sorteervolgorde;
-    std::optional<int> hoogsteAantalGames;
-    QList<SpelerStand> heren, dames;
-    QList<TeamStand> teams;
-};
-
-// Everything the build needs, in one read transaction so that the rules, the highest number of
-// games and the totals come from one state of the database.
-Gelezen Lezen(int league, int seizoen, int ronde)
+Invoer InvoerLezen(int league, int seizoen, int ronde)
 {
     QSqlDatabase db = DE1::Hoofd();
-    Gelezen g;
+    Invoer g;
     Transactie lezen(db);
-    g.resultaten = ResultatenVingerafdruk(league, seizoen);
     {
         Verbinding::Opdracht o(db,
                                "SELECT MinAantalGames, ProcentMinAantalGames, SLSorteerVolgorde FROM Leagues "
@@ -213,8 +197,6 @@ Gelezen Lezen(int league, int seizoen, int ronde)
     return g;
 }
 
-}  // namespace
-
 QString SpelerVolgorde(int sorteervolgorde)
 {
     return sorteervolgorde == 1 ? QStringLiteral(" ORDER BY (Gemiddeld + Handicap) DESC, Gemiddeld DESC, SpelerNummer")
@@ -236,9 +218,9 @@ int MinimumAantalGames(int minAantalGames, int procent, std::optional<int> hoogs
 
 Opbouw Opbouwen(int league, int seizoen, int ronde, int sorteervolgorde, const Meegeven& meegeven)
 {
-    const Gelezen g = Lezen(league, seizoen, ronde);
     Opbouw opbouw;
-    opbouw.resultaten = g.resultaten;
+    opbouw.invoer = InvoerLezen(league, seizoen, ronde);
+    const Invoer& g = opbouw.invoer;
     opbouw.sorteervolgorde = g.sorteervolgorde.value_or(sorteervolgorde);
     opbouw.minimumAantalGames =
         MinimumAantalGames(g.minAantalGames.value_or(0), g.procent.value_or(0), g.hoogsteAantalGames);
@@ -248,32 +230,6 @@ Opbouw Opbouwen(int league, int seizoen, int ronde, int sorteervolgorde, const M
             meegeven();
     opbouw.vulling = TabellenSchrijven(g.heren, g.dames, g.teams);
     return opbouw;
-}
-
-QByteArray ResultatenVingerafdruk(int league, int seizoen)
-{
-    QSqlDatabase db = DE1::Hoofd();
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    const auto toevoegen = [&digest](QStringView tekst) {
-        const qint64 lengte = tekst.size();
-        digest.addData(QByteArrayView(reinterpret_cast<const char*>(&lengte), sizeof lengte));
-        digest.addData(QByteArrayView(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * sizeof(QChar)));
-    };
-    for (const QString tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"}) {
-        // Each row as one text of its values quoted by the engine, so that a value's type
-        // counts too ('180' is not 180) and the engine does the work of every column.
-        QStringList waarden;
-        for (const QString& kolom : Verbinding::Tabel(db, tabel)->kolommen->Namen())
-            waarden << "quote(\"" + kolom + "\")";
-        Verbinding::Lezing rij(db,
-                               "SELECT " + waarden.join(" || ',' || ") + " FROM " + tabel
-                                   + " WHERE LeagueNummer = ? AND Seizoen = ? ORDER BY rowid",
-                               {league, seizoen});
-        toevoegen(tabel);
-        while (rij.Volgende())
-            toevoegen(rij.Waarde(0).toString());
-    }
-    return digest.result();
 }
 
 int LaatsteVulling()

@@ -36,9 +36,9 @@ std::optional<int> StandenVenster::GekozenRonde() const
     return Standen::RondeVanRegel(cmbSpeelrondes->currentText());
 }
 
-void StandenVenster::OpbouwOnthouden(int vulling, int ronde, const QByteArray& resultaten)
+void StandenVenster::OpbouwOnthouden(int vulling, int ronde, const Standen::Invoer& invoer)
 {
-    opbouw_ = Opbouw{vulling, ronde, resultaten};
+    opbouw_ = Opbouw{vulling, ronde, invoer};
 }
 
 void StandenVenster::OpbouwVergeten()
@@ -58,16 +58,15 @@ bool StandenVenster::EigenOpbouwActueel() const
 
 bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen)
 {
-    // A build yields to the event loop, in which the lanes' poller may store a result file:
-    // what the output reads is compared again after every build.
+    // A build may yield to the event loop, in which the lanes' poller may store a result file:
+    // what a build would read is compared again after every build.
     for (;;) {
         if (!EigenOpbouwActueel() && !bouwen())
             return false;
         bool actueel = false;
         const bool gelezen = MetFoutmelding([&] {
             Transactie eenMoment(DE1::Hoofd());
-            actueel = opbouw_
-                      && Standen::ResultatenVingerafdruk(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen) == opbouw_->resultaten;
+            actueel = opbouw_ && OpbouwInvoer(opbouw_->ronde) == opbouw_->invoer;
             if (actueel && lezen)
                 lezen();
             eenMoment.Bevestigen();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/KindFormulier.h"
+#include "standings/Standen.h"
 
-#include <QByteArray>
 #include <functional>
 #include <optional>
 
@@ -13,9 +13,10 @@ class QComboBox;
 // output show the stored results as they are when it is made.
 //
 // The window remembers which build of its own last filled the scratch tables (its fill number
-// and round) and the league's stored results it was built from. An output that finds the tables
-// holding another build's rows or another round, or the results changed since (a save, a result
-// file from the lanes, the three-file import, another program), builds the list again first.
+// and round) and what that build read from the stored data. An output that finds the tables
+// holding another build's rows or another round, or finds that a build would read otherwise now
+// (the league's results changed by a save, a result file from the lanes, the three-file import
+// or another program), builds the list again first.
 class StandenVenster : public KindFormulier {
     Q_OBJECT
 
@@ -36,8 +37,11 @@ protected:
 
     std::optional<int> GekozenRonde() const;
 
-    // The build of the round that filled the scratch tables just now, from the results given.
-    void OpbouwOnthouden(int vulling, int ronde, const QByteArray& resultaten);
+    // What the window's build of the round reads from the stored data now. Throws DatabaseFout.
+    virtual Standen::Invoer OpbouwInvoer(int ronde) const = 0;
+
+    // The build of the round that filled the scratch tables just now, from what it read.
+    void OpbouwOnthouden(int vulling, int ronde, const Standen::Invoer& invoer);
     // The tables hold no build of this window from here on.
     void OpbouwVergeten();
     // The fill number of the window's last build; 0 when the tables hold none.
@@ -45,9 +49,9 @@ protected:
 
     // What an output does first, with the build guard held: builds the list again (bouwen, which
     // shows it and gives false when it failed) while the tables hold anything but this window's
-    // build of the chosen round from the league's results as they are now; then runs lezen in the
-    // same read of the database as the last comparison, so that all the output reads belongs to
-    // one moment. False when a build or the read failed (the user was told).
+    // build of the chosen round from the stored data as they are now; then runs lezen in the same
+    // read of the database as the last comparison, so that all the output reads belongs to one
+    // moment. False when a build or the read failed (the user was told).
     bool ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen = {});
 
     // While it lives the window is reading or writing for a build or an output: a close waits
@@ -68,7 +72,7 @@ private:
     struct Opbouw {
         int vulling = 0;
         int ronde = 0;
-        QByteArray resultaten;
+        Standen::Invoer invoer;
     };
     std::optional<Opbouw> opbouw_;
     bool geladen_ = false;

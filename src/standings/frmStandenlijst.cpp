@@ -232,7 +232,7 @@ void frmStandenlijst::StandenlijstOpbouwen()
         Standen::Opbouwen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, Sorteervolgorde, std::ref(meegever));
     Sorteervolgorde = opbouw.sorteervolgorde;
     MinimumAantalGames = opbouw.minimumAantalGames;
-    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.resultaten);
+    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.invoer);
 
     StandenlijstScherm::Tekenen(*Picture1, RapportLezen(*ronde), std::ref(meegever));
 
@@ -263,6 +263,11 @@ Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
     r.lijsten = Standen::LijstenLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, MinimumAantalGames, Sorteervolgorde);
     r.minimumAantalGames = MinimumAantalGames;
     return r;
+}
+
+Standen::Invoer frmStandenlijst::OpbouwInvoer(int ronde) const
+{
+    return Standen::InvoerLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde);
 }
 
 // --- The outputs ----------------------------------------------------------------------------------

@@ -65,6 +65,7 @@ public:
     bool TekstbestandMaken(const QString& pad);
 
 protected:
+    Standen::Invoer OpbouwInvoer(int ronde) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 

@@ -127,7 +127,7 @@ void frmStandenlijstPerSpeelronde::StandPerRondeOpbouwen()
     const StandenPerRonde::Opbouw opbouw =
         StandenPerRonde::Opbouwen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, std::ref(meegever));
     MinimumAantalGames = opbouw.minimumAantalGames;
-    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.resultaten);
+    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.invoer);
 
     StandenlijstScherm::TekenenPerRonde(*Picture1, RapportLezen(), std::ref(meegever));
 
@@ -155,6 +155,11 @@ StandenPerRonde::Rapport frmStandenlijstPerSpeelronde::RapportLezen() const
     r.voettekst = txtVoettekst->text();
     r.lijsten = StandenPerRonde::LijstenLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen);
     return r;
+}
+
+Standen::Invoer frmStandenlijstPerSpeelronde::OpbouwInvoer(int ronde) const
+{
+    return StandenPerRonde::InvoerLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde);
 }
 
 // --- The outputs ------------------------------------------------------------------------------------

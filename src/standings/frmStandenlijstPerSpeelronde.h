@@ -62,6 +62,9 @@ public:
     // The report as text; for the save command and for tests. Throws DatabaseFout.
     QString StandPerRondeAlsTekst();
 
+protected:
+    Standen::Invoer OpbouwInvoer(int ronde) const override;
+
 private:
     // The build of the chosen round under a guard the caller holds, its failure shown to the
     // user; false when it failed.
