@@ -141,23 +141,10 @@ TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
     return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer, BaanTeam::Nummer(q.value(0), tabel));
 }
 
-namespace {
-
-struct Gelezen {
-    std::optional<int> minAantalGames;
-    std::optional<int> procent;
-    std::optional<int> sorteervolgorde;
-    std::optional<int> hoogsteAantalGames;
-    QList<SpelerStand> heren, dames;
-    QList<TeamStand> teams;
-};
-
-// Everything the build needs, in one read transaction so that the rules, the highest number of
-// games and the totals come from one state of the database.
-Gelezen Lezen(int league, int seizoen, int ronde)
+Invoer InvoerLezen(int league, int seizoen, int ronde)
 {
     QSqlDatabase db = DE1::Hoofd();
-    Gelezen g;
+    Invoer g;
     Transactie lezen(db);
     {
         Verbinding::Opdracht o(db,
@@ -210,8 +197,6 @@ Gelezen Lezen(int league, int seizoen, int ronde)
     return g;
 }
 
-}  // namespace
-
 QString SpelerVolgorde(int sorteervolgorde)
 {
     return sorteervolgorde == 1 ? QStringLiteral(" ORDER BY (Gemiddeld + Handicap) DESC, Gemiddeld DESC, SpelerNummer")
@@ -233,8 +218,9 @@ int MinimumAantalGames(int minAantalGames, int procent, std::optional<int> hoogs
 
 Opbouw Opbouwen(int league, int seizoen, int ronde, int sorteervolgorde, const Meegeven& meegeven)
 {
-    const Gelezen g = Lezen(league, seizoen, ronde);
     Opbouw opbouw;
+    opbouw.invoer = InvoerLezen(league, seizoen, ronde);
+    const Invoer& g = opbouw.invoer;
     opbouw.sorteervolgorde = g.sorteervolgorde.value_or(sorteervolgorde);
     opbouw.minimumAantalGames =
         MinimumAantalGames(g.minAantalGames.value_or(0), g.procent.value_or(0), g.hoogsteAantalGames);

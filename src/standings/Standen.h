@@ -65,10 +65,30 @@ QString TeamVolgorde();
 // the share rounded half to even; without a highest number the share plays no part.
 int MinimumAantalGames(int minAantalGames, int procent, std::optional<int> hoogsteAantalGames);
 
+// Everything a build reads from the stored data: the league's rules, the highest number of games
+// and the totals row of every man, woman and team it writes to the scratch tables. Two builds
+// that read the same fill the tables alike, so an output compares what its list was built from
+// with what a build would read now.
+struct Invoer {
+    std::optional<int> minAantalGames;
+    std::optional<int> procent;
+    std::optional<int> sorteervolgorde;
+    std::optional<int> hoogsteAantalGames;
+    QList<SpelerStand> heren, dames;
+    QList<TeamStand> teams;
+
+    bool operator==(const Invoer&) const = default;
+};
+
+// What Opbouwen reads for the round, in one read transaction, so that the rules, the highest
+// number of games and the totals come from one state of the database. Throws DatabaseFout.
+Invoer InvoerLezen(int league, int seizoen, int ronde);
+
 struct Opbouw {
     int minimumAantalGames = 0;
     int sorteervolgorde = 0;
     int vulling = 0;  // the number of this fill of the scratch tables, see LaatsteVulling
+    Invoer invoer;    // what it was built from
 };
 
 // Called between the players and teams of a build so that the event loop can run.

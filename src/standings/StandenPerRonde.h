@@ -14,11 +14,16 @@ namespace StandenPerRonde {
 struct Opbouw {
     int minimumAantalGames = 0;  // the league's MinAantalGames, 0 without a row or a number there
     int vulling = 0;             // the number of this fill of the scratch tables, see Standen::LaatsteVulling
+    Standen::Invoer invoer;      // what it was built from
 };
 
 // Men and women by average, highest first, then by the total pins, lowest first; equal in
 // both by member number.
 QString SpelerVolgorde();
+
+// What Opbouwen reads, in one read transaction: the league's minimum and the round's own rows
+// of the men, women and teams it writes. Throws DatabaseFout.
+Standen::Invoer InvoerLezen(int league, int seizoen, int ronde);
 
 // Empties the three scratch tables and writes every man, woman and team with a totals row of
 // the round whose total pins are above 0, in one transaction; a team only when it belongs to

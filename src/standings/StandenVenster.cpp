@@ -2,6 +2,8 @@
 
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
+#include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "platform/BezigPointer.h"
 #include "standings/Standen.h"
 
@@ -27,6 +29,54 @@ void StandenVenster::Form_Load()
         cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
         cmbSpeelrondes->setCurrentIndex(-1);
     });
+}
+
+std::optional<int> StandenVenster::GekozenRonde() const
+{
+    return Standen::RondeVanRegel(cmbSpeelrondes->currentText());
+}
+
+void StandenVenster::OpbouwOnthouden(int vulling, int ronde, const Standen::Invoer& invoer)
+{
+    opbouw_ = Opbouw{vulling, ronde, invoer};
+}
+
+void StandenVenster::OpbouwVergeten()
+{
+    opbouw_.reset();
+}
+
+int StandenVenster::EigenVulling() const
+{
+    return opbouw_ ? opbouw_->vulling : 0;
+}
+
+bool StandenVenster::EigenOpbouwActueel() const
+{
+    return opbouw_ && opbouw_->vulling == Standen::LaatsteVulling() && opbouw_->ronde == GekozenRonde();
+}
+
+bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen)
+{
+    // A build may yield to the event loop, in which the lanes' poller may store a result file:
+    // what a build would read is compared again after every build.
+    for (;;) {
+        if (!EigenOpbouwActueel() && !bouwen())
+            return false;
+        bool actueel = false;
+        const bool gelezen = MetFoutmelding([&] {
+            Transactie eenMoment(DE1::Hoofd());
+            actueel = opbouw_ && OpbouwInvoer(opbouw_->ronde) == opbouw_->invoer;
+            if (actueel && lezen)
+                lezen();
+            eenMoment.Bevestigen();
+        });
+        if (!gelezen)
+            return false;
+        if (actueel)
+            return true;
+        OpbouwVergeten();
+    }
 }
 
 void StandenVenster::Form_QueryUnload(bool& cancel)

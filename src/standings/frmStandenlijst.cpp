@@ -132,11 +132,6 @@ bool frmStandenlijst::eventFilter(QObject* object, QEvent* event)
 
 // --- The round choice and the modes ----------------------------------------------------------------
 
-std::optional<int> frmStandenlijst::GekozenRonde() const
-{
-    return Standen::RondeVanRegel(cmbSpeelrondes->currentText());
-}
-
 void frmStandenlijst::cmbSpeelrondes_Click()
 {
     optType_MouseDown(optType[0]->isChecked() ? 0 : 1);
@@ -176,7 +171,7 @@ bool frmStandenlijst::PaginaMaken()
         StandenlijstPagina::Voorbeeld(*Browser, *ronde, MinimumAantalGames);
     });
     // The tables hold the page's build now, not a text build of this window.
-    vulling_ = 0;
+    OpbouwVergeten();
     if (!gelukt)
         return false;
     cmdAfdrukken->setEnabled(true);
@@ -189,11 +184,6 @@ bool frmStandenlijst::PaginaMaken()
 }
 
 // --- The text build -----------------------------------------------------------------------------
-
-bool frmStandenlijst::EigenOpbouwActueel() const
-{
-    return vulling_ != 0 && vulling_ == Standen::LaatsteVulling() && vullingRonde_ && vullingRonde_ == GekozenRonde();
-}
 
 bool frmStandenlijst::TekstOpbouwen()
 {
@@ -215,7 +205,7 @@ bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
     if (!gelukt) {
         cmdUpload->setEnabled(upload);
         cmdAfdrukken->setEnabled(afdrukken);
-        vulling_ = 0;
+        OpbouwVergeten();
     }
     return gelukt;
 }
@@ -235,15 +225,14 @@ void frmStandenlijst::StandenlijstOpbouwen()
     BezigPointer bezig(this);
     Picture1->Wissen();
     Picture1->ZetHoogte(1);
-    vulling_ = 0;
+    OpbouwVergeten();
 
     Meegever meegever;
     const Standen::Opbouw opbouw =
         Standen::Opbouwen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, Sorteervolgorde, std::ref(meegever));
     Sorteervolgorde = opbouw.sorteervolgorde;
     MinimumAantalGames = opbouw.minimumAantalGames;
-    vulling_ = opbouw.vulling;
-    vullingRonde_ = ronde;
+    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.invoer);
 
     StandenlijstScherm::Tekenen(*Picture1, RapportLezen(*ronde), std::ref(meegever));
 
@@ -276,13 +265,24 @@ Standen::Rapport frmStandenlijst::RapportLezen(int ronde) const
     return r;
 }
 
+Standen::Invoer frmStandenlijst::OpbouwInvoer(int ronde) const
+{
+    return Standen::InvoerLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde);
+}
+
 // --- The outputs ----------------------------------------------------------------------------------
 
-bool frmStandenlijst::OpbouwVerzekeren()
+std::optional<Standen::Rapport> frmStandenlijst::ActueelRapport()
 {
-    if (!EigenOpbouwActueel())
+    Bezig bezig(*this);
+    std::optional<Standen::Rapport> rapport;
+    const auto bouwen = [this] {
         Opbouwen();
-    return EigenOpbouwActueel();
+        return EigenOpbouwActueel();
+    };
+    if (!ActueelLezen(bouwen, [&] { rapport = RapportLezen(*GekozenRonde()); }))
+        return std::nullopt;
+    return rapport;
 }
 
 void frmStandenlijst::cmdAfdrukken_Click()
@@ -292,16 +292,13 @@ void frmStandenlijst::cmdAfdrukken_Click()
         LijstOpbouw::Geweigerd();
         return;
     }
-    if (OpbouwVerzekeren())
-        StandenlijstAfdrukken();
+    if (const std::optional<Standen::Rapport> rapport = ActueelRapport())
+        StandenlijstAfdrukken(*rapport);
 }
 
-void frmStandenlijst::StandenlijstAfdrukken()
+void frmStandenlijst::StandenlijstAfdrukken(const Standen::Rapport& rapport)
 {
     BezigPointer bezig(this);
-    Standen::Rapport rapport;
-    if (!MetFoutmelding([&] { rapport = RapportLezen(*GekozenRonde()); }))
-        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName("Standenlijst");
     if (!Dialogen::Huidig().PrinterKiezen(printer, "Standenlijst afdrukken"))
@@ -322,12 +319,13 @@ bool frmStandenlijst::TekstbestandMaken(const QString& pad)
         return false;
     }
     Bezig bezig(*this);
-    if (!OpbouwVerzekeren())
-        return false;
     BezigPointer pointer(this);
+    const std::optional<Standen::Rapport> rapport = ActueelRapport();
+    if (!rapport)
+        return false;
     QString tekst;
     Meegever meegever;
-    if (!MetFoutmelding([&] { tekst = StandenlijstTekst::Maken(RapportLezen(*GekozenRonde()), std::ref(meegever)); }))
+    if (!MetFoutmelding([&] { tekst = StandenlijstTekst::Maken(*rapport, std::ref(meegever)); }))
         return false;
     const QString fout = TekstBestand::Schrijven(pad, tekst);
     if (!fout.isEmpty()) {

@@ -21,9 +21,8 @@ class SchermTekenvlak;
 // a listing on a white surface (mode "Tekst") or shown as the HTML page (mode "HTML"), with the
 // commands to print, save and upload them.
 //
-// The window remembers which build of its own last filled the scratch tables (its fill number
-// and round); an output that finds the tables holding another build's rows, or another round,
-// builds the standings again first.
+// Every output first makes sure that the list is built from the stored results as they are then
+// (StandenVenster::ActueelLezen); the page is built anew for every output anyway.
 class frmStandenlijst : public StandenVenster {
     Q_OBJECT
 
@@ -60,15 +59,13 @@ public:
     void HTMLbestandMaken();
 
     // Writes the standings of the chosen round as a text file at the path; first builds them
-    // when the scratch tables do not hold this window's build of that round. The whole text is
-    // written at once or not at all (the earlier file stays); a failure is shown to the user and
-    // gives false, as does a refused build.
+    // when the scratch tables do not hold this window's build of that round from the stored
+    // results as they are now. The whole text is written at once or not at all (the earlier file
+    // stays); a failure is shown to the user and gives false, as does a refused build.
     bool TekstbestandMaken(const QString& pad);
 
-    // True while the scratch tables hold this window's text build of the chosen round.
-    bool EigenOpbouwActueel() const;
-
 protected:
+    Standen::Invoer OpbouwInvoer(int ronde) const override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -86,16 +83,12 @@ private:
     // false when it was refused or failed.
     bool TekstOpbouwen();
     void StandenlijstOpbouwen();
-    // Builds first unless the scratch tables hold this window's build of the chosen round;
-    // false when there is no such build afterwards.
-    bool OpbouwVerzekeren();
-    void StandenlijstAfdrukken();
+    // The report of the chosen round as the stored results are now, built again first where
+    // needed (see StandenVenster::ActueelLezen); the caller holds the build guard.
+    std::optional<Standen::Rapport> ActueelRapport();
+    void StandenlijstAfdrukken(const Standen::Rapport& rapport);
     Standen::Rapport RapportLezen(int ronde) const;
-    std::optional<int> GekozenRonde() const;
 
-
-    int vulling_ = 0;
-    std::optional<int> vullingRonde_;
     // The round the text view last drew: another round starts at the top of the report.
     std::optional<int> getekendeRonde_;
     // True from a key on an option until the click it gives: a choice by the keyboard builds as

@@ -85,17 +85,7 @@ void frmStandenlijstPerSpeelronde::Picture1_Click()
     VScroll1->setFocus();
 }
 
-std::optional<int> frmStandenlijstPerSpeelronde::GekozenRonde() const
-{
-    return Standen::RondeVanRegel(cmbSpeelrondes->currentText());
-}
-
 // --- The build --------------------------------------------------------------------------------------
-
-bool frmStandenlijstPerSpeelronde::EigenOpbouwActueel() const
-{
-    return vulling_ != 0 && vulling_ == Standen::LaatsteVulling() && vullingRonde_ && vullingRonde_ == GekozenRonde();
-}
 
 void frmStandenlijstPerSpeelronde::cmbSpeelrondes_Click()
 {
@@ -119,7 +109,7 @@ bool frmStandenlijstPerSpeelronde::Opbouwen()
 {
     const bool gelukt = MetFoutmelding([this] { StandPerRondeOpbouwen(); });
     if (!gelukt)
-        vulling_ = 0;
+        OpbouwVergeten();
     return gelukt && EigenOpbouwActueel();
 }
 
@@ -131,14 +121,13 @@ void frmStandenlijstPerSpeelronde::StandPerRondeOpbouwen()
     BezigPointer bezig(this);
     Picture1->Wissen();
     Picture1->ZetHoogte(1);
-    vulling_ = 0;
+    OpbouwVergeten();
 
     Meegever meegever;
     const StandenPerRonde::Opbouw opbouw =
         StandenPerRonde::Opbouwen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *ronde, std::ref(meegever));
     MinimumAantalGames = opbouw.minimumAantalGames;
-    vulling_ = opbouw.vulling;
-    vullingRonde_ = ronde;
+    OpbouwOnthouden(opbouw.vulling, *ronde, opbouw.invoer);
 
     StandenlijstScherm::TekenenPerRonde(*Picture1, RapportLezen(), std::ref(meegever));
 
@@ -168,6 +157,11 @@ StandenPerRonde::Rapport frmStandenlijstPerSpeelronde::RapportLezen() const
     return r;
 }
 
+Standen::Invoer frmStandenlijstPerSpeelronde::OpbouwInvoer(int ronde) const
+{
+    return StandenPerRonde::InvoerLezen(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde);
+}
+
 // --- The outputs ------------------------------------------------------------------------------------
 
 bool frmStandenlijstPerSpeelronde::MetEigenOpbouw(const std::function<void()>& uitvoer)
@@ -178,8 +172,8 @@ bool frmStandenlijstPerSpeelronde::MetEigenOpbouw(const std::function<void()>& u
         return false;
     }
     Bezig bezig(*this);
-    // The tables may hold the cumulative window's rows or another round since this window built.
-    const bool klaar = EigenOpbouwActueel() || Opbouwen();
+    // The outputs read nothing but the scratch tables, which the guard keeps as they are now.
+    const bool klaar = ActueelLezen([this] { return Opbouwen(); });
     if (klaar)
         uitvoer();
     return klaar;
@@ -249,14 +243,15 @@ bool frmStandenlijstPerSpeelronde::HTMLbestandMaken()
         return false;
     }
     const QFileInfo info(pad);
-    pagina_ = Pagina{*ronde, info.lastModified(), info.size()};
+    pagina_ = Pagina{EigenVulling(), info.lastModified(), info.size()};
     return true;
 }
 
 bool frmStandenlijstPerSpeelronde::PaginaVanDezeRonde() const
 {
-    // Either standings window writes the one page file of the league.
-    if (!pagina_ || pagina_->ronde != GekozenRonde())
+    // Written from the build the tables hold now, and either standings window writes the one
+    // page file of the league.
+    if (!pagina_ || pagina_->vulling != EigenVulling())
         return false;
     const QFileInfo info(StandenlijstPagina::Pad());
     return info.exists() && info.lastModified() == pagina_->gewijzigd && info.size() == pagina_->grootte;
@@ -277,10 +272,11 @@ void frmStandenlijstPerSpeelronde::cmdUploadHTML_Click()
 {
     if (!GekozenRonde())
         return;
-    bool klaar = PaginaVanDezeRonde();
-    if (!klaar) {
+    bool klaar = false;
+    {
         BezigPointer bezig(this);
-        MetEigenOpbouw([&] { klaar = HTMLbestandMaken(); });
+        // The page is sent as it is when it was written from the round's current build.
+        MetEigenOpbouw([&] { klaar = PaginaVanDezeRonde() || HTMLbestandMaken(); });
     }
     if (!klaar)
         return;

@@ -19,9 +19,9 @@ class Tekenvlak;
 // with the round's own figures and the totals after it, drawn on a white surface, with the
 // commands to print them, save them as a text file or a web page, show the page and upload it.
 //
-// Like the cumulative standings window it remembers which build of its own last filled the
-// scratch tables; printing, saving and the page build the round again first when the tables
-// hold another build's rows or another round.
+// Like the cumulative standings window, printing, saving, the page and the upload build the round
+// again first when the tables hold another build's rows or another round, or the league's stored
+// results changed since the build (StandenVenster::ActueelLezen).
 class frmStandenlijstPerSpeelronde : public StandenVenster {
     Q_OBJECT
 
@@ -57,34 +57,32 @@ public:
     // user was told). The caller holds the build guard and has built the round.
     bool HTMLbestandMaken();
 
-    // True while the scratch tables hold this window's build of the chosen round.
-    bool EigenOpbouwActueel() const;
-
     // The report on paper, drawn on the given page; for the print command and for tests.
     void StandPerRondeAfdrukken(Tekenvlak& vlak);
     // The report as text; for the save command and for tests. Throws DatabaseFout.
     QString StandPerRondeAlsTekst();
 
+protected:
+    Standen::Invoer OpbouwInvoer(int ronde) const override;
+
 private:
-    std::optional<int> GekozenRonde() const;
     // The build of the chosen round under a guard the caller holds, its failure shown to the
     // user; false when it failed.
     bool Opbouwen();
     void StandPerRondeOpbouwen();
-    // Holds the guard, builds the round again when the tables hold anything else, then runs the
-    // output; refused while another build or output runs.
+    // Holds the guard, builds the round again when the tables hold anything but this window's
+    // build of it from the stored results as they are now, then runs the output; refused while
+    // another build or output runs.
     bool MetEigenOpbouw(const std::function<void()>& uitvoer);
     StandenPerRonde::Rapport RapportLezen() const;
     bool TekstbestandMaken(const QString& pad);
     bool PaginaVanDezeRonde() const;
 
-    int vulling_ = 0;
-    std::optional<int> vullingRonde_;
     // The round last drawn: another round starts at the top of the report.
     std::optional<int> getekendeRonde_;
     // The page file as this window last wrote it, to know whether it still holds that page.
     struct Pagina {
-        int ronde = 0;
+        int vulling = 0;  // of the build it was written from
         QDateTime gewijzigd;
         qint64 grootte = 0;
     };
