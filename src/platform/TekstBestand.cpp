@@ -45,10 +45,15 @@ char NaarByte(char16_t teken)
 
 QByteArray NaarWindows1252(const QString& tekst)
 {
-    QByteArray bytes;
-    bytes.reserve(tekst.size());
-    for (const QChar c : tekst)
-        bytes.append(NaarByte(c.unicode()));
+    // One byte for each UTF-16 unit: the array is sized once and written by index, as a page of
+    // tens of thousands of characters goes through here.
+    QByteArray bytes(tekst.size(), Qt::Uninitialized);
+    const QChar* in = tekst.constData();
+    char* uit = bytes.data();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t teken = in[i].unicode();
+        uit[i] = teken < 0x80 ? static_cast<char>(teken) : NaarByte(teken);
+    }
     return bytes;
 }
 

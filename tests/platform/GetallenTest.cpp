@@ -2,6 +2,7 @@
 #include "platform/TekstBestand.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -129,6 +130,38 @@ TEST(TekstBestand, Windows1252HeenEnTerug)
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80 \x84x\x94 \x96 \x8C \xFF"));
     EXPECT_EQ(TekstBestand::VanWindows1252(bytes), tekst);
     EXPECT_EQ(TekstBestand::NaarWindows1252(QString::fromUtf8("日")), "?");
+}
+
+TEST(TekstBestand, Windows1252VanElkeUtf16Eenheid)
+{
+    // Every UTF-16 unit in one text: each becomes one byte, its own below 0x80 and from 0xA0 to
+    // 0xFF (control characters included), the byte VanWindows1252 reads back as it for the 27
+    // others of Windows-1252, "?" for the rest (the two halves of a pair each).
+    QString tekst(0x10000, Qt::Uninitialized);
+    for (int eenheid = 0; eenheid < 0x10000; ++eenheid)
+        tekst[eenheid] = QChar(char16_t(eenheid));
+    QHash<char16_t, char> bovenste;
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        const QString teken = TekstBestand::VanWindows1252(QByteArray(1, char(byte)));
+        if (teken.at(0).unicode() != byte)
+            bovenste.insert(teken.at(0).unicode(), char(byte));
+    }
+    ASSERT_EQ(bovenste.size(), 27);
+    const QByteArray bytes = TekstBestand::NaarWindows1252(tekst);
+    ASSERT_EQ(bytes.size(), tekst.size());
+    int fout = 0;
+    for (int eenheid = 0; eenheid < 0x10000 && fout < 10; ++eenheid) {
+        const char verwacht = eenheid < 0x80 || (eenheid >= 0xA0 && eenheid <= 0xFF) ? char(eenheid)
+                                                                                     : bovenste.value(eenheid, '?');
+        if (bytes[eenheid] != verwacht) {
+            ADD_FAILURE() << "U+" << QString::number(eenheid, 16).toStdString() << ": "
+                          << int(static_cast<unsigned char>(bytes[eenheid])) << " instead of "
+                          << int(static_cast<unsigned char>(verwacht));
+            ++fout;
+        }
+    }
+    EXPECT_EQ(TekstBestand::NaarWindows1252(QString()), QByteArray());
+    EXPECT_EQ(TekstBestand::NaarWindows1252(QString::fromUtf8("a\r\n\tb")), QByteArray("a\r\n\tb"));
 }
 
 TEST(TekstBestand, SchrijvenVervangtHetBestandInEenKeer)
