@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace SpelerRondeRijen {
 
@@ -23,13 +24,38 @@ using UitslagVelden::VanSlot;
 const QString Uitslagen = QStringLiteral("Uitslagen");
 const QString SpelerTotalen = QStringLiteral("SpelerTotalen");
 
+// The types of the Uitslagen fields the round's reads check, looked up once: the schema is the
+// program's own and does not change while it runs, and a round's rows hold hundreds of values.
+struct SlotSoorten {
+    Veldwaarde::Soort nummer, hcp, punten;
+};
+struct Soorten {
+    Veldwaarde::Soort teamNummer{Uitslagen, "TeamNummer"};
+    Veldwaarde::Soort game{Uitslagen, "Game"};
+    std::vector<SlotSoorten> plaatsen;  // slot 1 at 0
+
+    Soorten()
+    {
+        for (int i = 1; i <= AantalSlots; ++i) {
+            const UitslagVelden::Slot& slot = VanSlot(i);
+            plaatsen.push_back({{Uitslagen, slot.nummer}, {Uitslagen, slot.hcp}, {Uitslagen, slot.punten}});
+        }
+    }
+};
+
+const Soorten& Velden()
+{
+    static const Soorten soorten;
+    return soorten;
+}
+
 // A slot names a member only with a whole number its field can hold; any other value names
 // nobody, so it cannot stop the work for the members it is about.
-std::optional<int> Lid(const QVariant& waarde, const QString& veld)
+std::optional<int> Lid(const QVariant& waarde, const Veldwaarde::Soort& soort)
 {
-    if (!Veldwaarde::IsGeheel(waarde, Uitslagen, veld))
+    if (!Veldwaarde::IsGeheel(waarde, soort))
         return std::nullopt;
-    return Veldwaarde::Geheel(waarde, Uitslagen, veld);
+    return Veldwaarde::Geheel(waarde, soort);
 }
 
 // The pins of a stored score, which must fit the 16 bits of a round's pinfall; nothing for a
@@ -84,28 +110,29 @@ PerTeam RondeLezen(const Ronde& ronde, const QSet<int>& spelers)
     const int teamKolom = kolommen->Index("TeamNummer");
     const int gameKolom = kolommen->Index("Game");
 
+    const Soorten& soorten = Velden();
     PerTeam perTeam;
     while (lezing.Volgende()) {
         for (int i = 0; i < AantalSlots; ++i) {
-            const UitslagVelden::Slot& slot = VanSlot(i + 1);
+            const SlotSoorten& soort = soorten.plaatsen[size_t(i)];
             const Kolom& kolom = slotKolommen[i];
-            const std::optional<int> nummer = Lid(lezing.Waarde(kolom.nummer), slot.nummer);
+            const std::optional<int> nummer = Lid(lezing.Waarde(kolom.nummer), soort.nummer);
             if (!nummer || !spelers.contains(*nummer))
                 continue;
-            const std::optional<double> pins = Pins(lezing.Waarde(kolom.game), slot.game);
+            const std::optional<double> pins = Pins(lezing.Waarde(kolom.game), VanSlot(i + 1).game);
             if (!pins)
                 continue;
             // Only a row that holds a game of one of the members is read further; its values count.
-            const int team = Veldwaarde::Geheel(lezing.Waarde(teamKolom), Uitslagen, "TeamNummer").value_or(0);
-            const int game = Veldwaarde::Geheel(lezing.Waarde(gameKolom), Uitslagen, "Game").value_or(0);
+            const int team = Veldwaarde::Geheel(lezing.Waarde(teamKolom), soorten.teamNummer).value_or(0);
+            const int game = Veldwaarde::Geheel(lezing.Waarde(gameKolom), soorten.game).value_or(0);
             Gebowld& gebowld = perTeam[*nummer][team];
             ++gebowld.games;
             gebowld.pinfall += Veldgrenzen::Geheel16(*pins, "Pinfall");
-            if (const auto punt = Veldwaarde::Getal(lezing.Waarde(kolom.punten), Uitslagen, slot.punten))
+            if (const auto punt = Veldwaarde::Getal(lezing.Waarde(kolom.punten), soort.punten))
                 gebowld.punten = static_cast<float>(double(gebowld.punten) + *punt);
             if (game >= gebowld.laatsteGame) {
                 gebowld.laatsteGame = game;
-                gebowld.handicap = Veldwaarde::Geheel(lezing.Waarde(kolom.hcp), Uitslagen, slot.hcp).value_or(0);
+                gebowld.handicap = Veldwaarde::Geheel(lezing.Waarde(kolom.hcp), soort.hcp).value_or(0);
             }
         }
     }
@@ -212,7 +239,7 @@ QList<int> InUitslagen(const Ronde& ronde, int teamNummer, std::optional<int> ga
     QList<int> spelers;
     while (lezing.Volgende()) {
         for (int i = 0; i < AantalSlots; ++i) {
-            const std::optional<int> nummer = Lid(lezing.Waarde(i), VanSlot(i + 1).nummer);
+            const std::optional<int> nummer = Lid(lezing.Waarde(i), Velden().plaatsen[size_t(i)].nummer);
             if (nummer && *nummer > 0 && !spelers.contains(*nummer))
                 spelers << *nummer;
         }

@@ -132,9 +132,11 @@ GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int team
 struct Toewijzingen {
     QStringList velden;
     QVariantList waarden;
+    bool metVelden = true;  // false: the values alone, for a statement whose fields are known
     void Zetten(const QString& veld, const QVariant& waarde)
     {
-        velden << veld;
+        if (metVelden)
+            velden << veld;
         waarden << waarde;
     }
     void Leeg(int slot)
@@ -163,15 +165,15 @@ struct Toewijzingen {
     }
 };
 
-void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
+// The values of a new game row: every column is bound, one the row has no value for as Null (as
+// when left unset), so every new row has the same fields in the same order.
+void NieuweRij(Toewijzingen& rij, const GameRij& gameRij, int teamNummer, int ronde, int game)
 {
-    Toewijzingen rij;
-    for (const auto& [veld, waarde] : {std::pair<QString, QVariant>{"LeagueNummer", Mod1::WerkLeagueNummer},
-                                       {"Seizoen", Mod1::WerkSeizoen},
-                                       {"Speelronde", ronde},
-                                       {"TeamNummer", teamNummer},
-                                       {"Game", game}})
-        rij.Zetten(veld, waarde);
+    rij.Zetten(QStringLiteral("LeagueNummer"), Mod1::WerkLeagueNummer);
+    rij.Zetten(QStringLiteral("Seizoen"), Mod1::WerkSeizoen);
+    rij.Zetten(QStringLiteral("Speelronde"), ronde);
+    rij.Zetten(QStringLiteral("TeamNummer"), teamNummer);
+    rij.Zetten(QStringLiteral("Game"), game);
     for (int slot = 1; slot <= AantalSlots; ++slot) {
         if (std::optional<SlotWaarden> w = gameRij.plaatsen[slot]) {
             w->tegenstander = w->tegenstander.value_or(0);
@@ -180,13 +182,30 @@ void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
             rij.Leeg(slot);
         }
     }
-    // Every column of a new row is bound; one it has no value for is Null, as when left unset.
-    rij.Zetten("TeamGamePunten", gameRij.teamGamePunten);
-    rij.Zetten("TeamSeriePunten", gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
-    Verbinding::Schrijven(DE1::Hoofd(),
-                       "INSERT INTO Uitslagen (" + rij.velden.join(", ") + ") VALUES (" +
-                           QStringList(rij.velden.size(), "?").join(", ") + ")",
-                       rij.waarden);
+    rij.Zetten(QStringLiteral("TeamGamePunten"), gameRij.teamGamePunten);
+    rij.Zetten(QStringLiteral("TeamSeriePunten"),
+               gameRij.teamSeriePunten ? QVariant(*gameRij.teamSeriePunten) : QVariant());
+}
+
+// The INSERT of a new game row, named once from the fields of an empty one.
+const QString& InvoegenTekst()
+{
+    static const QString tekst = [] {
+        Toewijzingen rij;
+        NieuweRij(rij, GameRij{}, 0, 0, 0);
+        return "INSERT INTO Uitslagen (" + rij.velden.join(", ") + ") VALUES (" +
+               QStringList(rij.velden.size(), "?").join(", ") + ")";
+    }();
+    return tekst;
+}
+
+void GameToevoegen(const GameRij& gameRij, int teamNummer, int ronde, int game)
+{
+    Toewijzingen rij;
+    rij.metVelden = false;
+    rij.waarden.reserve(7 + 5 * AantalSlots);
+    NieuweRij(rij, gameRij, teamNummer, ronde, game);
+    Verbinding::Schrijven(DE1::Hoofd(), InvoegenTekst(), rij.waarden);
 }
 
 // Writes into the stored row only what differs from what the grid held when it was loaded: a
