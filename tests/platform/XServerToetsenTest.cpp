@@ -553,7 +553,9 @@ TEST_F(XServerToetsenTest, IngehoudenEnterInEenLijstDruktGeenKnopInDeDialoog)
                 sturen({"key", "Return"});
                 return;
             case 4:
-                if (!verstuurd())
+                // A dialog that the Enter closed leaves the Shift to whichever window the window
+                // manager gives the keyboard next, maybe none of this program's.
+                if (!ToetsenVerstuurd() || (!shift.gezien && dialoog && dialoog->isVisible()))
                     return;
                 if (dialoog)
                     dialoog->reject();
