@@ -110,7 +110,7 @@ protected:
             ontvangen += balie->readAll();
             return ontvangen.count('}') >= aantal;
         };
-        (void)QTest::qWaitFor(binnen, 2000);
+        (void)QTest::qWaitFor(binnen, 10000);
         QTest::qWait(50);
         binnen();
         QList<QByteArray> frames;

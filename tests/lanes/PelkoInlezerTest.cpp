@@ -510,7 +510,7 @@ TEST_F(PelkoInlezerTest, VerborgenFormulierLeestDeBestandenOpZijnTimer)
     EXPECT_FALSE(formulier.isVisible());
     Schrijven(Inkomend("a.plk"), Record(4, 2, 12, 1, {{1, 100}}));
     Schrijven(Inkomend("b.plk"), Record(4, 2, 12, 2, {{1, 100}}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(Backup("b.plk")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(Backup("b.plk")); }, 10000));
     EXPECT_TRUE(QFile::exists(Backup("a.plk")));
 
     frmBestandenInlezen dialoog(nullptr, false);

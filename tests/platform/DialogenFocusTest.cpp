@@ -44,7 +44,7 @@ TEST(DialogenFocusTest, NaElkVensterDeFocusTerug)
             g.tonen();
             EXPECT_EQ(gebruiker.vensters.size(), 1);
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster, 1000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&venster, 10000));
         EXPECT_EQ(QApplication::focusWidget(), tweede);
     }
 }

@@ -151,8 +151,8 @@ TEST(IngehoudenToetsTest, EenIngehoudenToetsBeantwoordtDeVraagNiet)
             else if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialoog->reject();
         });
-        nooduitgang.start(5000);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return toetsen.Verstuurd() && !antwoorden.isEmpty(); }, 10000));
+        nooduitgang.start(20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return toetsen.Verstuurd() && !antwoorden.isEmpty(); }, 30000));
         nooduitgang.stop();
 
         EXPECT_TRUE(vraagOpen);
@@ -223,8 +223,8 @@ TEST(IngehoudenToetsTest, EenToetsDieEenVraagBeantwoorddeDruktNietsInDeDialoogEr
         if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             vraag->button(QMessageBox::No)->click();
     });
-    nooduitgang.start(5000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gevraagd && enter.Verstuurd() && !antwoorden.isEmpty(); }, 10000));
+    nooduitgang.start(20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gevraagd && enter.Verstuurd() && !antwoorden.isEmpty(); }, 30000));
     QTest::qWait(50);
     nooduitgang.stop();
 

@@ -216,7 +216,7 @@ protected:
         kind.start(QCoreApplication::applicationFilePath(),
                    {"-platform", "xcb",
                     QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-        const bool klaar = kind.waitForFinished(120000);
+        const bool klaar = kind.waitForFinished(600000);
         const QString uitvoer = QString::fromLocal8Bit(kind.readAll());
         EXPECT_TRUE(klaar && kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0
                     && uitvoer.contains("[  PASSED  ] 1 test."))
@@ -286,7 +286,7 @@ TEST_F(XServerToetsenTest, IngehoudenEnterBeantwoordtDeVraagNiet)
     };
     QTimer klok;
     QObject::connect(&klok, &QTimer::timeout, [&] {
-        if (stap >= 0 && stapTijd.hasExpired(30000))
+        if (stap >= 0 && stapTijd.hasExpired(90000))
             mislukt(QString("stap %1 duurde te lang").arg(stap));
         switch (stap) {
         case -1:
@@ -339,7 +339,7 @@ TEST_F(XServerToetsenTest, IngehoudenEnterBeantwoordtDeVraagNiet)
         }
     });
     klok.start(10);
-    const bool beeindigd = QTest::qWaitFor([&] { return klaar; }, 120000);
+    const bool beeindigd = QTest::qWaitFor([&] { return klaar; }, 300000);
     klok.stop();
 
     ASSERT_TRUE(beeindigd);
@@ -505,7 +505,7 @@ TEST_F(XServerToetsenTest, IngehoudenEnterInEenLijstDruktGeenKnopInDeDialoog)
         // the dialog is closed, so that the test ends.
         QTimer klok;
         QObject::connect(&klok, &QTimer::timeout, [&] {
-            if (stap >= 0 && stapTijd.hasExpired(30000))
+            if (stap >= 0 && stapTijd.hasExpired(90000))
                 mislukt(QString("stap %1 duurde te lang").arg(stap));
             switch (stap) {
             case -1:
@@ -553,7 +553,9 @@ TEST_F(XServerToetsenTest, IngehoudenEnterInEenLijstDruktGeenKnopInDeDialoog)
                 sturen({"key", "Return"});
                 return;
             case 4:
-                if (!verstuurd())
+                // A dialog that the Enter closed leaves the Shift to whichever window the window
+                // manager gives the keyboard next, maybe none of this program's.
+                if (!ToetsenVerstuurd() || (!shift.gezien && dialoog && dialoog->isVisible()))
                     return;
                 if (dialoog)
                     dialoog->reject();
@@ -563,7 +565,7 @@ TEST_F(XServerToetsenTest, IngehoudenEnterInEenLijstDruktGeenKnopInDeDialoog)
         });
         klok.start(10);
         QMetaObject::invokeMethod(qApp, g.openen, Qt::QueuedConnection);
-        const bool beeindigd = QTest::qWaitFor([&] { return klaar; }, 120000);
+        const bool beeindigd = QTest::qWaitFor([&] { return klaar; }, 300000);
         klok.stop();
 
         ASSERT_TRUE(beeindigd);

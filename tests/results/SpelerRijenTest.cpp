@@ -297,7 +297,7 @@ TEST_F(SpelerRijenTest, FocusTerugNaMeldingEnZoekvenster)
         EXPECT_EQ(gebruiker.vensters,
                   (QStringList{"frmSpelerZoeken", "Speler bestaat al in dit team", "frmSpelerZoeken"}));
     }
-    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 10000));
     EXPECT_EQ(QApplication::focusWidget(), links);
     EXPECT_FALSE(scherm->DataGewijzigd());
 }

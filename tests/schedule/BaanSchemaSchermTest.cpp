@@ -740,9 +740,13 @@ TEST_F(BaanSchemaSchermTest, ZonderAantalBanenZegtHetSchemaDatEnOpentNiet)
                                    "ontbreekt in Setup.mdb. Zonder banen kan het baanschema niet worden getoond. | "
                                    "Baanschema"});
     EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Waarschuwing);
-    QTest::qWait(20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(s.isNull());
+    // The form closes itself from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return s.isNull();
+        },
+        10000));
     EXPECT_FALSE(Mod1::BaanSchemasGeopend);
     EXPECT_EQ(hoofd->MdiArea()->subWindowList().size(), 0);
     EXPECT_EQ(Opgeslagen(), voor);

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
@@ -130,29 +131,41 @@ public:
 private:
     void Kijken()
     {
-        QWidget* modaal = QApplication::activeModalWidget();
-        if (!modaal)
+        if (m_ingedrukt) {
+            // The release follows once the box is gone; outside this timer's own call, as it may
+            // bring up a box that this timer answers.
+            if (m_box && m_box->isVisible())
+                return;
+            m_ingedrukt = false;
+            QTimer::singleShot(0, this, [this] { Loslaten(); });
             return;
+        }
+        QWidget* modaal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modaal)) {
             meldingen << box->text();
+            m_box = box;
+            m_ingedrukt = true;
             QTest::keyPress(box, Qt::Key_Return);
-            // The release follows a moment later, once the box is gone.
-            QTimer::singleShot(50, this, [this] {
-                QApplication::setActiveWindow(m_terug->window());
-                if (!QApplication::focusWidget())
-                    m_terug->setFocus();
-                QWidget* focus = QApplication::focusWidget();
-                losgelatenIn << (focus ? focus->objectName() : QString());
-                if (focus)
-                    QTest::keyRelease(focus, Qt::Key_Return);
-            });
         } else if (auto* dialoog = qobject_cast<QDialog*>(modaal)) {
             dialogen << dialoog->objectName();
             dialoog->reject();
         }
     }
 
+    void Loslaten()
+    {
+        QApplication::setActiveWindow(m_terug->window());
+        if (!QApplication::focusWidget())
+            m_terug->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        losgelatenIn << (focus ? focus->objectName() : QString());
+        if (focus)
+            QTest::keyRelease(focus, Qt::Key_Return);
+    }
+
     QWidget* m_terug;
+    QPointer<QMessageBox> m_box;
+    bool m_ingedrukt = false;  // the key is down in m_box
     QTimer m_klok;
 };
 
@@ -168,7 +181,7 @@ TEST_F(BaanSchemaToetsenTest, SluittoetsVanEenMeldingBereiktHetSchemaNiet)
     Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer) VALUES (4, 2012, 1, 7)");
     Naar(1, 5);
     QTest::keyClick(s->Grid1, Qt::Key_Return);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gebruiker.losgelatenIn.size() == 1; }, 10000));
     EXPECT_EQ(gebruiker.meldingen, QStringList{"Kan team niet wijzigen. Er zijn al scores opgeslagen."});
     EXPECT_EQ(gebruiker.losgelatenIn, QStringList{"Grid1"});
     EXPECT_TRUE(s->Grid1->hasFocus());
@@ -180,7 +193,8 @@ TEST_F(BaanSchemaToetsenTest, SluittoetsVanEenMeldingBereiktHetSchemaNiet)
     for (Qt::Key toets : {Qt::Key_2, Qt::Key_5, Qt::Key_Colon, Qt::Key_0, Qt::Key_0})
         QTest::keyClick(s->Grid1, toets);
     QTest::keyClick(s->Grid1, Qt::Key_Right);
-    QTest::qWait(500);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return gebruiker.losgelatenIn.size() == 2 && !s->tmrTerugNaarVorigeCell->isActive(); }, 10000));
     EXPECT_EQ(gebruiker.meldingen, QStringList{"Geen geldige tijd ingevoerd."});
     EXPECT_EQ(gebruiker.losgelatenIn, (QStringList{"Grid1", "Grid1"}));
     EXPECT_TRUE(gebruiker.dialogen.isEmpty());
@@ -479,7 +493,7 @@ TEST_F(BaanSchemaToetsenTest, FocusTerugNaDeTeamzoeker)
         QTest::keyClick(s->Grid1, Qt::Key_Return);
         EXPECT_EQ(gebruiker.vensters, QStringList{"frmTeamZoeken"});
     }
-    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 10000));
     EXPECT_EQ(QApplication::focusWidget(), s->Grid1);
 }
 

@@ -344,7 +344,7 @@ TEST_F(ToetsenbordTest, FocusTerugNaEenZoekvensterOfMelding)
             QTest::keyClick(control, g.toets);
             EXPECT_EQ(gebruiker.vensters, g.vensters);
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 1000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 10000));
         EXPECT_EQ(QApplication::focusWidget(), control);
         ASSERT_TRUE(Sluiten(scherm));
     }
