@@ -101,7 +101,7 @@ struct Velden {
         : ronde(selectie.Kolom(RondeVeld)), datum(selectie.Kolom(DatumVeld))
     {
         for (int baan = 0; baan < banen; ++baan)
-            baanKolommen << selectie.Kolom(BaanVelden().at(baan));
+            baanKolommen << selectie.Kolom(baanNamen.at(baan));
     }
 
     static const QVariant& Lezen(const Recordset& rij, int kolom, const QString& naam)
@@ -109,6 +109,7 @@ struct Velden {
         return kolom >= 0 ? rij.Veld(kolom) : rij.Veld(naam);
     }
 
+    const QStringList& baanNamen = BaanVelden();
     int ronde;
     int datum;
     QVector<int> baanKolommen;
@@ -134,7 +135,7 @@ void RijToevoegen(QString& pagina, const Recordset& rij, const Velden& velden, B
     pagina += datum.tijd.isEmpty() ? Leeg : datum.tijd;
     pagina += NaTijd;
     for (qsizetype baan = 0; baan < velden.baanKolommen.size(); ++baan)
-        pagina += baancellen.Cel(Velden::Lezen(rij, velden.baanKolommen.at(baan), BaanVelden().at(baan)));
+        pagina += baancellen.Cel(Velden::Lezen(rij, velden.baanKolommen.at(baan), velden.baanNamen.at(baan)));
     pagina += u"</tr>";
 }
 
