@@ -8,17 +8,20 @@ std::optional<int> Cijfers(const QString& tekst)
 {
     if (tekst.isEmpty() || tekst.size() > 9)
         return std::nullopt;
+    int getal = 0;
     for (const QChar c : tekst) {
         if (c < '0' || c > '9')
             return std::nullopt;
+        getal = getal * 10 + (c.unicode() - u'0');
     }
-    return tekst.toInt();
+    return getal;
 }
 
 std::optional<int> Lezen(const QVariant& waarde)
 {
     if (waarde.typeId() == QMetaType::QString) {
-        const std::optional<int> cijfers = Cijfers(waarde.toString());
+        // Read in place: every lane of every round comes through here.
+        const std::optional<int> cijfers = Cijfers(*static_cast<const QString*>(waarde.constData()));
         return cijfers && *cijfers <= MaxTeamNummer ? cijfers : std::nullopt;
     }
     if (!Veldwaarde::IsGeheel(waarde, "Teams", "TeamNummer"))

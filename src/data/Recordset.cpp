@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -93,7 +94,7 @@ QDateTime DatumTijd(const QString& tekst)
     return QDateTime::fromString(tekst, "yyyy-MM-dd HH:mm:ss");
 }
 
-QVariant AlsWaarde(bool datumTijd, const QVariant& waarde)
+QVariant AlsWaarde(bool datumTijd, QVariant waarde)
 {
     if (!datumTijd || waarde.isNull())
         return waarde;
@@ -162,11 +163,19 @@ void Recordset::Inlezen(const QString& sql, bool metRijId)
     const int eerste = metRijId ? 1 : 0;
     kolommen_ = lezing.KolommenVanaf(eerste);
     const int aantal = kolommen_->Aantal();
+    // Which columns hold a date-time, asked once for all rows.
+    QVarLengthArray<int, 8> datumTijd;
+    for (int i = 0; i < aantal; ++i) {
+        if (kolommen_->IsDatumTijd(i))
+            datumTijd.append(i);
+    }
     while (lezing.Volgende()) {
         Rij rij;
         rij.waarden.reserve(aantal);
         for (int i = 0; i < aantal; ++i)
-            rij.waarden.append(AlsWaarde(kolommen_->IsDatumTijd(i), lezing.Waarde(i + eerste)));
+            rij.waarden.append(lezing.Waarde(i + eerste));
+        for (const int i : datumTijd)
+            rij.waarden[i] = AlsWaarde(true, std::move(rij.waarden[i]));
         if (metRijId)
             rij.rijId = lezing.Waarde(0).toLongLong();
         rij.origineel = rij.waarden;
@@ -256,12 +265,12 @@ const Recordset::Rij& Recordset::HuidigeRij() const
     return rijen_.at(positie_);
 }
 
-QVariant Recordset::Veld(const QString& veld) const
+const QVariant& Recordset::Veld(const QString& veld) const
 {
     return HuidigeRij().waarden.at(KolomOfFout(veld));
 }
 
-QVariant Recordset::Veld(int kolom) const
+const QVariant& Recordset::Veld(int kolom) const
 {
     const Rij& rij = HuidigeRij();
     if (kolom < 0 || kolom >= rij.waarden.size())

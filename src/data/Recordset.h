@@ -49,9 +49,12 @@ public:
 
     const QStringList& Kolommen() const;
     bool HeeftVeld(const QString& veld) const { return Kolom(veld) >= 0; }
-    // Field of the current row; throws DatabaseFout at BOF/EOF or for an unknown field.
-    QVariant Veld(const QString& veld) const;
-    QVariant Veld(int kolom) const;
+    // The place of a field among the columns, for Veld(int) on every row; -1 for an unknown field.
+    int Kolom(const QString& veld) const;
+    // Field of the current row; throws DatabaseFout at BOF/EOF or for an unknown field. The
+    // value stays as it is until the row is changed or the set runs again.
+    const QVariant& Veld(const QString& veld) const;
+    const QVariant& Veld(int kolom) const;
     void ZetVeld(const QString& veld, const QVariant& waarde);
 
     // Appends an empty row and makes it current; it is written by Bijwerken.
@@ -73,7 +76,6 @@ private:
         Staat staat = Staat::Ongewijzigd;
     };
 
-    int Kolom(const QString& veld) const;
     int KolomOfFout(const QString& veld) const;
     Rij& HuidigeRij();
     const Rij& HuidigeRij() const;

@@ -48,12 +48,27 @@ QByteArray NaarWindows1252(const QString& tekst)
     // One byte for each UTF-16 unit: the array is sized once and written by index, as a page of
     // tens of thousands of characters goes through here.
     QByteArray bytes(tekst.size(), Qt::Uninitialized);
-    const QChar* in = tekst.constData();
+    const auto* in = reinterpret_cast<const char16_t*>(tekst.constData());
     char* uit = bytes.data();
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t teken = in[i].unicode();
-        uit[i] = teken < 0x80 ? static_cast<char>(teken) : NaarByte(teken);
+    const qsizetype lengte = tekst.size();
+    qsizetype i = 0;
+    // Nearly all of it is plain ASCII: a block without any other character is narrowed as a
+    // whole, which the compiler does many characters at a time.
+    constexpr qsizetype Blok = 32;
+    for (; i + Blok <= lengte; i += Blok) {
+        char16_t samen = 0;
+        for (qsizetype j = 0; j < Blok; ++j)
+            samen |= in[i + j];
+        if (samen < 0x80) {
+            for (qsizetype j = 0; j < Blok; ++j)
+                uit[i + j] = static_cast<char>(in[i + j]);
+            continue;
+        }
+        for (qsizetype j = 0; j < Blok; ++j)
+            uit[i + j] = in[i + j] < 0x80 ? static_cast<char>(in[i + j]) : NaarByte(in[i + j]);
     }
+    for (; i < lengte; ++i)
+        uit[i] = in[i] < 0x80 ? static_cast<char>(in[i]) : NaarByte(in[i]);
     return bytes;
 }
 

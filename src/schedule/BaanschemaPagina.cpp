@@ -8,21 +8,24 @@
 #include "schedule/Baanschema.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace BaanschemaPagina {
 
 namespace {
 
 const QString Leeg = QStringLiteral("&nbsp; ");
-
-QString Kopcel(const QString& tekst, const QString& breedte)
-{
-    return QString("<td %1 bgcolor=\"#000000\"><font color=\"#FFFFFF\" size=\"-1\" face=\"tahoma\">%2</font></td>")
-        .arg(breedte, tekst);
-}
-
 const QString Smal = QStringLiteral("nowrap width=\"1%\"");
 const QString Breed = QStringLiteral("width=\"5%\"");
+
+void KopcelToevoegen(QString& html, QStringView tekst, const QString& breedte)
+{
+    html += u"<td ";
+    html += breedte;
+    html += u" bgcolor=\"#000000\"><font color=\"#FFFFFF\" size=\"-1\" face=\"tahoma\">";
+    html += tekst;
+    html += u"</font></td>";
+}
 
 void CelToevoegen(QString& html, const QString& breedte, const QString& tekst)
 {
@@ -33,11 +36,20 @@ void CelToevoegen(QString& html, const QString& breedte, const QString& tekst)
     html += u"</font></td>";
 }
 
-void RondecelToevoegen(QString& html, int ronde)
+// The number in digits, without a text of its own for it.
+void GetalToevoegen(QString& html, int getal)
 {
-    html += u"<td nowrap width=\"1%\"><div align=\"right\"><font size = \"-1\" face=\"Tahoma\">";
-    html += QString::number(ronde);
-    html += u"</font></div></td>";
+    char16_t cijfers[12];
+    qsizetype begin = std::size(cijfers);
+    const bool negatief = getal < 0;
+    unsigned rest = negatief ? 0u - unsigned(getal) : unsigned(getal);
+    do {
+        cijfers[--begin] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negatief)
+        cijfers[--begin] = u'-';
+    html += QStringView(cijfers + begin, cijfers + std::size(cijfers));
 }
 
 // The cell of a lane: the team's four digits and name, or a blank cell when the lane holds no
@@ -67,15 +79,63 @@ private:
     QHash<int, QString> cellen_;
 };
 
-void RijToevoegen(QString& pagina, const Recordset& ronde, const QStringList& baanVelden, Baancellen& baancellen)
+const QString RondeVeld = QStringLiteral("Speelronde");
+const QString DatumVeld = QStringLiteral("Datum");
+
+// B1 to B28.
+const QStringList& BaanVelden()
 {
-    const Baanschema::DatumCellen datum = Baanschema::DatumTonen(ronde.Veld("Datum"));
-    pagina += u"<tr bgcolor=\"#FFFF99\">";
-    RondecelToevoegen(pagina, Veldwaarde::Geheel(ronde, "BaanSchemas", "Speelronde"));
-    CelToevoegen(pagina, Smal, datum.datum.isEmpty() ? Leeg : datum.datum);
-    CelToevoegen(pagina, Smal, datum.tijd.isEmpty() ? Leeg : datum.tijd);
-    for (const QString& veld : baanVelden)
-        pagina += baancellen.Cel(ronde.Veld(veld));
+    static const QStringList velden = [] {
+        QStringList namen;
+        for (int baan = 1; baan <= 28; ++baan)
+            namen << "B" + QString::number(baan);
+        return namen;
+    }();
+    return velden;
+}
+
+// The places of the fields a row of the page reads, found once for all rows. A field the
+// selection lacks keeps -1 and is asked for by name, which names it in the failure.
+struct Velden {
+    Velden(const Recordset& selectie, int banen)
+        : ronde(selectie.Kolom(RondeVeld)), datum(selectie.Kolom(DatumVeld))
+    {
+        for (int baan = 0; baan < banen; ++baan)
+            baanKolommen << selectie.Kolom(baanNamen.at(baan));
+    }
+
+    static const QVariant& Lezen(const Recordset& rij, int kolom, const QString& naam)
+    {
+        return kolom >= 0 ? rij.Veld(kolom) : rij.Veld(naam);
+    }
+
+    const QStringList& baanNamen = BaanVelden();
+    int ronde;
+    int datum;
+    QVector<int> baanKolommen;
+    Veldwaarde::Soort rondeSoort{"BaanSchemas", RondeVeld};
+};
+
+// A row's fixed parts between its values, each appended in one go.
+constexpr QStringView RijBegin =
+    u"<tr bgcolor=\"#FFFF99\"><td nowrap width=\"1%\"><div align=\"right\"><font size = \"-1\" face=\"Tahoma\">";
+constexpr QStringView NaRonde = u"</font></div></td><td nowrap width=\"1%\"><font size = \"-1\" face=\"Tahoma\">";
+constexpr QStringView NaDatum = u"</font></td><td nowrap width=\"1%\"><font size = \"-1\" face=\"Tahoma\">";
+constexpr QStringView NaTijd = u"</font></td>";
+
+void RijToevoegen(QString& pagina, const Recordset& rij, const Velden& velden, Baancellen& baancellen)
+{
+    const Baanschema::DatumCellen datum = Baanschema::DatumTonen(Velden::Lezen(rij, velden.datum, DatumVeld));
+    pagina += RijBegin;
+    GetalToevoegen(pagina,
+                   Veldwaarde::Geheel(Velden::Lezen(rij, velden.ronde, RondeVeld), velden.rondeSoort).value_or(0));
+    pagina += NaRonde;
+    pagina += datum.datum.isEmpty() ? Leeg : datum.datum;
+    pagina += NaDatum;
+    pagina += datum.tijd.isEmpty() ? Leeg : datum.tijd;
+    pagina += NaTijd;
+    for (qsizetype baan = 0; baan < velden.baanKolommen.size(); ++baan)
+        pagina += baancellen.Cel(Velden::Lezen(rij, velden.baanKolommen.at(baan), velden.baanNamen.at(baan)));
     pagina += u"</tr>";
 }
 
@@ -123,21 +183,22 @@ QString Tekst(Recordset& selectie)
                       "face=\"Tahoma\">Baanschema league %2 %3</font></td></tr>")
                   .arg(kolommen, QString::number(Mod1::WerkLeagueNummer), TekstBestand::HtmlTekst(Mod1::WerkLeagueNaam));
 
-    pagina += "<tr bgcolor=\"#FFFF99\">";
-    for (const char* kop : {"Ronde", "Datum", "Tijd"})
-        pagina += Kopcel(kop, "nowrap width=\"1%\"");
-    for (int baan = 1; baan <= banen; ++baan)
-        pagina += Kopcel("Baan " + QString::number(baan), "width=\"5%\"");
-    pagina += "</tr>";
+    pagina += u"<tr bgcolor=\"#FFFF99\">";
+    for (const QStringView kop : {u"Ronde", u"Datum", u"Tijd"})
+        KopcelToevoegen(pagina, kop, Smal);
+    for (int baan = 1; baan <= banen; ++baan) {
+        QString kop = QStringLiteral("Baan ");
+        GetalToevoegen(kop, baan);
+        KopcelToevoegen(pagina, kop, Breed);
+    }
+    pagina += u"</tr>";
 
     Baancellen baancellen;
-    QStringList baanVelden;
-    for (int baan = 1; baan <= banen; ++baan)
-        baanVelden << "B" + QString::number(baan);
+    const Velden velden(selectie, banen);
     // Room for the rows at once, at about 80 characters a cell.
     pagina.reserve(pagina.size() + (selectie.AantalRijen() + 1) * (banen + 3) * 80);
     for (selectie.NaarEerste(); !selectie.IsEOF(); selectie.NaarVolgende())
-        RijToevoegen(pagina, selectie, baanVelden, baancellen);
+        RijToevoegen(pagina, selectie, velden, baancellen);
 
     pagina += QString("<tr bgcolor=\"#FFFF99\"><td colspan=\"%1\" bgcolor=\"#000000\"><div align=\"center\">"
                       "<font size = \"-1\"color=\"#FFFFFF\" face=\"Tahoma\">Torl Leaguesoftware. %2 - %3</font></div>"

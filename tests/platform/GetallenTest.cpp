@@ -130,6 +130,14 @@ TEST(TekstBestand, Windows1252HeenEnTerug)
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80 \x84x\x94 \x96 \x8C \xFF"));
     EXPECT_EQ(TekstBestand::VanWindows1252(bytes), tekst);
     EXPECT_EQ(TekstBestand::NaarWindows1252(QString::fromUtf8("日")), "?");
+    // Long plain texts go by blocks: one other character anywhere among them, at a block's edges too.
+    for (const int plaats : {0, 31, 32, 33, 63, 64, 95, 99}) {
+        QString lang(100, u'a');
+        lang[plaats] = QChar(0x20AC);
+        QByteArray verwacht(100, 'a');
+        verwacht[plaats] = '\x80';
+        EXPECT_EQ(TekstBestand::NaarWindows1252(lang), verwacht) << plaats;
+    }
 }
 
 TEST(TekstBestand, Windows1252VanElkeUtf16Eenheid)
