@@ -1,6 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
 #include "lanes/AlleenLezenMap.h"
+#include "lanes/Balie.h"
 
 #include "lanes/BaanBericht.h"
 #include "lanes/BaanUpload.h"
@@ -88,18 +89,7 @@ protected:
         if (!link)
             return nullptr;
         link->Verbinden(Lokaal);
-        QTcpSocket* balie = nullptr;
-        (void)QTest::qWaitFor([&] {
-            while (!balie && link->State() == 7 && server.hasPendingConnections()) {
-                QTcpSocket* kandidaat = server.nextPendingConnection();
-                if (kandidaat->peerPort() == link->Socket().localPort())
-                    balie = kandidaat;
-                else
-                    kandidaat->abort();
-            }
-            return balie != nullptr;
-        });
-        return balie;
+        return BalieAannemen(server, *link);
     }
 
     // The frames that arrive at the front desk, once aantal have come and nothing more follows.
@@ -133,18 +123,6 @@ protected:
         return BaanBericht::Frame(*BaanBericht::Opbouwen(team, baan, ronde), baan);
     }
 
-    void NaarCel(frmBaanSchemas* s, int rij, int kolom)
-    {
-        QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, CelMidden(s, rij, kolom));
-        ASSERT_EQ(s->Grid1->Row(), rij);
-        ASSERT_EQ(s->Grid1->Col(), kolom);
-    }
-
-    static QPoint CelMidden(frmBaanSchemas* s, int rij, int kolom)
-    {
-        return s->Grid1->visualRect(s->Grid1->model()->index(rij, kolom)).center();
-    }
-
     // The handler left the grid drawing, the normal pointer and the same current cell.
     static void Hersteld(frmBaanSchemas* s, int rij, int kolom)
     {
@@ -173,7 +151,7 @@ TEST_F(BaanUploadTest, PelkoRondeStuurtEenFramePerBezetteBaanInBaanvolgorde)
     EXPECT_EQ(s->cmdUpload->text(), "Naar banen");
     QTcpSocket* balie = Verbinden();
     ASSERT_TRUE(balie);
-    NaarCel(s, 1, 0);
+    KlikOpCel(s, 1, 0);
     ASSERT_TRUE(s->cmdUpload->isEnabled());
 
     QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
@@ -197,7 +175,7 @@ TEST_F(BaanUploadTest, PelkoEenBaanVraagtBijOpgeslagenUitslagenVanHetTeam)
     QTcpSocket* balie = Verbinden();
     ASSERT_TRUE(balie);
     Uitslag(1, 7);
-    NaarCel(s, 1, 4);
+    KlikOpCel(s, 1, 4);
     GridTijdensVraag vragen;
     vragen.grid = s->Grid1;
     Dialogen::Installeer(&vragen);
@@ -228,7 +206,7 @@ TEST_F(BaanUploadTest, PelkoRondeMetOpgeslagenUitslagenVraagtEenKeer)
     ASSERT_TRUE(balie);
     Uitslag(1, 21);
     Uitslag(1, 12);
-    NaarCel(s, 1, 0);
+    KlikOpCel(s, 1, 0);
 
     s->cmdUpload_Click();
     EXPECT_EQ(dialogen.Teksten(),
@@ -248,16 +226,16 @@ TEST_F(BaanUploadTest, NietsTeVersturen)
     QTcpSocket* balie = Verbinden();
     ASSERT_TRUE(balie);
     Uitslag(1, 12);
-    NaarCel(s, 1, 5);
+    KlikOpCel(s, 1, 5);
     s->cmdUpload_Click();
-    NaarCel(s, 1, 1);
+    KlikOpCel(s, 1, 1);
     s->cmdUpload_Click();
     EXPECT_TRUE(dialogen.berichten.isEmpty());
     EXPECT_TRUE(NietsOntvangen(balie));
 
     for (const char* instelling : {"Geen", ""}) {
         Mod1::ScoreSysteemOpslaan(instelling);
-        NaarCel(s, 1, 0);
+        KlikOpCel(s, 1, 0);
         s->cmdUpload_Click();
         EXPECT_TRUE(dialogen.berichten.isEmpty());
         EXPECT_TRUE(NietsOntvangen(balie));
@@ -278,7 +256,7 @@ TEST_F(BaanUploadTest, QubicaZetDeBestandenVanDeHeleRondeKlaar)
     Mod1::DataMapOpslaan(datamap.path());
     frmBaanSchemas* s = Schema("Qubica");
     EXPECT_EQ(s->cmdUpload->text(), "Naar Qubica");
-    NaarCel(s, 1, 4);
+    KlikOpCel(s, 1, 4);
 
     QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
 
@@ -308,7 +286,7 @@ TEST_F(BaanUploadTest, QubicaInEenAlleenLezenMapLaatDeEerdereBestandenStaan)
     }
     Mod1::DataMapOpslaan(map.path());
     frmBaanSchemas* s = Schema("Qubica");
-    NaarCel(s, 1, 0);
+    KlikOpCel(s, 1, 0);
     {
         AlleenLezen slot(map.path());
         if (slot.Niet())
@@ -332,7 +310,7 @@ TEST_F(BaanUploadTest, QubicaVraagtBijUitslagenEnMeldtMapEnLeague)
 {
     const QDir map(datamap.path());
     frmBaanSchemas* s = Schema("Qubica");
-    NaarCel(s, 1, 0);
+    KlikOpCel(s, 1, 0);
 
     Mod1::DataMapOpslaan(map.filePath("weg"));
     s->cmdUpload_Click();
@@ -363,7 +341,7 @@ TEST_F(BaanUploadTest, TeamNaarBaanStuurtHetTeamNaarDeGetypteBaan)
     frmBaanSchemas* s = Schema("Geen");
     QTcpSocket* balie = Verbinden();
     ASSERT_TRUE(balie);
-    NaarCel(s, 2, 5);
+    KlikOpCel(s, 2, 5);
     QTest::mouseClick(s->Grid1->viewport(), Qt::RightButton, {}, CelMidden(s, 2, 5));
     ASSERT_TRUE(s->mnuOpties->isVisible());
     dialogen.Invoeren({"2,5"});
@@ -395,7 +373,7 @@ TEST_F(BaanUploadTest, TeamNaarBaanWeigertOngeldigeInvoer)
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.invoer.value_or("(annuleren)").toStdString());
-        NaarCel(s, 2, 5);
+        KlikOpCel(s, 2, 5);
         dialogen.berichten.clear();
         dialogen.Invoeren({geval.invoer});
         s->mnuUploadTeam_Click();
@@ -411,9 +389,9 @@ TEST_F(BaanUploadTest, TeamNaarBaanWeigertOngeldigeInvoer)
 
     // An empty lane cell has no team; the date column is no lane and asks nothing.
     dialogen.berichten.clear();
-    NaarCel(s, 2, 4);
+    KlikOpCel(s, 2, 4);
     s->mnuUploadTeam_Click();
-    NaarCel(s, 2, 1);
+    KlikOpCel(s, 2, 1);
     s->mnuUploadTeam_Click();
     EXPECT_EQ(Meldingen(), Teksten{"Geem geldig teamnummer. | " + Dialogen::ProgrammaTitel().toStdString()});
     EXPECT_TRUE(NietsOntvangen(balie));

@@ -1,5 +1,6 @@
 #include "schedule/SchemaOmgeving.h"
 
+#include "lanes/Balie.h"
 #include "lanes/DatabaseInhoud.h"
 
 #include "admin/frmSpelers.h"
@@ -109,7 +110,7 @@ public:
     void PelkoRonde()
     {
         frmBaanSchemas* s = Schema("Pelko");
-        NaarCel(s, 1, 0);
+        KlikOpCel(s, 1, 0);
         Vastleggen();
         QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
     }
@@ -117,7 +118,7 @@ public:
     void TeamNaarBaan()
     {
         frmBaanSchemas* s = Schema("Geen");
-        NaarCel(s, 1, 3);
+        KlikOpCel(s, 1, 3);
         QTest::mouseClick(s->Grid1->viewport(), Qt::RightButton, {}, CelMidden(s, 1, 3));
         ASSERT_TRUE(s->mnuOpties->isVisible());
         dialogen.Invoeren({"3"});
@@ -129,7 +130,7 @@ public:
     void QubicaBestanden()
     {
         frmBaanSchemas* s = Schema("Qubica");
-        NaarCel(s, 1, 0);
+        KlikOpCel(s, 1, 0);
         Vastleggen();
         QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
     }
@@ -215,18 +216,6 @@ private:
         return scherm;
     }
 
-    void NaarCel(frmBaanSchemas* s, int rij, int kolom)
-    {
-        QTest::mouseClick(s->Grid1->viewport(), Qt::LeftButton, {}, CelMidden(s, rij, kolom));
-        ASSERT_EQ(s->Grid1->Row(), rij);
-        ASSERT_EQ(s->Grid1->Col(), kolom);
-    }
-
-    static QPoint CelMidden(frmBaanSchemas* s, int rij, int kolom)
-    {
-        return s->Grid1->visualRect(s->Grid1->model()->index(rij, kolom)).center();
-    }
-
     // Connects the main window's link and keeps the front desk's end of it.
     void Verbinden()
     {
@@ -234,18 +223,8 @@ private:
         if (!link)
             return;
         link->Verbinden(Lokaal);
-        (void)QTest::qWaitFor(
-            [&] {
-                while (!balie && link->State() == 7 && server.hasPendingConnections()) {
-                    QTcpSocket* kandidaat = server.nextPendingConnection();
-                    if (kandidaat->peerPort() == link->Socket().localPort())
-                        balie = kandidaat;
-                    else
-                        kandidaat->abort();
-                }
-                return balie != nullptr;
-            },
-            5000);
+        if (!balie)
+            balie = BalieAannemen(server, *link);
     }
 
     QTcpServer server;

@@ -1,4 +1,5 @@
 #include "TestOmgeving.h"
+#include "lanes/Balie.h"
 #include "lanes/VantryLink.h"
 #include "platform/Dialogen.h"
 
@@ -44,18 +45,7 @@ protected:
     // earlier, abandoned attempts are closed.
     QTcpSocket* Balie()
     {
-        QTcpSocket* balie = nullptr;
-        const bool gevonden = QTest::qWaitFor([&] {
-            while (!balie && link->State() == 7 && server.hasPendingConnections()) {
-                QTcpSocket* kandidaat = server.nextPendingConnection();
-                if (kandidaat->peerPort() == link->Socket().localPort())
-                    balie = kandidaat;
-                else
-                    kandidaat->abort();
-            }
-            return balie != nullptr;
-        });
-        return gevonden ? balie : nullptr;
+        return BalieAannemen(server, *link);
     }
 
     QTcpSocket* Verbonden()
