@@ -5,6 +5,7 @@
 #include "data/DE1.h"
 #include "data/Verbinding.h"
 #include "platform/BezigPointer.h"
+#include "platform/Dialogen.h"
 #include "standings/Standen.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ void StandenVenster::showEvent(QShowEvent* event)
 void StandenVenster::Form_Load()
 {
     BezigPointer bezig(this);
-    MetFoutmelding([this] {
+    MetFoutmeldingOfBezet([this] {
         cmbSpeelrondes->clear();
         cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
         cmbSpeelrondes->setCurrentIndex(-1);
@@ -59,12 +60,13 @@ bool StandenVenster::EigenOpbouwActueel() const
 bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen)
 {
     // A build may yield to the event loop, in which the lanes' poller may store a result file:
-    // what a build would read is compared again after every build.
-    for (;;) {
+    // what a build would read is compared again after every build. A program that keeps changing
+    // the results would keep the output building without end: it gives up after a few builds.
+    for (int gewijzigd = 0;;) {
         if (!EigenOpbouwActueel() && !bouwen())
             return false;
         bool actueel = false;
-        const bool gelezen = MetFoutmelding([&] {
+        const bool gelezen = MetFoutmeldingOfBezet([&] {
             Transactie eenMoment(DE1::Hoofd());
             actueel = opbouw_ && OpbouwInvoer(opbouw_->ronde) == opbouw_->invoer;
             if (actueel && lezen)
@@ -76,7 +78,31 @@ bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std
         if (actueel)
             return true;
         OpbouwVergeten();
+        if (++gewijzigd > MaxOpnieuwOpbouwen) {
+            Dialogen::Huidig().Melding(
+                "De uitslagen worden op dit moment door een ander programma gewijzigd. Probeer het straks opnieuw.",
+                Dialogen::Icoon::Waarschuwing, "Fout");
+            return false;
+        }
     }
+}
+
+bool StandenVenster::MetFoutmeldingOfBezet(const std::function<void()>& actie)
+{
+    try {
+        actie();
+        return true;
+    } catch (const DatabaseFout& fout) {
+        if (fout.Bezet())
+            Dialogen::Huidig().Melding(
+                "De database is op dit moment in gebruik door een ander programma. Probeer het straks opnieuw.",
+                Dialogen::Icoon::Waarschuwing, "Fout");
+        else
+            FoutMelden(fout);
+    } catch (const std::exception& fout) {
+        FoutMelden(fout);
+    }
+    return false;
 }
 
 void StandenVenster::Form_QueryUnload(bool& cancel)

@@ -31,6 +31,10 @@ public:
     // True while the scratch tables hold this window's build of the chosen round.
     bool EigenOpbouwActueel() const;
 
+    // How often an output builds the list again after finding the results changed since its build,
+    // before it gives up: another program may keep changing them.
+    static constexpr int MaxOpnieuwOpbouwen = 3;
+
 protected:
     void Form_QueryUnload(bool& cancel) override;
     void showEvent(QShowEvent* event) override;
@@ -51,8 +55,13 @@ protected:
     // shows it and gives false when it failed) while the tables hold anything but this window's
     // build of the chosen round from the stored data as they are now; then runs lezen in the same
     // read of the database as the last comparison, so that all the output reads belongs to one
-    // moment. False when a build or the read failed (the user was told).
+    // moment. False when a build or the read failed, or when the results were still changed after
+    // MaxOpnieuwOpbouwen builds (the user was told).
     bool ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen = {});
+
+    // MetFoutmelding for the window's reads and builds, except that a lock another program holds
+    // on the database longer than the connection waits stops the action with a message in Dutch.
+    static bool MetFoutmeldingOfBezet(const std::function<void()>& actie);
 
     // While it lives the window is reading or writing for a build or an output: a close waits
     // until it is done (nested ones count as one).

@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -46,6 +49,43 @@ std::string Tekst(const std::vector<Tekenhandeling>& handelingen)
         uit << h << '\n';
     return uit.str();
 }
+
+// Another program that changes the stored results each time this program's connection begins a
+// transaction, for as long as it lives and at most `grens` times: between a build and the check
+// of what it read, and between that check and the next build, the results change again.
+class SchrijverZonderPauze {
+public:
+    SchrijverZonderPauze(std::function<void(int)> wijzigen, int grens) : wijzigen_(std::move(wijzigen)), grens_(grens)
+    {
+        const QVariant handle = DE1::Hoofd().driver()->handle();
+        handle_ = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &SchrijverZonderPauze::Begonnen, this);
+    }
+    ~SchrijverZonderPauze() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+    SchrijverZonderPauze(const SchrijverZonderPauze&) = delete;
+    SchrijverZonderPauze& operator=(const SchrijverZonderPauze&) = delete;
+
+    int aantal = 0;  // the changes made
+    QString fout;    // why a change failed
+
+private:
+    static int Begonnen(unsigned, void* context, void*, void* sql)
+    {
+        auto* schrijver = static_cast<SchrijverZonderPauze*>(context);
+        if (qstrncmp(static_cast<const char*>(sql), "BEGIN", 5) != 0 || schrijver->aantal >= schrijver->grens_)
+            return 0;
+        try {
+            schrijver->wijzigen_(++schrijver->aantal);
+        } catch (const DatabaseFout& fout) {
+            schrijver->fout = fout.Tekst();
+        }
+        return 0;
+    }
+
+    std::function<void(int)> wijzigen_;
+    int grens_;
+    sqlite3* handle_ = nullptr;
+};
 
 }  // namespace
 
@@ -127,23 +167,26 @@ protected:
                  ASSERT_FALSE(QFile::exists(pad));
                  ASSERT_EQ(Meldingen(), Teksten{});
              }},
-            {"een ander programma op het databasebestand",
-             [](int n) {
-                 {
-                     QSqlDatabase ander = Verbinding::Openen("ander", Mod1::DataPad("Vendrix.mdb"));
-                     Verbinding::Uitvoeren(ander,
-                                           "UPDATE SpelerTotalen SET Pinfall = 500 + ?, PinfallTotaal = 500 + ?, "
-                                           "Gemiddeld = (500.0 + ?) / 3 WHERE LeagueNummer = 4 AND Seizoen = 2012 "
-                                           "AND Speelronde = 7 AND SpelerNummer = 201",
-                                           {n, n, n});
-                     Verbinding::Uitvoeren(ander,
-                                           "UPDATE TeamTotalen SET PuntenTotaal = ? WHERE LeagueNummer = 4 "
-                                           "AND Seizoen = 2012 AND Speelronde = 7 AND TeamNummer = 5",
-                                           {n});
-                 }
-                 Verbinding::Sluiten("ander");
-             }},
+            {"een ander programma op het databasebestand", &UitvoerActueelTest::AnderProgramma},
         };
+    }
+
+    // Another program on the database file gives player 201 and team 5 other totals of round 7.
+    static void AnderProgramma(int n)
+    {
+        {
+            QSqlDatabase ander = Verbinding::Openen("ander", Mod1::DataPad("Vendrix.mdb"));
+            Verbinding::Uitvoeren(ander,
+                                  "UPDATE SpelerTotalen SET Pinfall = 500 + ?, PinfallTotaal = 500 + ?, "
+                                  "Gemiddeld = (500.0 + ?) / 3 WHERE LeagueNummer = 4 AND Seizoen = 2012 "
+                                  "AND Speelronde = 7 AND SpelerNummer = 201",
+                                  {n, n, n});
+            Verbinding::Uitvoeren(ander,
+                                  "UPDATE TeamTotalen SET PuntenTotaal = ? WHERE LeagueNummer = 4 "
+                                  "AND Seizoen = 2012 AND Speelronde = 7 AND TeamNummer = 5",
+                                  {n});
+        }
+        Verbinding::Sluiten("ander");
     }
 
     // One output of a window, made as the user makes it; gives what it wrote.
@@ -168,6 +211,7 @@ protected:
                 if (::testing::Test::HasFatalFailure())
                     return;
                 const QByteArray na = u.maken();
+                ASSERT_FALSE(na.isEmpty());
                 const std::vector<Tekenhandeling> getoond = scherm->Handelingen();
                 bouwen();
                 const QByteArray vers = u.maken();
@@ -197,13 +241,89 @@ protected:
         return Lezen(pad);
     }
 
-    // The output's file in the Data folder, as the upload dialog was handed it.
+    // The output's file in the Data folder, as the upload dialog was handed it; nothing when the
+    // dialog was not shown.
     QByteArray Uploaden(QPushButton* knop, const QString& naam)
     {
         const qsizetype eerder = dialogen.dialoogNamen.count("frmUploadHTML");
         QTest::mouseClick(knop, Qt::LeftButton);
-        EXPECT_EQ(dialogen.dialoogNamen.count("frmUploadHTML"), eerder + 1);
+        return dialogen.dialoogNamen.count("frmUploadHTML") == eerder + 1 ? Lezen(Mod1::DataPad(naam)) : QByteArray();
+    }
+
+    // The page the preview wrote into the Data folder.
+    QByteArray Voorbeeld(QPushButton* knop, const QString& naam)
+    {
+        QFile::remove(Mod1::DataPad(naam));
+        QTest::mouseClick(knop, Qt::LeftButton);
         return Lezen(Mod1::DataPad(naam));
+    }
+
+    // Every output is made while another program changes the results between every build: each
+    // gives up after a few builds with one message, writes and prints nothing, and shows no
+    // dialog. Once the other program stops, the last output is made.
+    void TegenSchrijverZonderPauze(const std::vector<Uitvoer>& uitvoer)
+    {
+        constexpr int Grens = 200;
+        for (const Uitvoer& u : uitvoer) {
+            SCOPED_TRACE(u.naam);
+            const qsizetype berichten = dialogen.berichten.size();
+            const qsizetype dialogenGetoond = dialogen.dialoogNamen.size();
+            const int vulling = Standen::LaatsteVulling();
+            QByteArray geschreven;
+            {
+                SchrijverZonderPauze schrijver(&AnderProgramma, Grens);
+                geschreven = u.maken();
+                EXPECT_EQ(schrijver.fout, QString());
+                EXPECT_LT(schrijver.aantal, Grens);
+            }
+            EXPECT_LE(Standen::LaatsteVulling() - vulling, 1 + StandenVenster::MaxOpnieuwOpbouwen);
+            EXPECT_TRUE(geschreven.isEmpty());
+            EXPECT_EQ(dialogen.dialoogNamen.size(), dialogenGetoond);
+            QList<GescripteDialogen::Bericht> getoond = dialogen.berichten.mid(berichten);
+            getoond.removeIf([](const auto& b) { return b.soort == GescripteDialogen::Soort::OpslaanBestand; });
+            ASSERT_EQ(getoond.size(), 1) << ::testing::PrintToString(Meldingen());
+            EXPECT_EQ(getoond[0].soort, GescripteDialogen::Soort::Melding);
+            EXPECT_EQ(getoond[0].tekst.toStdString(),
+                      "De uitslagen worden op dit moment door een ander programma gewijzigd. Probeer het straks "
+                      "opnieuw.");
+            EXPECT_EQ(getoond[0].icoon, Dialogen::Icoon::Waarschuwing);
+            EXPECT_EQ(getoond[0].titel, "Fout");
+        }
+        const qsizetype meldingen = dialogen.Meldingen().size();
+        EXPECT_FALSE(uitvoer.back().maken().isEmpty());
+        EXPECT_EQ(dialogen.Meldingen().size(), meldingen);
+    }
+
+    // The output is made after a change of the results while another program holds the database
+    // locked longer than the connection waits: with its write lock the output's build cannot write
+    // the list, with its exclusive lock the output cannot read what changed. The output stops with
+    // a message, writes nothing, and is made once the lock is gone.
+    void TegenVergrendeling(const Uitvoer& uitvoer)
+    {
+        int n = 1000;
+        for (const char* slot : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+            SCOPED_TRACE(slot);
+            AnderProgramma(++n);
+            const qsizetype meldingen = dialogen.Meldingen().size();
+            {
+                const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
+                Verbinding::Uitvoeren(ander, slot);
+                // The connection's own wait of seconds shortened, for a quick test.
+                const KortWachten kort(DE1::Hoofd(), 100);
+                EXPECT_TRUE(uitvoer.maken().isEmpty());
+                Verbinding::Uitvoeren(ander, "ROLLBACK");
+            }
+            Verbinding::Sluiten("AnderProgramma");
+            const QList<GescripteDialogen::Bericht> getoond = dialogen.Meldingen().mid(meldingen);
+            ASSERT_EQ(getoond.size(), 1) << ::testing::PrintToString(Meldingen());
+            EXPECT_EQ(getoond[0].tekst.toStdString(),
+                      "De database is op dit moment in gebruik door een ander programma. Probeer het straks "
+                      "opnieuw.");
+            EXPECT_EQ(getoond[0].icoon, Dialogen::Icoon::Waarschuwing);
+            EXPECT_EQ(getoond[0].titel, "Fout");
+            EXPECT_FALSE(uitvoer.maken().isEmpty());
+            EXPECT_EQ(dialogen.Meldingen().size(), meldingen + 1);
+        }
     }
 
     // A name not used before in the test's folder, so that no save asks about replacing.
@@ -246,13 +366,42 @@ TEST_F(UitvoerActueelTest, StandPerSpeelrondeNaElkeWijziging)
                     {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
                     {"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "ronde.txt"); }, true},
                     {"Opslaan als pagina", [&] { return Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
-                    {"Voorbeeld HTML",
-                     [&] {
-                         QFile::remove(Mod1::DataPad(pagina));
-                         QTest::mouseClick(f->cmdMaakHTML, Qt::LeftButton);
-                         return Lezen(Mod1::DataPad(pagina));
-                     },
-                     true},
+                    {"Voorbeeld HTML", [&] { return Voorbeeld(f->cmdMaakHTML, pagina); }, true},
                     {"Upload HTML", [&] { return Uploaden(f->cmdUploadHTML, pagina); }, true},
                 });
+}
+
+TEST_F(UitvoerActueelTest, StandenlijstBijEenAnderProgrammaDatNietStopt)
+{
+    auto* f = Openen<frmStandenlijst>("frmStandenlijst");
+    ASSERT_NE(f, nullptr);
+    f->cmbSpeelrondes->setCurrentIndex(0);
+    QTest::mouseClick(f->optType[0], Qt::LeftButton);
+    const Uitvoer opslaan{"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "stand.txt"); }, true};
+    TegenSchrijverZonderPauze({
+        {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
+        {"Naar Internet als tekst", [&] { return Uploaden(f->cmdUpload, "torlstandenlijst004.txt"); }, true},
+        opslaan,
+    });
+    TegenVergrendeling(opslaan);
+    EXPECT_TRUE(Sluiten(f));
+}
+
+TEST_F(UitvoerActueelTest, StandPerSpeelrondeBijEenAnderProgrammaDatNietStopt)
+{
+    auto* f = Openen<frmStandenlijstPerSpeelronde>("frmStandenlijstPerSpeelronde");
+    ASSERT_NE(f, nullptr);
+    f->cmbSpeelrondes->setCurrentIndex(0);
+    QTest::mouseClick(f->cmdSchermafdruk, Qt::LeftButton);
+    const QString pagina = "torlstandenlijst004.html";
+    const Uitvoer opslaan{"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "ronde.txt"); }, true};
+    TegenSchrijverZonderPauze({
+        {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
+        {"Voorbeeld HTML", [&] { return Voorbeeld(f->cmdMaakHTML, pagina); }, true},
+        {"Upload HTML", [&] { return Uploaden(f->cmdUploadHTML, pagina); }, true},
+        {"Opslaan als pagina", [&] { return Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
+        opslaan,
+    });
+    TegenVergrendeling(opslaan);
+    EXPECT_TRUE(Sluiten(f));
 }
