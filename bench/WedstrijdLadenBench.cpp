@@ -258,19 +258,19 @@ public:
                 std::vector<VloerWaarde> rij(static_cast<size_t>(aantal));
                 for (int i = 0; i < aantal; ++i)
                     rij[size_t(i)] = Kolom(rijen, i);
-                const std::optional<int> game = Int16(rij[game_], "Game");
-                if (game && *game >= 1 && *game <= games_ && team.games[size_t(*game)] < 0) {
-                    team.games[size_t(*game)] = int(team.rijen.size());
-                    for (int i = 1; i <= Slots; ++i) {
-                        const int speler = Int32(rij[slot_[size_t(i)].nummer], "SpelerNummer").value_or(0);
-                        if (speler <= 0)
-                            continue;
-                        if (speler > 99999)
-                            Ongeldig("SpelerNummer");
-                        spelers.insert(speler);
-                        if (ScoreVan(rij[slot_[size_t(i)].game]).getal)
-                            metGame.insert(speler);
-                    }
+                const int game = Int16(rij[game_], "Game").value_or(0);
+                if (game < 1 || game > games_ || team.games[size_t(game)] >= 0)
+                    Ongeldig("Game");
+                team.games[size_t(game)] = int(team.rijen.size());
+                for (int i = 1; i <= Slots; ++i) {
+                    const int speler = Int32(rij[slot_[size_t(i)].nummer], "SpelerNummer").value_or(0);
+                    if (speler <= 0)
+                        continue;
+                    if (speler > 99999)
+                        Ongeldig("SpelerNummer");
+                    spelers.insert(speler);
+                    if (ScoreVan(rij[slot_[size_t(i)].game]).getal)
+                        metGame.insert(speler);
                 }
                 team.rijen.push_back(std::move(rij));
             }
@@ -325,7 +325,7 @@ private:
         QString caption;
         bool berekend = true;
         std::vector<std::vector<VloerWaarde>> rijen;  // every column of every stored row
-        std::vector<int> games;                       // per game its first row; -1: none
+        std::vector<int> games;                       // per game its row; -1: none
     };
     struct Handicaps {
         std::optional<int> ronde;       // Handicap of his row of this round

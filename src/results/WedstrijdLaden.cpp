@@ -240,7 +240,8 @@ WedstrijdLaden::Zijde WedstrijdLaden::ZijdeLezen(bool links, UitslagenGrid& grid
     return zijde;
 }
 
-// The team's stored rows of the round, the first row of each game 1 to n.
+// The team's stored rows of the round, one for each game it holds. A row that no game of the
+// league owns, or a second row of a game, cannot be shown or saved as stored: the load stops.
 void WedstrijdLaden::GamesLezen(Zijde& zijde)
 {
     zijde.opgeslagen = OpgeslagenRijen::Lezen({Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, *zijde.ronde, *zijde.team});
@@ -249,11 +250,9 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
     const Soorten& velden = Velden();
     for (const QVariantList& rij : zijde.opgeslagen.rijen) {
         const QVariant& gameWaarde = rij.at(kolommen.game);
-        if (!Veldwaarde::IsGeheel(gameWaarde, velden.game))
-            continue;
         const int game = GeheelOfNul(gameWaarde, velden.game);
         if (game < 1 || game > m_aantalGames || zijde.games.count(game))
-            continue;
+            throw OngeldigeWaarde(gameWaarde, velden.game.veld, Uitslagen);
         OpgeslagenGame& opgeslagen = zijde.games[game];
         opgeslagen.rijId = rij.at(0).toLongLong();
         opgeslagen.teamGamePunten = rij.at(kolommen.teamGamePunten);
@@ -290,7 +289,12 @@ void WedstrijdLaden::RoosterLezen(Zijde& zijde)
     if (!lezing.Volgende())
         return;
     for (int i = 0; i < RoosterPlaatsen; ++i) {
-        if (const int speler = GeheelOfNul(lezing.Waarde(i), Velden().rooster[size_t(i)]); speler != 0)
+        // A slot holds 0 (empty) or a member number of five digits at most, as the player cell does.
+        const Veldwaarde::Soort& soort = Velden().rooster[size_t(i)];
+        const int speler = GeheelOfNul(lezing.Waarde(i), soort);
+        if (speler < 0 || speler > MaxSpelerNummer)
+            throw OngeldigeWaarde(lezing.Waarde(i), soort.veld, soort.tabel);
+        if (speler != 0)
             zijde.rooster << speler;
     }
 }

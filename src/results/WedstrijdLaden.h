@@ -26,7 +26,9 @@ public:
     WedstrijdLaden(UitslagenGrid& links, UitslagenGrid& rechts) : m_links(links), m_rechts(rechts) {}
 
     // False when the working league has no row for the working season: both grids are then
-    // left empty. Throws DatabaseFout.
+    // left empty. Throws DatabaseFout; OngeldigeWaarde where the match cannot be shown whole (a
+    // roster slot that is neither empty nor a member number of five digits at most, a stored row
+    // of a game the league does not have or of a game stored twice).
     bool Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel);
 
     // The league's rules as the last load read them.
@@ -62,7 +64,7 @@ private:
         Score score;
         QVariant hcp, tegenstander, punten;
     };
-    // The first stored row of a game of the team.
+    // The stored row of a game of the team.
     struct OpgeslagenGame {
         qint64 rijId = 0;
         QVariant teamGamePunten, teamSeriePunten;
