@@ -931,11 +931,12 @@ LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QStrin
         }
         if (!stmt_)
             throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query"));
-        // SQLite calls BEGIN, COMMIT, ROLLBACK, SAVEPOINT and RELEASE read-only, yet each of them
-        // ends or undoes what the connection is writing. None of them returns rows; a read does.
+        // SQLite asks no leave for some statements that write (VACUUM); none of them is read-only
+        // and returns rows, as a read is.
         if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0)
             Weigeren("Een leesopdracht mag niets schrijven: %1");
-        // Only the first statement of the text would run: a second one is refused, whatever it does.
+        // Only the first statement of the text would run: a second one is refused, whatever it
+        // does. Preparing it under the authorizer applies nothing.
         if (!Leeg(handle_, rest))
             Weigeren("Een leesopdracht is één opdracht: %1");
     }
