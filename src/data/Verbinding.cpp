@@ -17,12 +17,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -189,6 +187,88 @@ sqlite3* Handle(const QSqlDriver* driver)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// The pragmas a read takes. The first ones answer a question about what their argument names
+// (a table, an index, how many faults to list); the others read a setting of the connection or
+// the file and change it when given a value, so they are taken only without one.
+constexpr std::array<const char*, 10> VragendePragmas{
+    "table_info", "table_xinfo", "table_list", "index_list", "index_info", "index_xinfo",
+    "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
+constexpr std::array<const char*, 10> LezendePragmas{
+    "schema_version", "user_version", "application_id", "data_version", "page_count",
+    "page_size", "freelist_count", "encoding", "database_list", "collation_list"};
+
+bool Genoemd(const std::array<const char*, 10>& namen, const char* naam)
+{
+    return naam && std::ranges::any_of(namen, [naam](const char* n) { return sqlite3_stricmp(n, naam) == 0; });
+}
+
+// What SQLite asks leave for while it prepares or runs a statement that only reads. A pragma
+// reaches this with its value (none when it has none), also when a table-valued function such as
+// pragma_table_info runs it.
+bool Lezend(int actie, const char* naam, const char* waarde)
+{
+    switch (actie) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE: return true;
+    case SQLITE_PRAGMA: return Genoemd(VragendePragmas, naam) || (Genoemd(LezendePragmas, naam) && !waarde);
+    // The first time a connection reads a table-valued function, SQLite declares its columns with
+    // a CREATE TABLE whose code (never run) would note it in sqlite_master. A statement that does
+    // change sqlite_master is no read and is refused all the same.
+    case SQLITE_UPDATE: return sqlite3_stricmp(naam, "sqlite_master") == 0;
+    default: return false;
+    }
+}
+
+// While it lives, the statements prepared and run on the handle may only read, and the first
+// thing SQLite was refused is noted (nothing refused is applied). A connection that Openen opened
+// has the authorizer for good, letting everything through outside a Leesbewaking, since setting
+// an authorizer makes SQLite prepare every statement the connection keeps anew. On any other
+// connection it is set for the while and taken away after.
+struct Leesbewaking {
+    Leesbewaking(sqlite3* handle, bool vast);
+    ~Leesbewaking();
+    Leesbewaking(const Leesbewaking&) = delete;
+    Leesbewaking& operator=(const Leesbewaking&) = delete;
+
+    sqlite3* handle;
+    bool vast;
+    Leesbewaking* vorige;
+    int geweigerd = 0;  // the action SQLite was refused first; 0 when none was
+};
+
+thread_local Leesbewaking* Bewaking = nullptr;
+
+int Toestemming(void* handle, int actie, const char* naam, const char* waarde, const char*, const char*)
+{
+    if (!Bewaking || Bewaking->handle != handle || Lezend(actie, naam, waarde))
+        return SQLITE_OK;
+    if (!Bewaking->geweigerd)
+        Bewaking->geweigerd = actie;
+    return SQLITE_DENY;
+}
+
+Leesbewaking::Leesbewaking(sqlite3* handle, bool vast) : handle(handle), vast(vast), vorige(Bewaking)
+{
+    if (!vast)
+        sqlite3_set_authorizer(handle, Toestemming, handle);
+    Bewaking = this;
+}
+
+Leesbewaking::~Leesbewaking()
+{
+    Bewaking = vorige;
+    if (!vast)
+        sqlite3_set_authorizer(handle, nullptr, nullptr);
+}
+
+// The refusal of a read that SQLite was refused `actie` for.
+const char* Weigering(int actie)
+{
+    return actie == SQLITE_PRAGMA ? "Deze pragma is geen leesopdracht: %1" : "Een leesopdracht mag niets schrijven: %1";
+}
+
 void Leer(const QSqlDatabase& db)
 {
     sqlite3* handle = Handle(db.driver());
@@ -201,6 +281,7 @@ void Leer(const QSqlDatabase& db)
         || sqlite3_create_function(handle, "like", 2, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function(handle, "like", 3, vlaggen, nullptr, Like, nullptr, nullptr) != SQLITE_OK)
         throw DatabaseFout(QString::fromUtf8(sqlite3_errmsg(handle)), sqlite3_errcode(handle));
+    sqlite3_set_authorizer(handle, Toestemming, handle);
 }
 
 // The statements a connection keeps, with the driver they were prepared on: a connection that
@@ -811,93 +892,14 @@ void HerhaaldeOpdracht::ElkeRij(const std::function<void(qint64)>& verwerk)
 
 namespace {
 
-// The pragmas a read takes. The first ones answer a question about what their argument names
-// (a table, an index, how many faults to list); the others read a setting of the connection or
-// the file and change it when given a value, so they are taken only without one. SQLite applies
-// many pragmas while it prepares them, so every other one is refused before that.
-constexpr std::array<std::string_view, 10> VragendePragmas{
-    "table_info", "table_xinfo", "table_list", "index_list", "index_info", "index_xinfo",
-    "foreign_key_list", "foreign_key_check", "integrity_check", "quick_check"};
-constexpr std::array<std::string_view, 10> LezendePragmas{
-    "schema_version", "user_version", "application_id", "data_version", "page_count",
-    "page_size", "freelist_count", "encoding", "database_list", "collation_list"};
-
-// Past blanks and comments, as SQLite's reader passes them; empty statements (";") too where
-// `puntkomma` says so.
-const char* NaWit(const char* p, bool puntkomma = false)
+// The rest of a statement's text holds no statement of its own: SQLite finds only blanks,
+// comments and semicolons in it.
+bool Leeg(sqlite3* handle, const char* rest)
 {
-    for (;;) {
-        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\f' || *p == '\r' || (puntkomma && *p == ';')) {
-            ++p;
-        } else if (p[0] == '-' && p[1] == '-') {
-            while (*p && *p != '\n')
-                ++p;
-        } else if (p[0] == '/' && p[1] == '*') {
-            const char* eind = std::strstr(p + 2, "*/");
-            p = eind ? eind + 2 : p + std::strlen(p);
-        } else {
-            return p;
-        }
-    }
-}
-
-bool NaamTeken(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// The name or keyword at p in small letters, without its quotes; p goes past it and the blanks
-// after it.
-std::string Woord(const char*& p)
-{
-    std::string woord;
-    const char sluit = *p == '"' ? '"' : *p == '`' ? '`' : *p == '\'' ? '\'' : *p == '[' ? ']' : 0;
-    if (sluit) {
-        for (++p; *p; ++p) {
-            if (*p == sluit && (sluit == ']' || p[1] != sluit)) {
-                ++p;
-                break;
-            }
-            if (*p == sluit)
-                ++p;  // a doubled quote stands for itself
-            woord += static_cast<char>(Ascii(static_cast<unsigned char>(*p)));
-        }
-    } else {
-        while (NaamTeken(*p))
-            woord += static_cast<char>(Ascii(static_cast<unsigned char>(*p++)));
-    }
-    p = NaWit(p);
-    return woord;
-}
-
-// A statement that runs a pragma (also after EXPLAIN, which still prepares it) and is not one of
-// the reads above.
-bool InstellendePragma(const char* sql)
-{
-    const char* p = NaWit(sql, true);
-    std::string woord = Woord(p);
-    if (woord == "explain") {
-        woord = Woord(p);
-        if (woord == "query" && Woord(p) == "plan")
-            woord = Woord(p);
-    }
-    if (woord != "pragma")
-        return false;
-    std::string naam = Woord(p);
-    if (*p == '.') {
-        p = NaWit(p + 1);
-        naam = Woord(p);
-    }
-    const bool waarde = *p && *p != ';';
-    const auto genoemd = [&naam](const auto& namen) { return std::ranges::find(namen, naam) != namen.end(); };
-    return !genoemd(VragendePragmas) && !(genoemd(LezendePragmas) && !waarde);
-}
-
-// The rest of a statement's text holds no statement of its own: only blanks, comments and
-// semicolons. It is read here, not prepared: preparing alone would apply a pragma.
-bool AlleenCommentaar(const char* rest)
-{
-    return !rest || !*NaWit(rest, true);
+    sqlite3_stmt* stmt = nullptr;
+    const int gelukt = sqlite3_prepare_v2(handle, rest, -1, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return gelukt == SQLITE_OK && !stmt;
 }
 
 }  // namespace
@@ -913,25 +915,29 @@ LeesOpdracht::LeesOpdracht(const QSqlDatabase& db, const char* sql, const QStrin
     if (!handle_)
         throw DatabaseFout("Geen SQLite-verbinding.");
     if (BewaardeOpdrachten* bewaard = BewaardVoor(verbinding_, driver_)) {
+        bewaakt_ = true;
         if (auto it = bewaard->leesOpdrachten.find(sql_); it != bewaard->leesOpdrachten.end()) {
             stmt_ = it->second.stmt.release();
             bewaard->leesOpdrachten.erase(it);
         }
     }
     if (!stmt_) {
-        if (InstellendePragma(sql))
-            Weigeren("Deze pragma is geen leesopdracht: %1");
+        Leesbewaking bewaking(handle_, bewaakt_);
         const char* rest = nullptr;
-        if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, &rest) != SQLITE_OK)
+        if (sqlite3_prepare_v2(handle_, sql, -1, &stmt_, &rest) != SQLITE_OK) {
+            if (bewaking.geweigerd)
+                Weigeren(Weigering(bewaking.geweigerd));
             Fout();
+        }
         if (!stmt_)
             throw DatabaseFout(QCoreApplication::translate("QSQLiteResult", "No query"));
-        // SQLite calls BEGIN, COMMIT, ROLLBACK, SAVEPOINT and RELEASE read-only, yet each of them
-        // ends or undoes what the connection is writing. None of them returns rows; a read does.
+        // SQLite asks no leave for some statements that write (VACUUM); none of them is read-only
+        // and returns rows, as a read is.
         if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0)
             Weigeren("Een leesopdracht mag niets schrijven: %1");
-        // Only the first statement of the text would run: a second one is refused, whatever it does.
-        if (!AlleenCommentaar(rest))
+        // Only the first statement of the text would run: a second one is refused, whatever it
+        // does. Preparing it under the authorizer applies nothing.
+        if (!Leeg(handle_, rest))
             Weigeren("Een leesopdracht is één opdracht: %1");
     }
     teksten_.resize(sqlite3_bind_parameter_count(stmt_));
@@ -995,12 +1001,18 @@ void LeesOpdracht::Binden(int plaats, QStringView tekst)
 
 bool LeesOpdracht::Volgende()
 {
+    // SQLite prepares the statement anew after a change to the tables' definitions, and a
+    // table-valued pragma function runs its pragma only now.
+    Leesbewaking bewaking(handle_, bewaakt_);
     switch (sqlite3_step(stmt_)) {
     case SQLITE_ROW: return lopend_ = true;
     case SQLITE_DONE:
         sqlite3_reset(stmt_);
         return lopend_ = false;
-    default: Fout();
+    default:
+        if (bewaking.geweigerd)
+            Weigeren(Weigering(bewaking.geweigerd));
+        Fout();
     }
 }
 

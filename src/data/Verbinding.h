@@ -71,7 +71,8 @@ std::shared_ptr<const TabelDefinitie> Tabel(const QSqlDatabase& db, const QStrin
 
 // Opens an SQLite database file under the given connection name, replacing an earlier
 // connection of that name, and teaches it the program's comparison of text: NOCASE and
-// LIKE fold case for every letter ("ÉLODIE" equals "élodie"). Throws DatabaseFout.
+// LIKE fold case for every letter ("ÉLODIE" equals "élodie"), and gives it the authorizer with
+// which a LeesOpdracht keeps its statements to reading. Throws DatabaseFout.
 QSqlDatabase Openen(const QString& verbindingsNaam, const QString& pad, bool alleenLezen = false);
 
 void Sluiten(const QString& verbindingsNaam);
@@ -201,9 +202,11 @@ private:
 // table_info, table_xinfo, table_list, index_list, index_info, index_xinfo, foreign_key_list,
 // foreign_key_check, integrity_check and quick_check, with or without what they are asked about,
 // and schema_version, user_version, application_id, data_version, page_count, page_size,
-// freelist_count, encoding, database_list and collation_list without a value. Every other pragma,
-// also after EXPLAIN, is refused before SQLite prepares it, since SQLite applies many of them
-// while preparing. Name the columns (no "*").
+// freelist_count, encoding, database_list and collation_list without a value. SQLite itself
+// decides, through its authorizer, while it prepares the statement and while it runs it: it asks
+// leave for every table it reads and every pragma it would apply, also one after EXPLAIN or of a
+// table-valued function (pragma_table_info), and anything but reading is refused before it is
+// applied. Name the columns (no "*").
 //
 //     Verbinding::LeesOpdracht rij(db, "SELECT SpelerNummer, SpelerHcp1 FROM Uitslagen "
 //                                      "WHERE Seizoen = ? AND Speelronde = ?", "Uitslagen");
@@ -244,7 +247,7 @@ private:
     struct Kolom;
     void Opnieuw();
     [[noreturn]] void Fout();
-    // Lets go of the statement just prepared and refuses it: tekst with the statement's text as %1.
+    // Lets go of the statement and refuses it: tekst with the statement's text as %1.
     [[noreturn]] void Weigeren(const char* tekst);
 
     QString verbinding_;
@@ -256,6 +259,7 @@ private:
     std::vector<Kolom> kolommen_;
     std::vector<std::string> teksten_;  // the UTF-8 of the bound texts
     bool lopend_ = false;               // stepped and not yet reset
+    bool bewaakt_ = false;              // Openen gave the connection its authorizer for good
 };
 
 // How many statements a connection keeps; the one used longest ago makes room for a new one.

@@ -170,10 +170,11 @@ TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
 
 // Only a statement that returns rows and writes nothing is a read. SQLite calls transaction control
 // read-only, yet it ends or undoes what a save wrote so far; and a statement after the first one
-// would never be run. SQLite applies many pragmas while it prepares them, so a pragma that is not
-// one of the reading ones is refused before that. Each is tried in the middle of a save: the save's
-// row stays and is committed, the connection's settings are as they were, and another connection
-// can write after it.
+// would never be run. SQLite applies many pragmas while it prepares them, and a table-valued pragma
+// function runs its pragma while the read runs, so a pragma that is not one of the reading ones is
+// refused before either. Each is tried in the middle of a save: the save's row stays and is
+// committed, the connection's settings are as they were, no statistics were gathered, and another
+// connection can write after it.
 TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
 {
     SpelerToevoegen(1, "Piet", "Jansen");
@@ -210,6 +211,18 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         {"PRAGMA table_info = Spelers; PRAGMA query_only = 1",
          "Een leesopdracht is één opdracht: PRAGMA table_info = Spelers; PRAGMA query_only = 1"},
         {"PRAGMA compile_options", "Deze pragma is geen leesopdracht: PRAGMA compile_options"},
+        // SQLite passes a vertical tab as a blank.
+        {" \vPRAGMA locking_mode = EXCLUSIVE", "Deze pragma is geen leesopdracht:  \vPRAGMA locking_mode = EXCLUSIVE"},
+        {" \vPRAGMA busy_timeout = 0", "Deze pragma is geen leesopdracht:  \vPRAGMA busy_timeout = 0"},
+        {"EXPLAIN \vPRAGMA query_only = 1", "Deze pragma is geen leesopdracht: EXPLAIN \vPRAGMA query_only = 1"},
+        {" \t\n\f\r\vPRAGMA query_only = 1", "Deze pragma is geen leesopdracht:  \t\n\f\r\vPRAGMA query_only = 1"},
+        {"SELECT SpelerNummer FROM Spelers; \v", nullptr, 2},
+        // PRAGMA optimize runs ANALYZE on a table whose index the connection used.
+        {"SELECT 1 AS SpelerNummer FROM pragma_optimize",
+         "Deze pragma is geen leesopdracht: SELECT 1 AS SpelerNummer FROM pragma_optimize"},
+        {"SELECT count(*) AS SpelerNummer FROM Spelers, pragma_optimize WHERE Naam = 'Jansen'",
+         "Deze pragma is geen leesopdracht: SELECT count(*) AS SpelerNummer FROM Spelers, pragma_optimize WHERE Naam = 'Jansen'"},
+        {"SELECT count(*) AS SpelerNummer FROM pragma_index_list('Spelers')", nullptr, 1},
         {"PRAGMA schema_version", nullptr, 1},
         {"PRAGMA quick_check(1)", nullptr, 1},
         {" /* de kolommen */ pragma MAIN.Index_Info('SpelersNaam')", nullptr, 2},
@@ -251,7 +264,32 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString().toStdString(),
                   "1Jansen,2Bakker");
         EXPECT_EQ(instellingen(), voor);
+        EXPECT_EQ(Waarde("SELECT group_concat(name) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'").toString().toStdString(), "");
         EXPECT_NO_THROW(TweedeSchrijft());
     }
     Verbinding::Sluiten("LeesOpdrachtTest");
+}
+
+// A connection that Openen did not open is held to reading the same way, and its own statements
+// are free again after the read.
+TEST_F(LeesOpdrachtTest, EenAndereVerbindingLeestOokAlleen)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "LeesOpdrachtTest");
+        db.setDatabaseName(Mod1::DataPad("Vendrix.mdb"));
+        ASSERT_TRUE(db.open());
+        try {
+            LeesOpdracht(db, " \vPRAGMA query_only = 1", "Spelers");
+            ADD_FAILURE() << "geen fout";
+        } catch (const DatabaseFout& fout) {
+            EXPECT_EQ(fout.Tekst(), "Deze pragma is geen leesopdracht:  \vPRAGMA query_only = 1");
+        }
+        LeesOpdracht rij(db, "SELECT count(*) AS SpelerNummer FROM Spelers", "Spelers");
+        ASSERT_TRUE(rij.Volgende());
+        EXPECT_EQ(rij.Geheel(0), 0);
+        EXPECT_FALSE(rij.Volgende());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec("UPDATE Spelers SET Plaats = 'Breda'")) << query.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("LeesOpdrachtTest");
 }
