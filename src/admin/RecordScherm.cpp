@@ -4,6 +4,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -140,7 +141,8 @@ void RecordScherm::BewerkingVolgen(QLineEdit* box, Toetsen::KeyPress regel)
 void RecordScherm::SchermBijwerken()
 {
     QScopedValueRollback laden(laden_, true);
-    MetFoutmelding([this] {
+    leesFout_ = nullptr;
+    try {
         VeldenLeegmaken();
         if (NummerIsGetal()) {
             lijst_ = LijstOpenen();
@@ -154,7 +156,10 @@ void RecordScherm::SchermBijwerken()
             else
                 GeenRecord();
         }
-    });
+    } catch (const std::exception& fout) {
+        leesFout_ = std::current_exception();
+        FoutMelden(fout);
+    }
     NaHetLaden();
     SetDataGewijzigd(false);
 }
@@ -179,8 +184,27 @@ void RecordScherm::EersteTonen(int voorkeur)
 
 void RecordScherm::HuidigeTonen()
 {
-    nummerBox_->setText(lijst_->Veld(eigenschappen_.sleutelVeld).toString());
+    // A stored number that the box cannot hold is named, and the screen stays empty in its place;
+    // the steps through the list go on from there.
+    QString sleutel;
+    MetFoutmelding([&] { sleutel = SleutelTekst(); });
+    nummerBox_->setText(sleutel);
     SchermBijwerken();
+}
+
+// The number of the list's current record as the number box shows it: digits only, no more than
+// the box takes from the keyboard. Throws OngeldigeWaarde for any other stored value.
+QString RecordScherm::SleutelTekst() const
+{
+    const QString& veld = eigenschappen_.sleutelVeld;
+    const QVariant waarde = lijst_->Veld(veld);
+    const std::optional<int> nummer = Veldwaarde::Geheel(waarde, eigenschappen_.tabel, veld);
+    if (!nummer)
+        return QString();
+    const QString tekst = QString::number(*nummer);
+    if (*nummer < 0 || tekst.size() > eigenschappen_.maxCijfers)
+        throw OngeldigeWaarde(waarde, veld, eigenschappen_.tabel);
+    return tekst;
 }
 
 bool RecordScherm::NummerIsGetal() const
@@ -211,6 +235,15 @@ void RecordScherm::SetDataGewijzigd(bool gewijzigd)
     if (!altijd)
         cmdNieuw->setEnabled(!gewijzigd);
     dataGewijzigd_ = gewijzigd;
+}
+
+void RecordScherm::cmdOpslaan_Click()
+{
+    MetFoutmelding([this] {
+        if (leesFout_)
+            std::rethrow_exception(leesFout_);
+        Opslaan();
+    });
 }
 
 bool RecordScherm::Opgeslagen()

@@ -3,6 +3,7 @@
 #include "core/KindFormulier.h"
 #include "platform/Toetsen.h"
 
+#include <exception>
 #include <memory>
 
 class QGroupBox;
@@ -26,6 +27,7 @@ public:
         QString titel;
         bool* openVlag;
         QString nummerBoxNaam;
+        QString tabel;  // that holds the records
         QString sleutelVeld;
         int hoogsteNummer;  // Nieuw proposes numbers from 1 to this one
         int maxCijfers;     // the number box takes this many digits
@@ -53,7 +55,9 @@ public:
     void cmdLaatste_Click();
     void cmdNieuw_Click();
     void cmdAnnuleren_Click();
-    virtual void cmdOpslaan_Click() = 0;
+    // Saves what the screen shows through Opslaan; a record that the last load could not read
+    // whole is not saved (the load's message again, the edits kept) until a load reads it whole.
+    void cmdOpslaan_Click();
     void cmdZoeken_Click();
 
     void NummerBox_KeyPress(int& keyAscii);
@@ -111,6 +115,7 @@ protected:
     bool WijzigingenAfgehandeld();
 
     // The screen's own part of the shared behaviour.
+    virtual void Opslaan() = 0;
     virtual std::shared_ptr<Recordset> LijstOpenen() = 0;
     virtual void VeldenLeegmaken() = 0;
     virtual void RecordTonen(const Recordset& record) = 0;
@@ -131,9 +136,11 @@ protected:
 
 private:
     void HuidigeTonen();
+    QString SleutelTekst() const;
 
     Eigenschappen eigenschappen_;
     std::shared_ptr<Recordset> lijst_;
     bool dataGewijzigd_ = false;
     bool laden_ = false;  // the boxes are being emptied or filled from a record
+    std::exception_ptr leesFout_;  // what stopped the last load, which showed the record in part
 };

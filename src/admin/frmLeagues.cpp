@@ -33,6 +33,7 @@ RecordScherm::Eigenschappen LeagueEigenschappen()
     e.titel = "Leagues";
     e.openVlag = &Mod1::LeaguesGeopend;
     e.nummerBoxNaam = "txtLeagueNummer";
+    e.tabel = "Leagues";
     e.sleutelVeld = "LeagueNummer";
     e.hoogsteNummer = 999;
     e.maxCijfers = 3;
@@ -298,11 +299,6 @@ QWidget* frmLeagues::EersteDataBox() const
 }
 
 // --- Opslaan --------------------------------------------------------------------------------
-
-void frmLeagues::cmdOpslaan_Click()
-{
-    MetFoutmelding([this] { Opslaan(); });
-}
 
 void frmLeagues::Weigeren(const QString& melding, QWidget* box)
 {

@@ -15,8 +15,6 @@ class frmLeagues : public RecordScherm {
 public:
     explicit frmLeagues(Hoofdvenster& hoofd, QWidget* parent = nullptr);
 
-    void cmdOpslaan_Click() override;
-
     QLineEdit* txtLeagueNummer;
     QLineEdit* txtLeagueNaam;
     QLineEdit* txtTijd;
@@ -41,6 +39,7 @@ public:
     std::array<QRadioButton*, 2> optSorteerVolgorde;  // Scratch, Incl. Handicap
 
 protected:
+    void Opslaan() override;
     std::shared_ptr<Recordset> LijstOpenen() override;
     void VeldenLeegmaken() override;
     void RecordTonen(const Recordset& record) override;
@@ -51,7 +50,6 @@ protected:
 private:
     void Opbouwen();
     void InvoerregelsZetten();
-    void Opslaan();
     void Weigeren(const QString& melding, QWidget* box);
     void CaptionBijwerken(int leagueNummer, const QString& leagueNaam);
 

@@ -38,7 +38,9 @@ frmSpelerZoeken::frmSpelerZoeken(const QString& targetFormulier, int teamNummer,
     cmdAnnuleren = Plaats(new QPushButton("Annuleren", this), "cmdAnnuleren", 1440, 4560, 1215, 375);
     cmdAnnuleren->setAutoDefault(false);
     connect(cmdAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
-    MetFoutmelding([this] { Form_Load(); });
+    // A roster that cannot be read whole offers none of its members.
+    if (!MetFoutmelding([this] { Form_Load(); }))
+        Grid1->SetRows(0);
 }
 
 void frmSpelerZoeken::Form_Load()
@@ -66,7 +68,7 @@ void frmSpelerZoeken::TeamTonen()
     if (team->AantalRijen() == 0)
         return;
     for (int slot = 1; slot <= 20; ++slot) {
-        const int nummer = Veldwaarde::Geheel(*team, "Teams", QString("SpelerNummer%1").arg(slot));
+        const int nummer = Veldwaarde::RoosterSlot(*team, "Teams", QString("SpelerNummer%1").arg(slot));
         if (nummer == 0)
             continue;
         auto speler = DE1::PrivaatOpenen("SELECT Naam, VoorNaam FROM Spelers WHERE SpelerNummer = ?", {nummer});
@@ -110,10 +112,11 @@ void frmSpelerZoeken::cmdZoeken_Click()
         const auto leden = LedenZoeken(txtZoekString->text());
         Grid1->SetRedraw(false);
         LijstTonen(*leden);
+        // A member number shows its five digits; any other stored value shows as it is stored.
         for (int rij = 1; rij < Grid1->Rows(); ++rij) {
             bool getal = false;
             const int nummer = Grid1->TextMatrix(rij, 0).toInt(&getal);
-            if (getal)
+            if (getal && nummer >= 1 && nummer <= Veldwaarde::HoogsteSpelerNummer)
                 Grid1->SetTextMatrix(rij, 0, Getallen::MetNullen(nummer, 5));
         }
         if (Grid1->Rows() > 0) {
@@ -160,7 +163,7 @@ void frmSpelerZoeken::Grid1_Click()
     if (Grid1->Rows() == 0 || Grid1->Row() < 1)
         return;
     Grid1->SetCol(0);
-    if (Getallen::IsGetal(Grid1->Text()))
+    if (!Grid1->Text().isEmpty())
         cmdOpslaan->setEnabled(true);
 }
 
@@ -169,11 +172,15 @@ void frmSpelerZoeken::cmdOpslaan_Click()
     if (Grid1->Rows() == 0 || Grid1->Row() < 1)
         return;
     Grid1->SetCol(0);
-    const QString nummer = Grid1->Text().left(5);
-    if (!Getallen::IsGetal(nummer))
+    if (Grid1->Text().isEmpty())
+        return;
+    // The number whole, as it is stored: one that is no member number is named and goes nowhere.
+    std::optional<int> nummer;
+    MetFoutmelding([&] { nummer = Veldwaarde::SpelerNummer(Grid1->Text(), "Spelers", "SpelerNummer"); });
+    if (!nummer)
         return;
     bool overgedragen = true;
-    MetFoutmelding([&] { overgedragen = Overdragen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer))); });
+    MetFoutmelding([&] { overgedragen = Overdragen(*nummer); });
     if (!overgedragen)
         return;
     TargetFormulier.clear();

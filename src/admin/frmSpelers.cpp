@@ -32,6 +32,7 @@ RecordScherm::Eigenschappen SpelerEigenschappen()
     e.titel = "Spelers";
     e.openVlag = &Mod1::SpelersGeopend;
     e.nummerBoxNaam = "txtSpelerNummer";
+    e.tabel = "Spelers";
     e.sleutelVeld = "SpelerNummer";
     e.hoogsteNummer = 99999;
     e.maxCijfers = 5;
@@ -270,11 +271,6 @@ QWidget* frmSpelers::EersteDataBox() const
 }
 
 // --- Opslaan --------------------------------------------------------------------------------
-
-void frmSpelers::cmdOpslaan_Click()
-{
-    MetFoutmelding([this] { Opslaan(); });
-}
 
 void frmSpelers::Weigeren(const QString& melding, QWidget* box)
 {

@@ -13,7 +13,6 @@ public:
     explicit frmSpelers(Hoofdvenster& hoofd, QWidget* parent = nullptr);
 
     void cmdBeginstand_Click();
-    void cmdOpslaan_Click() override;
     using RecordScherm::SetDataGewijzigd;
     void cmdUitslagen_Click();
     void cmbMV_KeyPress(int& keyAscii);
@@ -41,6 +40,7 @@ public:
     QPushButton* cmdUitslagen;
 
 protected:
+    void Opslaan() override;
     std::shared_ptr<Recordset> LijstOpenen() override;
     void VeldenLeegmaken() override;
     void RecordTonen(const Recordset& record) override;
@@ -56,7 +56,6 @@ private:
     // M/V shows the text with its item current, as a choice from the list leaves it.
     void MVTonen(const QString& mv);
     void TotalenTonen();
-    void Opslaan();
     void Weigeren(const QString& melding, QWidget* box);
     void NummerWeigeren(const QString& melding);
     void BeginstandTonen() override;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int HoogsteSpelerNummer = 99999;
-
 RecordScherm::Eigenschappen TeamEigenschappen()
 {
     RecordScherm::Eigenschappen e;
@@ -33,6 +31,7 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     e.titel = "Teams";
     e.openVlag = &Mod1::TeamsGeopend;
     e.nummerBoxNaam = "txtTeamNummer";
+    e.tabel = "Teams";
     e.sleutelVeld = "TeamNummer";
     e.hoogsteNummer = 9999;
     e.maxCijfers = 4;
@@ -126,7 +125,7 @@ void frmTeams::RecordTonen(const Recordset& record)
     txtTeamNaam->setText(record.Veld("TeamNaam").toString());
     // Empty slots and numbers without a member are left out: the next save closes the roster up.
     for (int slot = 1; slot <= MaxSpelers; ++slot) {
-        const int nummer = Veldwaarde::Geheel(record, "Teams", QString("SpelerNummer%1").arg(slot));
+        const int nummer = Veldwaarde::RoosterSlot(record, "Teams", QString("SpelerNummer%1").arg(slot));
         if (nummer == 0)
             continue;
         auto speler = DE1::PrivaatOpenen("SELECT VoorNaam, Naam FROM Spelers WHERE SpelerNummer = ?", {nummer});
@@ -358,11 +357,6 @@ void frmTeams::Grid1_DblClick()
 
 // --- Opslaan --------------------------------------------------------------------------------
 
-void frmTeams::cmdOpslaan_Click()
-{
-    MetFoutmelding([this] { Opslaan(); });
-}
-
 // The row of the refused number becomes current, with what a click on it offers, so that it can
 // be removed at once.
 void frmTeams::SpelerNummerWeigeren(int rij)
@@ -394,7 +388,7 @@ void frmTeams::Opslaan()
         }
         // A roster may hold a number that another program stored; a member number has five digits.
         const double getal = Getallen::TekstNaarGetal(nummer);
-        if (getal < 1 || getal > HoogsteSpelerNummer) {
+        if (getal < 1 || getal > Veldwaarde::HoogsteSpelerNummer) {
             SpelerNummerWeigeren(slot);
             return;
         }

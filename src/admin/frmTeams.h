@@ -17,7 +17,6 @@ public:
     // Appends the member to the roster, unless he is on it already or does not exist.
     void SpelerToevoegen(int spelerNummer);
 
-    void cmdOpslaan_Click() override;
     void cmdUitslagen_Click();
     void cmdToevoegen_Click();
     void cmdOmhoog_Click();
@@ -47,6 +46,7 @@ public:
     QPushButton* cmdUitslagen;
 
 protected:
+    void Opslaan() override;
     std::shared_ptr<Recordset> LijstOpenen() override;
     void VeldenLeegmaken() override;
     void RecordTonen(const Recordset& record) override;
@@ -56,7 +56,6 @@ protected:
 
 private:
     void Opbouwen();
-    void Opslaan();
     void SpelerNummerWeigeren(int rij);
     void TotalenTonen();
     int AantalSpelers() const;

@@ -159,6 +159,29 @@ int Aantal(const Recordset& rs, const QString& tabel, const QString& veld)
     return aantal;
 }
 
+namespace {
+
+int BinnenSpelerNummers(int nummer, const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    if (nummer < 1 || nummer > HoogsteSpelerNummer)
+        throw OngeldigeWaarde(waarde, veld, tabel);
+    return nummer;
+}
+
+}  // namespace
+
+int SpelerNummer(const QVariant& waarde, const QString& tabel, const QString& veld)
+{
+    return BinnenSpelerNummers(Geheel(waarde, tabel, veld).value_or(0), waarde, tabel, veld);
+}
+
+int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    const QVariant waarde = rs.Veld(veld);
+    const int nummer = Geheel(waarde, tabel, veld).value_or(0);
+    return nummer == 0 ? 0 : BinnenSpelerNummers(nummer, waarde, tabel, veld);
+}
+
 QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld)
 {
     const std::optional<int> waarde = Geheel(rs.Veld(veld), tabel, veld);

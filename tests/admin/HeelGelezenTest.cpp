@@ -1,0 +1,203 @@
+#include "AdminOmgeving.h"
+#include "lanes/DatabaseInhoud.h"
+
+#include "admin/frmSpelerZoeken.h"
+#include "admin/frmSpelers.h"
+#include "admin/frmTeams.h"
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+// A roster slot or a stored member number that is no member number of 1 to 99999 (written by
+// another program) is named by every admin screen that reads it, and nothing of that team or
+// member is saved or handed on from what was read of it; no number is cut to fit a box.
+class HeelGelezenTest : public AdminOmgeving {
+protected:
+    void SetUp() override
+    {
+        AdminOmgeving::SetUp();
+        hoofd->show();
+        QApplication::setActiveWindow(hoofd.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    }
+
+    // Team 7 holds the value in its second slot, and so does the member "Anna de Vries" as her
+    // number; team 8 and the other members are sound.
+    void Vullen(const QVariant& waarde)
+    {
+        Sql("DELETE FROM Teams");
+        Sql("DELETE FROM Spelers");
+        SpelerToevoegen(2993, "Piet", "Jansen");
+        SpelerToevoegen(3159, "Klaas", "Bakker");
+        SpelerToevoegen(3242, "Joop", "Smit");
+        Sql("INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam, MV) VALUES (?, 'Anna', 'de Vries', 'V')", {waarde});
+        TeamToevoegen(7, "Pinnenjagers", {2993, 0, 3159, 3242});
+        Sql("UPDATE Teams SET SpelerNummer2 = ? WHERE TeamNummer = 7", {waarde});
+        TeamToevoegen(8, "Strike Force", {3159});
+    }
+
+    // The search for "Vries" and Enter on what it found; the search stays open, Esc closes it.
+    void VriesKiezen()
+    {
+        dialogen.BijDialoog([](QDialog& d) {
+            auto& zoeken = static_cast<frmSpelerZoeken&>(d);
+            zoeken.show();
+            QApplication::setActiveWindow(&zoeken);
+            QTest::keyClicks(zoeken.txtZoekString, "Vries");
+            QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);
+            EXPECT_EQ(zoeken.Grid1->Rows(), 2);
+            zoeken.Grid1->setFocus();
+            QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
+            EXPECT_TRUE(zoeken.isVisible());
+            QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
+            return zoeken.result();
+        });
+    }
+
+    QStringList Selectie(const frmTeams* scherm) const
+    {
+        QStringList nummers;
+        for (int rij = 1; rij < scherm->Grid1->Rows(); ++rij)
+            nummers.append(scherm->Grid1->TextMatrix(rij, 1));
+        return nummers;
+    }
+
+    static void Klik(QPushButton* knop) { QTest::mouseClick(knop, Qt::LeftButton); }
+
+    // Typed at the end of the team name, as after a click into it.
+    static void NaamAanvullen(frmTeams* scherm, const char* tekst)
+    {
+        QTest::mouseClick(scherm->txtTeamNaam, Qt::LeftButton);
+        QTest::keyClick(scherm->txtTeamNaam, Qt::Key_End);
+        QTest::keyClicks(scherm->txtTeamNaam, tekst);
+    }
+};
+
+TEST_F(HeelGelezenTest, OngeldigLidNummerWordtGemeldEnNietsOpgeslagen)
+{
+    const struct {
+        QVariant waarde;
+        QString tekst;
+    } waarden[] = {{123456, "123456"}, {100000, "100000"}, {-5, "-5"}, {"abc", "abc"},
+                   {qint64(2147483648), "2147483648"}};
+    const auto melding = [](const QString& tekst, const QString& veld, const QString& tabel) {
+        return Teksten{
+            QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig. | Fout").arg(tekst, veld, tabel).toStdString()};
+    };
+
+    for (const auto& w : waarden) {
+        const Teksten slotMelding = melding(w.tekst, "SpelerNummer2", "Teams");
+        const Teksten lidMelding = melding(w.tekst, "SpelerNummer", "Spelers");
+        const bool vooraan = w.waarde.toLongLong() < 0;  // the member list is ordered by number
+        const struct {
+            const char* naam;
+            std::function<void()> doen;
+        } paden[] = {
+            {"teamscherm: Opslaan en sluiten na een bewerking",
+             [&] {
+                 auto* scherm = Openen<frmTeams>("frmTeams");
+                 EXPECT_EQ(Meldingen(), slotMelding);  // team 7 opens first
+                 EXPECT_EQ(Selectie(scherm), QStringList{"2993"});  // what was read is shown
+                 NaamAanvullen(scherm, " B");
+                 dialogen.berichten.clear();
+                 Klik(scherm->cmdOpslaan);
+                 dialogen.Antwoorden({Dialogen::Antwoord::Ja});  // "Wilt u de wijzigingen ... opslaan?"
+                 ASSERT_FALSE(Sluiten(scherm));
+                 EXPECT_EQ(Meldingen(), (Teksten{slotMelding[0], slotMelding[0]}));
+                 EXPECT_EQ(scherm->txtTeamNaam->text(), "Pinnenjagers B");
+                 EXPECT_TRUE(scherm->DataGewijzigd());
+                 dialogen.Antwoorden({Dialogen::Antwoord::Nee});
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"ledenzoeken naar het spelerscherm",
+             [&] {
+                 auto* scherm = Openen<frmSpelers>("frmSpelers");
+                 const QString getoond = scherm->txtSpelerNummer->text();
+                 dialogen.berichten.clear();
+                 VriesKiezen();
+                 QTest::keyClick(scherm->txtSpelerNummer, Qt::Key_F3);
+                 EXPECT_EQ(Meldingen(), lidMelding);
+                 EXPECT_EQ(scherm->txtSpelerNummer->text(), getoond);
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"spelerscherm: eerste en laatste",
+             [&] {
+                 auto* scherm = Openen<frmSpelers>("frmSpelers");
+                 dialogen.berichten.clear();
+                 Klik(scherm->cmdLaatste);
+                 const QStringList laatste{scherm->txtSpelerNummer->text(), scherm->txtNaam->text()};
+                 Klik(scherm->cmdEerste);
+                 const QStringList eerste{scherm->txtSpelerNummer->text(), scherm->txtNaam->text()};
+                 EXPECT_EQ(Meldingen(), lidMelding);
+                 const QStringList leeg{"", ""};
+                 EXPECT_EQ(laatste, vooraan ? (QStringList{"3242", "Smit"}) : leeg);
+                 EXPECT_EQ(eerste, vooraan ? leeg : (QStringList{"2993", "Jansen"}));
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"teamscherm: Toevoegen uit het ledenbestand",
+             [&] {
+                 auto* scherm = Openen<frmTeams>("frmTeams");
+                 scherm->txtTeamNummer->clear();
+                 QTest::keyClicks(scherm->txtTeamNummer, "8");
+                 dialogen.berichten.clear();
+                 VriesKiezen();
+                 Klik(scherm->cmdToevoegen);
+                 EXPECT_EQ(Meldingen(), lidMelding);
+                 EXPECT_EQ(Selectie(scherm), QStringList{"3159"});
+                 EXPECT_FALSE(scherm->DataGewijzigd());
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"zoeken in een teamrooster",
+             [&] {
+                 frmSpelerZoeken rooster("frmUitslagenGrid1", 7, nullptr);
+                 EXPECT_EQ(Meldingen(), slotMelding);
+                 EXPECT_EQ(rooster.Grid1->Rows(), 0);  // none of its members is offered
+                 dialogen.berichten.clear();
+                 frmSpelerZoeken ander("frmUitslagenGrid1", 8, nullptr);
+                 EXPECT_TRUE(dialogen.berichten.isEmpty());
+                 EXPECT_EQ(ander.Grid1->TextMatrix(1, 0), "03159");
+             }},
+        };
+        for (const auto& pad : paden) {
+            SCOPED_TRACE(testing::Message() << w.tekst.toStdString() << ", " << pad.naam);
+            Vullen(w.waarde);
+            dialogen.berichten.clear();
+            const auto voor = DatabaseInhoud();
+            pad.doen();
+            const auto na = DatabaseInhoud();
+            EXPECT_EQ(na, voor) << "voor:\n" << Regels(voor) << "na:\n" << Regels(na);
+        }
+    }
+}
+
+// The team screen saves a team again once a load reads its roster whole; another team saves as
+// before.
+TEST_F(HeelGelezenTest, TeamNaHeelLadenWeerOpgeslagen)
+{
+    Vullen("abc");
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    NaamAanvullen(scherm, "!");
+    Klik(scherm->cmdOpslaan);
+    EXPECT_EQ(Meldingen().size(), 2u);  // on opening and on Opslaan
+
+    Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 7");
+    dialogen.berichten.clear();
+    Klik(scherm->cmdAnnuleren);
+    EXPECT_EQ(Selectie(scherm), (QStringList{"2993", "3159", "3242"}));
+    NaamAanvullen(scherm, "!");
+    Klik(scherm->cmdOpslaan);
+    EXPECT_EQ(Waarde("SELECT TeamNaam || '|' || SpelerNummer1 || '|' || SpelerNummer2 || '|' || SpelerNummer3 "
+                     "FROM Teams WHERE TeamNummer = 7"),
+              "Pinnenjagers!|2993|3159|3242");
+
+    scherm->txtTeamNummer->clear();
+    QTest::keyClicks(scherm->txtTeamNummer, "8");
+    NaamAanvullen(scherm, "!");
+    Klik(scherm->cmdOpslaan);
+    EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = 8"), "Strike Force!");
+    EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.berichten.value(0).tekst.toStdString();
+}
