@@ -337,7 +337,11 @@ bool frmUitslagen::WedstrijdOpenen(int ronde, int teamNummer)
     if (!gevonden || !hoofd)
         return false;
     auto* scherm = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
-    return scherm && scherm->WedstrijdTonen(ronde, teamNummer);
+    if (!scherm || !scherm->WedstrijdTonen(ronde, teamNummer))
+        return false;
+    // The match is typed from its first score on, without first going to the grid.
+    scherm->Grid1->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // --- Loading ----------------------------------------------------------------------------------
