@@ -260,6 +260,16 @@ void UitslagenGrid::SpelerZetten(int rij, int nummer, const QString& naam, const
 
 // --- Cells ---------------------------------------------------------------------------------
 
+QStringList UitslagenGrid::Teksten() const
+{
+    QStringList teksten;
+    teksten.reserve(Rows() * Cols());
+    for (int rij = 0; rij < Rows(); ++rij)
+        for (int kolom = 0; kolom < Cols(); ++kolom)
+            teksten << Tekst(rij, kolom);
+    return teksten;
+}
+
 bool UitslagenGrid::IsGetal(int rij, int kolom) const
 {
     return Getallen::IsGetal(Tekst(rij, kolom));

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <QHash>
 
@@ -102,6 +103,8 @@ public:
     void Kop(int rij, int kolom, const QString& tekst);
     bool IsGetal(int rij, int kolom) const;
     double Getal(int rij, int kolom) const;
+    // The text of every cell, row by row.
+    QStringList Teksten() const;
     bool IsDoorgestreept(int rij, int kolom) const { return m_model.CellFontStrikeThrough(rij, kolom); }
     void SetDoorgestreept(int rij, int kolom, bool aan) { m_model.SetCellFontStrikeThrough(rij, kolom, aan); }
     bool IsVet(int rij, int kolom) const { return m_model.CellFontBold(rij, kolom); }

@@ -337,7 +337,11 @@ bool frmUitslagen::WedstrijdOpenen(int ronde, int teamNummer)
     if (!gevonden || !hoofd)
         return false;
     auto* scherm = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
-    return scherm && scherm->WedstrijdTonen(ronde, teamNummer);
+    if (!scherm || !scherm->WedstrijdTonen(ronde, teamNummer))
+        return false;
+    // The match is typed from its first score on, without first going to the grid.
+    scherm->Grid1->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // --- Loading ----------------------------------------------------------------------------------
@@ -419,8 +423,9 @@ void frmUitslagen::Grid2_KeyDown(int& KeyCode, int)
     GridKeyDown(Kant::Rechts, KeyCode);
 }
 
-// Every key that can change a text marks the match as changed once it reaches a row that is not
-// struck through on a side with a team. Moving around is no edit and is never refused.
+// A key that changes a text marks the match as changed once it reaches a row that is not struck
+// through on a side with a team; a key that leaves every text as it was (a digit on a full score)
+// is no edit. Moving around is no edit and is never refused.
 void frmUitslagen::GridKeyDown(Kant kant, int& toets)
 {
     Grid* grid = GridVan(kant);
@@ -441,6 +446,7 @@ void frmUitslagen::GridKeyDown(Kant kant, int& toets)
     if (grid->CellFontStrikeThrough(rij, kolom))
         return;
 
+    const QStringList voor = UitslagenVan(kant).Teksten();
     {
         TekenenUit tekenenUit(Grid1, Grid2);
         CelBewaren cel(grid);
@@ -461,6 +467,8 @@ void frmUitslagen::GridKeyDown(Kant kant, int& toets)
             TegenstandersZoeken();
         if (gevolg.puntenTotalen)
             kant == Kant::Links ? PuntenTotalenLinksBijwerken() : PuntenTotalenRechtsBijwerken();
+        if (UitslagenVan(kant).Teksten() == voor)
+            return;
         if (gevolg.opnieuwBerekenen)
             OpnieuwBerekenen = true;
     }

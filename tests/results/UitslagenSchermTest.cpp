@@ -31,6 +31,9 @@ QStringList Items(const QComboBox* lijst)
 const QString Gewijzigd =
     "Uitslagen zijn gewijzigd. U moet deze opslaan of annuleren voordat u het formulier sluit. | Uitslagen gewijzigd.";
 
+const std::string NietBerekend = "De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
+                                 "daarna kunnen deze worden opgeslagen. | Niet berekend";
+
 class UitslagenSchermTest : public UitslagenOmgeving {
 protected:
     frmUitslagen* Openen() { return AdminOmgeving::Openen<frmUitslagen>("frmUitslagen"); }
@@ -209,14 +212,12 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
 // calculation; once one has run to its end, the save stores the team totals.
 TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
 {
-    const std::string nietBerekend = "De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
-                                 "daarna kunnen deze worden opgeslagen. | Niet berekend";
     frmUitslagen* scherm = Openen();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
     const std::string voor = Tabellen();
 
     scherm->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
+    EXPECT_EQ(Meldingen(), Teksten{NietBerekend});
     EXPECT_EQ(dialogen.Meldingen().value(0).icoon, Dialogen::Icoon::Informatie);
     EXPECT_EQ(Tabellen(), voor);
 
@@ -228,7 +229,7 @@ TEST_F(UitslagenSchermTest, NietBerekendeUitslagenWordenEerstBerekend)
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     dialogen.berichten.clear();
     scherm->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), Teksten{nietBerekend});
+    EXPECT_EQ(Meldingen(), Teksten{NietBerekend});
     EXPECT_EQ(Tabellen(), voor);
 
     scherm->Grid1->SetTextMatrix(2, UitslagenGrid::ScratchKolom(1), oud);
@@ -274,12 +275,10 @@ TEST_F(UitslagenSchermTest, GeweigerdeBerekeningHoudtHetOpslaanTegen)
     const std::string voor = Tabellen();
     frmUitslagen* scherm = Openen();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-    const Teksten nietBerekend{"De uitslagen van deze wedstrijd zijn nog niet berekend. Kies eerst \"Berekenen\"; "
-                               "daarna kunnen deze worden opgeslagen. | Niet berekend"};
 
     // As loaded, the overfull game was never calculated: nothing is saved before a calculation.
     scherm->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), nietBerekend);
+    EXPECT_EQ(Meldingen(), Teksten{NietBerekend});
     EXPECT_EQ(Tabellen(), voor);
     dialogen.berichten.clear();
 
@@ -287,7 +286,7 @@ TEST_F(UitslagenSchermTest, GeweigerdeBerekeningHoudtHetOpslaanTegen)
     EXPECT_EQ(Meldingen(), Teksten{"Game 1 bevat te veel spelers. | Fout in uitslagen van team 0012 De Keglers"});
     dialogen.berichten.clear();
     scherm->cmdOpslaan_Click();
-    EXPECT_EQ(Meldingen(), nietBerekend);
+    EXPECT_EQ(Meldingen(), Teksten{NietBerekend});
     EXPECT_EQ(Tabellen(), voor);
 
     // The fifth bowler marked for removal is an edit: that message comes first.
@@ -311,6 +310,30 @@ TEST_F(UitslagenSchermTest, GeweigerdeBerekeningHoudtHetOpslaanTegen)
     EXPECT_TRUE(dialogen.berichten.isEmpty()) << testing::PrintToString(Meldingen());
     EXPECT_EQ(Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 7 AND TeamNummer = 12").toInt(), 2085)
         << Tabellen();
+}
+
+// A stored, calculated match (both teams have their team totals) whose first game names member
+// 77777, who is no member any more: "Berekenen" refuses it, and "Opslaan" then stores nothing, as
+// after any refused calculation, though the match loaded as calculated.
+TEST_F(UitslagenSchermTest, GeweigerdeBerekeningVanEenBerekendeWedstrijdHoudtHetOpslaanTegen)
+{
+    Sql("UPDATE Uitslagen SET SpelerNummer2 = 77777, SpelerGame2 = '150' WHERE TeamNummer = 12 AND Game = 1");
+    for (const int game : {1, 2, 3})
+        Uitslag(5, game, {{201, 0, "140", 0, 0}, {202, 0, "130", 0, 0}}, 0, 0);
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, Punten, "
+        "AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (4, 2012, 7, 12, 2, 497, 5.5, 2, 497, 5.5), "
+        "(4, 2012, 7, 5, 3, 810, 0, 3, 810, 0)");
+    const std::string voor = Tabellen();
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(Meldingen(), Teksten{});
+
+    scherm->cmdBerekenen_Click();
+    EXPECT_EQ(Meldingen(), Teksten{"SpelerNummer 77777 niet gevonden. | Fout in uitslagen van team 0012 De Keglers"});
+    dialogen.berichten.clear();
+    scherm->cmdOpslaan_Click();
+    EXPECT_EQ(Meldingen(), Teksten{NietBerekend});
+    EXPECT_EQ(Tabellen(), voor);
 }
 
 // Tab follows the form from top to bottom: the round and the option beside it, the match, the

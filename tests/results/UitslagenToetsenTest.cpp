@@ -139,7 +139,7 @@ TEST_F(UitslagenToetsenTest, PlusHcpCelWeigertTekstMaarLaatDeCursorGaan)
     EXPECT_EQ(grid->Row(), 2);
     EXPECT_EQ(grid->Col(), 4);
     EXPECT_FALSE(scherm->OpnieuwBerekenen);
-    EXPECT_TRUE(scherm->DataGewijzigd());
+    EXPECT_FALSE(scherm->DataGewijzigd());
 
     const struct {
         Qt::Key toets;
@@ -155,6 +155,66 @@ TEST_F(UitslagenToetsenTest, PlusHcpCelWeigertTekstMaarLaatDeCursorGaan)
         EXPECT_EQ(grid->Col(), zet.kolom);
         EXPECT_EQ(grid->TextMatrix(3, 4), voor);
     }
+}
+
+// A key that leaves every text as it was is no edit, whatever cell it reaches: the lists stay
+// open and nothing asks for a calculation. The first key that does change a text is an edit.
+TEST_F(UitslagenToetsenTest, ToetsDieNietsVerandertIsGeenWijziging)
+{
+    const struct {
+        const char* naam;
+        int rij, kolom;
+        std::optional<QString> voor;  // nothing: the cell as loaded
+        std::vector<Toets> toetsen;
+        bool rechts = false;
+    } gevallen[] = {
+        {"full score, main-row digits", 2, 3, {}, {Cijfer(1), Cijfer(9), {Qt::Key_5, Qt::ShiftModifier}}},
+        {"full score, keypad digits", 2, 3, {}, {NumCijfer(1), NumCijfer(9)}},
+        {"score: Esc and a letter", 2, 3, {}, {{Qt::Key_Escape}, {Qt::Key_A}, {Qt::Key_Space}}},
+        {"empty score: Backspace, Delete", 4, 3, {}, {Terug, Wis}},
+        {"full Hcp", 2, 2, "123", {Cijfer(4), NumCijfer(4)}},
+        {"empty Hcp: Backspace, Delete", 2, 2, "", {Terug, Wis}},
+        {"+Hcp refuses every key", 2, 4, {}, {Cijfer(5), Wis, Terug, B, Komma}},
+        {"Tegen of six characters", 2, 5, "123456", {Cijfer(7), NumCijfer(7)}},
+        {"empty Tegen: Backspace, Delete", 4, 5, {}, {Terug, Wis}},
+        {"right Tegen refuses digits", 2, 5, {}, {Cijfer(2), Terug}, true},
+        {"empty Pnt: Backspace, Delete", 2, 14, {}, {Terug, Wis}},
+        {"Speler: digits", 2, 0, {}, {Cijfer(1), B}},
+        {"Pnt total", 2, 17, {}, {Cijfer(1), Wis}},
+        {"label of a totals row", 5, 0, {}, {Cijfer(1), Wis}},
+    };
+    const auto teksten = [this] {
+        QStringList alle;
+        for (const Grid* grid : {scherm->Grid1, scherm->Grid2})
+            for (int rij = 0; rij < grid->Rows(); ++rij)
+                for (int kolom = 0; kolom < grid->Cols(); ++kolom)
+                    alle << grid->TextMatrix(rij, kolom);
+        return alle.join('|').toStdString();
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        scherm->cmdAnnuleren_Click();
+        Grid* grid = g.rechts ? scherm->Grid2 : scherm->Grid1;
+        if (g.voor)
+            grid->SetTextMatrix(g.rij, g.kolom, *g.voor);
+        const std::string voor = teksten();
+        Naar(grid, g.rij, g.kolom);
+
+        Typen(grid, g.toetsen);
+        EXPECT_EQ(teksten(), voor);
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        EXPECT_FALSE(scherm->OpnieuwBerekenen);
+        EXPECT_TRUE(scherm->cmbSpeelronde->isEnabled());
+        EXPECT_TRUE(scherm->cmbTeams->isEnabled());
+    }
+
+    scherm->cmdAnnuleren_Click();
+    Naar(scherm->Grid1, 2, 3);
+    Typen(scherm->Grid1, {Cijfer(1), Wis});
+    EXPECT_EQ(scherm->Grid1->TextMatrix(2, 3), "");
+    EXPECT_TRUE(scherm->DataGewijzigd());
+    EXPECT_TRUE(scherm->OpnieuwBerekenen);
+    EXPECT_FALSE(scherm->cmbTeams->isEnabled());
 }
 
 // Keys that only move change no text and set no flag, in every kind of cell, on both sides.
@@ -279,7 +339,7 @@ TEST_F(UitslagenToetsenTest, TegenstandersWordenLinksGetypt)
     EXPECT_EQ(Meldingen(), Teksten{"Tegenstander moet bij linker team worden ingevuld. | Fout bij invullen tegenstander"});
     EXPECT_EQ(rechts->TextMatrix(2, 5), "");
     EXPECT_FALSE(scherm->OpnieuwBerekenen);
-    EXPECT_TRUE(scherm->DataGewijzigd());
+    EXPECT_FALSE(scherm->DataGewijzigd());
 
     // Row 4 (103) scores 160 in game 2 and has no opponent: naming 202 gives 202 his colour.
     ASSERT_EQ(rechts->CellBackColor(3, 7), UitslagenGrid::Wit);
