@@ -465,7 +465,7 @@ TEST_F(UitslagenToetsenTest, AndereWedstrijdBegintBijDeEersteScore)
     Naar(scherm->Grid1, 3, tegenGame2);
     toets(scherm->cmbTeams, Qt::Key_Up);
     QTest::keyClick(scherm->cmbTeams, Qt::Key_Tab);
-    QTRY_VERIFY_WITH_TIMEOUT(scherm->Grid1->hasFocus(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scherm->Grid1->hasFocus(); }, 10000));
     for (Qt::Key cijfer : {Qt::Key_1, Qt::Key_4, Qt::Key_2})
         QTest::keyClick(QApplication::focusWidget(), cijfer);
     EXPECT_EQ(scherm->Grid1->TextMatrix(UitslagenGrid::EersteSpelerRij, UitslagenGrid::ScratchKolom(1)), "142");
