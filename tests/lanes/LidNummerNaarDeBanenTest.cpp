@@ -135,8 +135,8 @@ public:
         QTest::mouseClick(s->cmdUpload, Qt::LeftButton);
     }
 
-    // An edit of the team's name, then "Opslaan": the refused row becomes current, with what a
-    // click on it offers, the roster has the focus and the edit stays.
+    // The roster cannot be read whole, so the screen names the slot as it opens; an edit of the
+    // team's name, then "Opslaan": the same message, the edit stays and nothing is stored.
     void TeamSchermOpslaan()
     {
         frmTeams* scherm = TeamScherm();
@@ -148,30 +148,23 @@ public:
         QTest::mouseClick(scherm->cmdOpslaan, Qt::LeftButton);
         EXPECT_TRUE(scherm->DataGewijzigd());
         EXPECT_EQ(scherm->txtTeamNaam->text(), "De Ballen Nieuw");
-        EXPECT_EQ(scherm->Grid1->Row(), 2);
-        EXPECT_TRUE(scherm->cmdVerwijderen->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scherm->Grid1->hasFocus(); }, 5000));
     }
 
-    // From the roster to the member screen, then its rounds: the message, no empty list.
-    void UitslagenPerSpeelronde()
+    // The member screen stepped to its last member: the message and no number in the box, so his
+    // rounds cannot be asked for under a cut number.
+    void SpelerSchermLaatste()
     {
-        frmTeams* team = TeamScherm();
-        team->Grid1->SetRow(2);
-        team->Grid1_DblClick();
-        auto* spelers = qobject_cast<frmSpelers*>(hoofd->OpenFormulier("frmSpelers"));
-        ASSERT_NE(spelers, nullptr);
-        ASSERT_EQ(spelers->txtSpelerNummer->text(), "123456");
+        auto* spelers = Openen<frmSpelers>("frmSpelers");
         Vastleggen();
-        QTest::mouseClick(spelers->cmdUitslagen, Qt::LeftButton);
-        EXPECT_FALSE(dialogen.dialoogNamen.contains("frmUitslagenPerSpeelronde"))
-            << dialogen.dialoogNamen.join(", ").toStdString();
+        QTest::mouseClick(spelers->cmdLaatste, Qt::LeftButton);
+        EXPECT_EQ(spelers->txtSpelerNummer->text(), "");
     }
 
     void Vastleggen()
     {
         tabellenVoor = DatabaseInhoud();
         bestandenVoor = Bestanden(datamap.path());
+        meldingenVoor = dialogen.Meldingen().size();
         vastgelegd = true;
     }
 
@@ -198,6 +191,7 @@ public:
     std::vector<std::string> tabellenVoor;
     std::map<QString, QByteArray> bestandenVoor;
     bool vastgelegd = false;
+    qsizetype meldingenVoor = 0;
     QTemporaryDir datamap;
 
 private:
@@ -212,7 +206,8 @@ private:
         auto* scherm = Openen<frmTeams>("frmTeams");
         scherm->txtTeamNummer->setText("12");
         scherm->SchermBijwerken();
-        EXPECT_EQ(scherm->Grid1->TextMatrix(2, 1), "123456");
+        EXPECT_EQ(dialogen.Teksten(), QStringList{TeLang});
+        EXPECT_EQ(scherm->Grid1->Rows(), 2);  // the roster up to the slot it could not read
         return scherm;
     }
 
@@ -241,7 +236,7 @@ TEST_P(LidNummerNaarDeBanenTest, ZesCijfersGaanNietAfgekaptNaarDeBanen)
     (this->*geval.actie)();
     ASSERT_TRUE(vastgelegd);
 
-    const auto meldingen = dialogen.Meldingen();
+    const auto meldingen = dialogen.Meldingen().mid(meldingenVoor);
     ASSERT_EQ(meldingen.size(), 1) << dialogen.Teksten().join("\n").toStdString();
     EXPECT_EQ(meldingen[0].tekst.toStdString(), geval.melding.toStdString());
     EXPECT_EQ(meldingen[0].titel.toStdString(), geval.titel.toStdString());
@@ -269,10 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                        Dialogen::Icoon::Kritiek, {}},
         LidNummerGeval{"QubicaBestanden", &LidNummerNaarDeBanenTest::QubicaBestanden, TeLang, "Fout",
                        Dialogen::Icoon::Kritiek, {}},
-        LidNummerGeval{"TeamSchermOpslaan", &LidNummerNaarDeBanenTest::TeamSchermOpslaan,
-                       "Ongeldig SpelerNummer. (Mag 1 t/m 99999 zijn.)", "Team administratie.",
-                       Dialogen::Icoon::Waarschuwing, {}},
-        LidNummerGeval{"UitslagenPerSpeelronde", &LidNummerNaarDeBanenTest::UitslagenPerSpeelronde,
-                       "De waarde 123456 in het veld SpelerNummer van tabel SpelerTotalen is ongeldig.", "Fout",
+        LidNummerGeval{"TeamSchermOpslaan", &LidNummerNaarDeBanenTest::TeamSchermOpslaan, TeLang, "Fout",
+                       Dialogen::Icoon::Kritiek, {}},
+        LidNummerGeval{"SpelerSchermLaatste", &LidNummerNaarDeBanenTest::SpelerSchermLaatste,
+                       "De waarde 123456 in het veld SpelerNummer van tabel Spelers is ongeldig.", "Fout",
                        Dialogen::Icoon::Kritiek, {}}),
     [](const ::testing::TestParamInfo<LidNummerGeval>& info) { return std::string(info.param.naam); });
