@@ -1,6 +1,7 @@
 #include "admin/LedenImport.h"
 
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/CsvLezer.h"
 #include "platform/Getallen.h"
@@ -13,7 +14,7 @@ namespace LedenImport {
 
 namespace {
 
-constexpr int HoogsteSpelerNummer = 99999;
+using Veldwaarde::HoogsteSpelerNummer;
 
 bool IsCijferReeks(const QString& tekst)
 {

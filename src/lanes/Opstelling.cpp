@@ -8,8 +8,6 @@ namespace Opstelling {
 
 namespace {
 
-constexpr int HoogsteLidNummer = 99999;
-
 int Getal(const Recordset& rs, const QString& tabel, const QString& veld)
 {
     return Veldwaarde::Geheel(rs, tabel, veld);
@@ -50,7 +48,7 @@ std::optional<Selectie> TeamLezen(int teamNummer)
 int LidNummer(const Selectie& selectie, int slot)
 {
     const int nummer = selectie.at(size_t(slot - 1));
-    if (nummer < 0 || nummer > HoogsteLidNummer)
+    if (nummer < 0 || nummer > Veldwaarde::HoogsteSpelerNummer)
         throw OngeldigeWaarde(nummer, QString("SpelerNummer%1").arg(slot), "Teams");
     return nummer;
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int RoosterPlaatsen = 20;
-constexpr int MaxSpelerNummer = 99999;
 
 const QString Uitslagen = QStringLiteral("Uitslagen");
 const QString SpelerTotalen = QStringLiteral("SpelerTotalen");
@@ -266,7 +265,7 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
             if (speler <= 0)
                 continue;
             // A member number has five digits at most: the player cell holds no more.
-            if (speler > MaxSpelerNummer)
+            if (speler > Veldwaarde::HoogsteSpelerNummer)
                 throw OngeldigeWaarde(nummer, Slot(i).nummer, Uitslagen);
             slot.speler = speler;
             slot.score = ScoreLezen(rij.at(kolom.game));
@@ -292,7 +291,7 @@ void WedstrijdLaden::RoosterLezen(Zijde& zijde)
         // A slot holds 0 (empty) or a member number of five digits at most, as the player cell does.
         const Veldwaarde::Soort& soort = Velden().rooster[size_t(i)];
         const int speler = GeheelOfNul(lezing.Waarde(i), soort);
-        if (speler < 0 || speler > MaxSpelerNummer)
+        if (speler < 0 || speler > Veldwaarde::HoogsteSpelerNummer)
             throw OngeldigeWaarde(lezing.Waarde(i), soort.veld, soort.tabel);
         if (speler != 0)
             zijde.rooster << speler;
