@@ -87,7 +87,8 @@ TEST_F(ToetsenbordTest, AltMetDeToegangstoetsKiestMenuEnItem)
 
 // Alt with a character that no menu caption or control takes types nothing: not in the team
 // search, a dialog without menus where Alt+P names nothing, nor in a member's name box. Alt with
-// a caption's access key still opens its menu, and AltGr (Ctrl+Alt on some systems) still types.
+// a caption's or an item's access key still opens its menu or chooses the item, and AltGr
+// (Ctrl+Alt on some systems) still types.
 TEST_F(ToetsenbordTest, AltMetEenTekenZonderToegangstoetsTyptNiets)
 {
     auto* teams = Openen<KindFormulier>("frmTeams");
@@ -127,13 +128,14 @@ TEST_F(ToetsenbordTest, AltMetEenTekenZonderToegangstoetsTyptNiets)
                         Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(spelers->txtNaam->text(), "Alders€");
 
-    Toets(Qt::Key_P, Qt::AltModifier);
-    auto* programma = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(programma, nullptr);
-    EXPECT_EQ(programma->objectName(), "mnuProgramma");
-    Toets(Qt::Key_Escape);
-    Toets(Qt::Key_Escape);
+    // In the open menu Alt with an item's access key chooses it, as the key alone does.
+    Toets(Qt::Key_U, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuUitslagen");
+    Toets(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(hoofd->OpenFormulier("frmUitslagen"), nullptr);
     EXPECT_EQ(spelers->txtNaam->text(), "Alders€");
 }
 
