@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -101,7 +102,7 @@ protected:
         default: return false;
         }
         const auto& toets = *static_cast<QKeyEvent*>(event);
-        if (Elders(object, toets))
+        if (Elders(object, toets) || AltZonderToegangstoets(object, toets))
             return true;
         if (IsEnter(toets))
             return KnopIndrukken(object, toets);
@@ -119,6 +120,18 @@ private:
     {
         const auto* dialoog = qobject_cast<const QDialog*>(object);
         return dialoog && dialoog->isWindow();
+    }
+
+    // Alt with a character that no menu caption and no control took as its access key: Qt tries
+    // the shortcuts before a key press reaches a control, and a box would type the character.
+    // Ctrl+Alt is AltGr on some systems and types its character; an open menu and the menu bar
+    // in use take Alt with an access key of their own.
+    static bool AltZonderToegangstoets(QObject* object, const QKeyEvent& toets)
+    {
+        const auto met = toets.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (met != Qt::AltModifier || toets.text().isEmpty() || !toets.text().at(0).isPrint())
+            return false;
+        return qobject_cast<QWidget*>(object) && !qobject_cast<QMenu*>(object) && !qobject_cast<QMenuBar*>(object);
     }
 
     void LoslatenNoteren(const QKeyEvent& toets)

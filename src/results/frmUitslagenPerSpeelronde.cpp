@@ -75,6 +75,7 @@ frmUitslagenPerSpeelronde::frmUitslagenPerSpeelronde(QWidget* ouder) : QDialog(o
     indeling->addWidget(Grid1);
 
     connect(Grid1, &Grid::DblClick, this, &frmUitslagenPerSpeelronde::Grid1_DblClick);
+    connect(Grid1, &Grid::KeyUp, this, &frmUitslagenPerSpeelronde::Grid1_KeyUp);
 }
 
 void frmUitslagenPerSpeelronde::Tonen()
@@ -184,6 +185,14 @@ void frmUitslagenPerSpeelronde::LopendeTotalenControleren()
 }
 
 // --- Double-click ----------------------------------------------------------------------------
+
+// Enter and Space act as a double-click once they are up: the message or window that opens
+// gets nothing of the key.
+void frmUitslagenPerSpeelronde::Grid1_KeyUp(int& KeyCode, int)
+{
+    if (KeyCode == 13 || KeyCode == 32)
+        Grid1_DblClick();
+}
 
 void frmUitslagenPerSpeelronde::Grid1_DblClick()
 {

@@ -8,8 +8,8 @@ class Grid;
 
 // "Totalen per speelronde voor ...": the stored round totals of one team or one member in the
 // working league and season, one line per round, with the running totals that do not follow
-// from the line before marked. A double-click on a line opens that round's match on the results
-// form, or for round 0 the opener's starting standing.
+// from the line before marked. A double-click on a line, or Enter or Space on the current one,
+// opens that round's match on the results form, or for round 0 the opener's starting standing.
 //
 // The opener sets the hand-over values and calls Tonen().
 class frmUitslagenPerSpeelronde : public QDialog {
@@ -31,6 +31,7 @@ public:
     void Tonen();
     void Form_Load();
     void Grid1_DblClick();
+    void Grid1_KeyUp(int& KeyCode, int Shift);
 
     Grid* Grid1;
 

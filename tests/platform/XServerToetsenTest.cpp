@@ -1,6 +1,7 @@
 #include "schedule/SchemaOmgeving.h"
 
 #include "UrlVanger.h"
+#include "admin/frmSpelers.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "schedule/frmBaanSchemas.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -426,6 +428,48 @@ TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
     EXPECT_EQ(links->TextMatrix(2, 3), "170");
     EXPECT_TRUE(u->DataGewijzigd());
     EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
+}
+
+// Alt with a letter or digit that names no menu caption types nothing in a member's name box,
+// and Alt with the access key of a caption and then of an item still chooses from the menu.
+TEST_F(XServerToetsenTest, AltZonderToegangstoetsTyptNiets)
+{
+    if (!OpXServer()) {
+        OpEigenXServer();
+        return;
+    }
+    const auto sturen = [this](const QStringList& opdracht) {
+        Toetsen(opdracht);
+        return xdotool.waitForFinished(20000);
+    };
+    const auto wachten = [](const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 10000); };
+
+    hoofd->show();
+    hoofd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 20000));
+    auto* s = Openen<frmSpelers>("frmSpelers");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(wachten([&] {
+        if (QApplication::focusWidget() != s->txtNaam)
+            s->txtNaam->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == s->txtNaam;
+    }));
+
+    // The x typed last shows that the keys before it were handled.
+    ASSERT_TRUE(sturen({"type", "Alders"}));
+    ASSERT_TRUE(sturen({"key", "alt+m", "alt+a", "alt+o", "alt+5"}));
+    ASSERT_TRUE(sturen({"type", "x"}));
+    ASSERT_TRUE(wachten([&] { return s->txtNaam->text().endsWith('x'); }));
+    EXPECT_EQ(s->txtNaam->text(), "Aldersx");
+
+    // "Uitslagen", then "Gespeelde wedstrijden": no caption of the member screen's menu takes G.
+    ASSERT_TRUE(sturen({"key", "alt+u"}));
+    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() && OpenMenuOpX()->objectName() == "mnuUitslagen"; }));
+    ASSERT_TRUE(sturen({"key", "alt+g"}));
+    EXPECT_TRUE(wachten([&] { return hoofd->OpenFormulier("frmUitslagen") && !OpenMenuOpX(); }));
+    EXPECT_EQ(s->txtNaam->text(), "Aldersx");
+    EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
+    s->SetDataGewijzigd(false);  // the screen closes at the end without asking
 }
 
 // In a dialog, Alt+Down opens a list box's drop-down list, Down marks the next entry and Enter,

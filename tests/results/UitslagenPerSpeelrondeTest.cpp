@@ -6,9 +6,11 @@
 #include "results/frmUitslagen.h"
 #include "results/frmUitslagenPerSpeelronde.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -65,8 +67,19 @@ protected:
             }
             return dialoog.result();
         });
-        scherm->cmdUitslagen_Click();
+        scherm->cmdUitslagen->click();
         EXPECT_TRUE(getoond);
+    }
+
+    // Keys as the user types them, to the control of the shown dialog that has the focus.
+    static void Toetsen(frmUitslagenPerSpeelronde& venster, const QList<Qt::Key>& toetsen,
+                        Qt::KeyboardModifiers met = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(&venster);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+        ASSERT_EQ(QApplication::focusWidget(), venster.Grid1);
+        for (const Qt::Key toets : toetsen)
+            QTest::keyClick(QApplication::focusWidget(), toets, met);
     }
 
     frmTeams* TeamScherm()
@@ -256,5 +269,76 @@ TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpentDeWedstrijdVanHetTeam)
         EXPECT_FALSE(venster.isVisible());
         EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 ");
         EXPECT_EQ(uitslagen->lblTeamLinks->text(), "0007 Pinnenjagers");
+    });
+}
+
+// Enter and Space on the current line do what a double-click does, with the same messages; the
+// cursor keys only move.
+TEST_F(UitslagenPerSpeelrondeTest, EnterEnSpatieOpenenDeWedstrijdVanHetTeam)
+{
+    Mod1::AantalBanen = 4;
+    TeamToevoegen(2, "Strike");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 1, '7', '2')");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4) VALUES (4, 2012, 2, '7', '2')");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1) VALUES (4, 2012, 3, '2')");
+    for (int ronde : {0, 1, 2, 3})
+        TeamTotaal(ronde, {3, 600, 5, 3 * ronde, 600 * ronde, 5 * ronde});
+    auto* uitslagen = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
+    ASSERT_TRUE(uitslagen->WedstrijdTonen(1, 2));
+    const QString wedstrijd1 = uitslagen->cmbTeams->currentText();
+
+    Bekijken(TeamScherm(), [&](frmUitslagenPerSpeelronde& venster) {
+        uitslagen->OpnieuwBerekenen = true;
+        Toetsen(venster, {Qt::Key_Down, Qt::Key_Space});
+        uitslagen->OpnieuwBerekenen = false;
+        Toetsen(venster, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+        EXPECT_EQ(venster.Grid1->Row(), 4);
+        EXPECT_EQ(Meldingen(), (Teksten{"Verwerk eerst de huidige wedstrijd op het formulier uitslagen. | "
+                                        "Uitslagen gewijzigd.",
+                                        "Er zijn geen uitslagenformulieren van speelronde 3. | Fout in uitslagen."}));
+        EXPECT_TRUE(venster.isVisible());
+        EXPECT_EQ(uitslagen->cmbTeams->currentText(), wedstrijd1);
+
+        Toetsen(venster, {Qt::Key_Up});
+        Toetsen(venster, {Qt::Key_Enter}, Qt::KeypadModifier);
+        EXPECT_FALSE(venster.isVisible());
+        EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "002 ");
+        EXPECT_EQ(uitslagen->lblTeamLinks->text(), "0007 Pinnenjagers");
+    });
+}
+
+// From the member screen: a round without results gives its message, a played round opens the
+// member's match, round 0 the member's starting standing.
+TEST_F(UitslagenPerSpeelrondeTest, EnterEnSpatieOpenenDeRondesVanDeSpeler)
+{
+    for (int ronde : {0, 1, 3})
+        Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, Pinfall) "
+            "VALUES (4, 2012, ?, 1234, 500)",
+            {ronde});
+    Sql("INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1) "
+        "VALUES (4, 2012, 3, 7, 1, 1234)");
+    Mod1::AantalBanen = 4;
+    TeamToevoegen(2, "Strike");
+    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 3, '2', '7')");
+    frmSpelers* scherm = SpelerScherm();
+
+    Bekijken(scherm, [this](frmUitslagenPerSpeelronde& venster) {
+        Toetsen(venster, {Qt::Key_Down, Qt::Key_Return});
+        EXPECT_EQ(Meldingen(),
+                  (Teksten{"Er zijn geen uitslagenformulieren van speelronde 1. | Fout in uitslagen."}));
+        EXPECT_TRUE(venster.isVisible());
+        Toetsen(venster, {Qt::Key_Down, Qt::Key_Space});
+        EXPECT_FALSE(venster.isVisible());
+    });
+    auto* uitslagen = OpenScherm<frmUitslagen>("frmUitslagen");
+    ASSERT_NE(uitslagen, nullptr);
+    EXPECT_EQ(uitslagen->cmbSpeelronde->currentText(), "003 ");
+    EXPECT_EQ(uitslagen->lblTeamRechts->text(), "0007 Pinnenjagers");
+
+    dialogen.dialoogNamen.clear();
+    Bekijken(scherm, [this](frmUitslagenPerSpeelronde& venster) {
+        Toetsen(venster, {Qt::Key_Return});
+        EXPECT_FALSE(venster.isVisible());
+        EXPECT_EQ(dialogen.dialoogNamen, (QStringList{"frmUitslagenPerSpeelronde", "frmBeginstand"}));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "EchteDialogen.h"
 
+#include "admin/frmSpelers.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "shell/frmInstellingen.h"
@@ -82,6 +83,60 @@ TEST_F(ToetsenbordTest, AltMetDeToegangstoetsKiestMenuEnItem)
     // Alt+T on the menu bar's own item opens the team screen at once.
     Toets(Qt::Key_T, Qt::AltModifier);
     EXPECT_NE(hoofd->OpenFormulier("frmTeams"), nullptr);
+}
+
+// Alt with a character that no menu caption or control takes types nothing: not in the team
+// search, a dialog without menus where Alt+P names nothing, nor in a member's name box. Alt with
+// a caption's or an item's access key still opens its menu or chooses the item, and AltGr
+// (Ctrl+Alt on some systems) still types.
+TEST_F(ToetsenbordTest, AltMetEenTekenZonderToegangstoetsTyptNiets)
+{
+    auto* teams = Openen<KindFormulier>("frmTeams");
+    ASSERT_NE(teams, nullptr);
+    auto* teamNummer = teams->findChild<QLineEdit*>("txtTeamNummer");
+    teamNummer->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), teamNummer);
+    QString gezocht = "(niet gezocht)";
+    SchermDialogen echt;
+    Dialogen::Installeer(&echt);
+    QTimer::singleShot(0, [&] {
+        auto* zoeken = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(zoeken, nullptr);
+        auto* box = zoeken->findChild<QLineEdit*>("txtZoekString");
+        if (QTest::qWaitFor([box] { return box->hasFocus(); }, EchteDialogen::FocusTermijnMs)) {
+            QTest::keyClicks(box, "1103");
+            QTest::keyClick(box, 'p', Qt::AltModifier);
+            QTest::keyClick(box, 'w', Qt::AltModifier);
+            gezocht = box->text();
+        }
+        zoeken->reject();
+    });
+    Toets(Qt::Key_F3);
+    Dialogen::Installeer(&dialogen);
+    EXPECT_EQ(gezocht, "1103");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), EchteDialogen::FocusTermijnMs));
+
+    auto* spelers = Openen<frmSpelers>("frmSpelers");
+    ASSERT_NE(spelers, nullptr);
+    spelers->txtNaam->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), spelers->txtNaam);
+    QTest::keyClicks(spelers->txtNaam, "Alders");
+    for (const char teken : {'m', 'a', 'o', '5', ' '})
+        QTest::keyClick(spelers->txtNaam, teken, Qt::AltModifier);
+    EXPECT_EQ(spelers->txtNaam->text(), "Alders");
+    QTest::sendKeyEvent(QTest::Click, spelers->txtNaam, Qt::Key_E, QString("€"),
+                        Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(spelers->txtNaam->text(), "Alders€");
+
+    // In the open menu Alt with an item's access key chooses it, as the key alone does.
+    Toets(Qt::Key_U, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuUitslagen");
+    Toets(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(hoofd->OpenFormulier("frmUitslagen"), nullptr);
+    EXPECT_EQ(spelers->txtNaam->text(), "Alders€");
 }
 
 // Enter on a focused button presses it as Space does; in a box it keeps its own meaning.
