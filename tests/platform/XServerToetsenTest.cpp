@@ -233,6 +233,15 @@ protected:
 
     bool ToetsenVerstuurd() const { return xdotool.state() == QProcess::NotRunning; }
 
+    // Sends the keys and waits until xdotool has sent them.
+    bool Sturen(const QStringList& opdracht)
+    {
+        Toetsen(opdracht);
+        return xdotool.waitForFinished(20000);
+    }
+
+    static bool Wachten(const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 10000); }
+
     bool Bestanden() const { return QFileInfo::exists(QDir(datamap.path()).filePath("04BMLNUP.FIL")); }
 
     QTemporaryDir datamap;
@@ -371,13 +380,8 @@ TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
         OpEigenXServer();
         return;
     }
-    const auto sturen = [this](const QStringList& opdracht) {
-        Toetsen(opdracht);
-        return xdotool.waitForFinished(20000);
-    };
-    const auto wachten = [](const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 10000); };
     const auto focusOp = [&](QWidget* control) {
-        return wachten([&] {
+        return Wachten([&] {
             if (QApplication::focusWidget() != control)
                 control->setFocus(Qt::TabFocusReason);
             return QApplication::focusWidget() == control;
@@ -394,19 +398,19 @@ TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
     s->Grid1->SetCol(1);
     ASSERT_TRUE(focusOp(s->Grid1));
 
-    ASSERT_TRUE(sturen({"key", "Menu"}));
-    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
-    ASSERT_TRUE(sturen({"key", "i"}));
-    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuSpeelrondeInvoegen; }));
-    ASSERT_TRUE(sturen({"key", "a"}));
-    ASSERT_TRUE(wachten([&] { return s->Grid1->Rows() == 3 && !OpenMenuOpX(); }));
-    EXPECT_TRUE(wachten([&] { return QApplication::focusWidget() == s->Grid1; }));
+    ASSERT_TRUE(Sturen({"key", "Menu"}));
+    ASSERT_TRUE(Wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
+    ASSERT_TRUE(Sturen({"key", "i"}));
+    ASSERT_TRUE(Wachten([&] { return OpenMenuOpX() == s->mnuSpeelrondeInvoegen; }));
+    ASSERT_TRUE(Sturen({"key", "a"}));
+    ASSERT_TRUE(Wachten([&] { return s->Grid1->Rows() == 3 && !OpenMenuOpX(); }));
+    EXPECT_TRUE(Wachten([&] { return QApplication::focusWidget() == s->Grid1; }));
 
     s->Grid1->SetRow(2);
-    ASSERT_TRUE(sturen({"key", "shift+F10"}));
-    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
-    ASSERT_TRUE(sturen({"key", "v"}));
-    ASSERT_TRUE(wachten([&] { return s->Grid1->Rows() == 2 && !OpenMenuOpX(); }));
+    ASSERT_TRUE(Sturen({"key", "shift+F10"}));
+    ASSERT_TRUE(Wachten([&] { return OpenMenuOpX() == s->mnuOpties; }));
+    ASSERT_TRUE(Sturen({"key", "v"}));
+    ASSERT_TRUE(Wachten([&] { return s->Grid1->Rows() == 2 && !OpenMenuOpX(); }));
     s->cmdAnnuleren_Click();
 
     auto* u = Openen<frmUitslagen>("frmUitslagen");
@@ -416,15 +420,15 @@ TEST_F(XServerToetsenTest, OptiesMetDeMenutoetsEnShiftF10)
     links->SetRow(2);
     links->SetCol(3);
     ASSERT_TRUE(focusOp(links));
-    ASSERT_TRUE(sturen({"type", "170"}));
-    ASSERT_TRUE(wachten([&] { return links->TextMatrix(2, 3) == "170"; }));
+    ASSERT_TRUE(Sturen({"type", "170"}));
+    ASSERT_TRUE(Wachten([&] { return links->TextMatrix(2, 3) == "170"; }));
     links->SetCol(0);
-    ASSERT_TRUE(sturen({"key", "Delete"}));
-    ASSERT_TRUE(wachten([&] { return links->CellFontStrikeThrough(2, 3); }));
-    ASSERT_TRUE(sturen({"key", "Menu"}));
-    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() == u->mnuOpties; }));
-    ASSERT_TRUE(sturen({"key", "g"}));
-    ASSERT_TRUE(wachten([&] { return !links->CellFontStrikeThrough(2, 3) && !OpenMenuOpX(); }));
+    ASSERT_TRUE(Sturen({"key", "Delete"}));
+    ASSERT_TRUE(Wachten([&] { return links->CellFontStrikeThrough(2, 3); }));
+    ASSERT_TRUE(Sturen({"key", "Menu"}));
+    ASSERT_TRUE(Wachten([&] { return OpenMenuOpX() == u->mnuOpties; }));
+    ASSERT_TRUE(Sturen({"key", "g"}));
+    ASSERT_TRUE(Wachten([&] { return !links->CellFontStrikeThrough(2, 3) && !OpenMenuOpX(); }));
     EXPECT_EQ(links->TextMatrix(2, 3), "170");
     EXPECT_TRUE(u->DataGewijzigd());
     EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
@@ -438,35 +442,30 @@ TEST_F(XServerToetsenTest, AltZonderToegangstoetsTyptNiets)
         OpEigenXServer();
         return;
     }
-    const auto sturen = [this](const QStringList& opdracht) {
-        Toetsen(opdracht);
-        return xdotool.waitForFinished(20000);
-    };
-    const auto wachten = [](const std::function<bool()>& klaar) { return QTest::qWaitFor(klaar, 10000); };
 
     hoofd->show();
     hoofd->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get(), 20000));
     auto* s = Openen<frmSpelers>("frmSpelers");
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(wachten([&] {
+    ASSERT_TRUE(Wachten([&] {
         if (QApplication::focusWidget() != s->txtNaam)
             s->txtNaam->setFocus(Qt::TabFocusReason);
         return QApplication::focusWidget() == s->txtNaam;
     }));
 
     // The x typed last shows that the keys before it were handled.
-    ASSERT_TRUE(sturen({"type", "Alders"}));
-    ASSERT_TRUE(sturen({"key", "alt+m", "alt+a", "alt+o", "alt+5"}));
-    ASSERT_TRUE(sturen({"type", "x"}));
-    ASSERT_TRUE(wachten([&] { return s->txtNaam->text().endsWith('x'); }));
+    ASSERT_TRUE(Sturen({"type", "Alders"}));
+    ASSERT_TRUE(Sturen({"key", "alt+m", "alt+a", "alt+o", "alt+5"}));
+    ASSERT_TRUE(Sturen({"type", "x"}));
+    ASSERT_TRUE(Wachten([&] { return s->txtNaam->text().endsWith('x'); }));
     EXPECT_EQ(s->txtNaam->text(), "Aldersx");
 
     // "Uitslagen", then "Gespeelde wedstrijden": no caption of the member screen's menu takes G.
-    ASSERT_TRUE(sturen({"key", "alt+u"}));
-    ASSERT_TRUE(wachten([&] { return OpenMenuOpX() && OpenMenuOpX()->objectName() == "mnuUitslagen"; }));
-    ASSERT_TRUE(sturen({"key", "alt+g"}));
-    EXPECT_TRUE(wachten([&] { return hoofd->OpenFormulier("frmUitslagen") && !OpenMenuOpX(); }));
+    ASSERT_TRUE(Sturen({"key", "alt+u"}));
+    ASSERT_TRUE(Wachten([&] { return OpenMenuOpX() && OpenMenuOpX()->objectName() == "mnuUitslagen"; }));
+    ASSERT_TRUE(Sturen({"key", "alt+g"}));
+    EXPECT_TRUE(Wachten([&] { return hoofd->OpenFormulier("frmUitslagen") && !OpenMenuOpX(); }));
     EXPECT_EQ(s->txtNaam->text(), "Aldersx");
     EXPECT_TRUE(scherm.meldingen.isEmpty()) << scherm.meldingen.join(" | ").toStdString();
     s->SetDataGewijzigd(false);  // the screen closes at the end without asking

@@ -90,6 +90,21 @@ protected:
         return scherm;
     }
 
+    // Team 7 plays team 2 in rounds 1 and 2 and has no match in round 3; team 7 has totals for the
+    // given rounds. The results form is open on round 1's match of team 2.
+    frmUitslagen* RondesTegenTeam2(std::initializer_list<int> rondes)
+    {
+        Mod1::AantalBanen = 4;
+        TeamToevoegen(2, "Strike");
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 1, '7', '2')");
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4) VALUES (4, 2012, 2, '7', '2')");
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1) VALUES (4, 2012, 3, '2')");
+        for (int ronde : rondes)
+            TeamTotaal(ronde, {3, 600, 5, 3 * ronde, 600 * ronde, 5 * ronde});
+        auto* uitslagen = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
+        return uitslagen && uitslagen->WedstrijdTonen(1, 2) ? uitslagen : nullptr;
+    }
+
     frmSpelers* SpelerScherm(const QString& nummer = "1234")
     {
         auto* scherm = Openen<frmSpelers>("frmSpelers");
@@ -243,15 +258,8 @@ TEST_F(UitslagenPerSpeelrondeTest, DubbelklikZoektDeUitslagenVanDeSpeler)
 // round's schedule has no match of the team; the results form then stays as it is.
 TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpentDeWedstrijdVanHetTeam)
 {
-    Mod1::AantalBanen = 4;
-    TeamToevoegen(2, "Strike");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 1, '7', '2')");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4) VALUES (4, 2012, 2, '7', '2')");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1) VALUES (4, 2012, 3, '2')");
-    for (int ronde : {1, 2, 3})
-        TeamTotaal(ronde, {3, 600, 5, 3 * ronde, 600 * ronde, 5 * ronde});
-    auto* uitslagen = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
-    ASSERT_TRUE(uitslagen->WedstrijdTonen(1, 2));
+    auto* uitslagen = RondesTegenTeam2({1, 2, 3});
+    ASSERT_NE(uitslagen, nullptr);
     const QString wedstrijd1 = uitslagen->cmbTeams->currentText();
 
     Bekijken(TeamScherm(), [&](frmUitslagenPerSpeelronde& venster) {
@@ -276,15 +284,8 @@ TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpentDeWedstrijdVanHetTeam)
 // cursor keys only move.
 TEST_F(UitslagenPerSpeelrondeTest, EnterEnSpatieOpenenDeWedstrijdVanHetTeam)
 {
-    Mod1::AantalBanen = 4;
-    TeamToevoegen(2, "Strike");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1, B2) VALUES (4, 2012, 1, '7', '2')");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4) VALUES (4, 2012, 2, '7', '2')");
-    Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B1) VALUES (4, 2012, 3, '2')");
-    for (int ronde : {0, 1, 2, 3})
-        TeamTotaal(ronde, {3, 600, 5, 3 * ronde, 600 * ronde, 5 * ronde});
-    auto* uitslagen = qobject_cast<frmUitslagen*>(hoofd->FormulierTonen("frmUitslagen"));
-    ASSERT_TRUE(uitslagen->WedstrijdTonen(1, 2));
+    auto* uitslagen = RondesTegenTeam2({0, 1, 2, 3});
+    ASSERT_NE(uitslagen, nullptr);
     const QString wedstrijd1 = uitslagen->cmbTeams->currentText();
 
     Bekijken(TeamScherm(), [&](frmUitslagenPerSpeelronde& venster) {
