@@ -71,7 +71,7 @@ std::array<int, 20> Opstelling(int team)
         return spelers;
     rs->NaarEerste();
     for (int slot = 1; slot <= 20; ++slot)
-        spelers[slot - 1] = Veldwaarde::Geheel(*rs, "Teams", "SpelerNummer" + QString::number(slot));
+        spelers[slot - 1] = Veldwaarde::RoosterSlot(*rs, "Teams", "SpelerNummer" + QString::number(slot));
     return spelers;
 }
 

@@ -340,3 +340,27 @@ TEST_F(InvullijstenTest, PdfVanDeRondeViaDeAfdrukdialoog)
     EXPECT_EQ(Meldingen(), Teksten{"De invullijsten konden niet worden afgedrukt. | Fout"});
     EXPECT_FALSE(QFile::exists(nergens));
 }
+
+// A roster slot that holds no member number of five digits at most prints no sheet of the round:
+// the message names it before the printer is asked for, and no file is written.
+TEST_F(InvullijstenTest, RoosterDatNietHeelGelezenWordtDruktNiets)
+{
+    LeagueToevoegen(4, "Woensdag");
+    SpelerToevoegen(123, "Jan", "Jansen");
+    TeamToevoegen(1, "Team 1", {123});
+    TeamToevoegen(2, "Team 2", {123, 456});
+    const Speelronde ronde{"3", "12-09-2014", "19:30", {"0001 Team 1", "0002 Team 2"}};
+    const QString pdf = map.filePath("invullijsten.pdf");
+    for (const QString& waarde : {"123456", "100000", "-5", "abc", "2147483648"}) {
+        SCOPED_TRACE(waarde.toStdString());
+        bool getal = false;
+        const qint64 nummer = waarde.toLongLong(&getal);
+        Sql("UPDATE Teams SET SpelerNummer2 = ? WHERE TeamNummer = 2", {getal ? QVariant(nummer) : QVariant(waarde)});
+        dialogen.berichten.clear();
+        dialogen.PdfBestanden({pdf});
+        EXPECT_FALSE(Invullijsten::Afdrukken(ronde, 0));
+        EXPECT_EQ(Meldingen(), Teksten{("De waarde " + waarde + " in het veld SpelerNummer2 van tabel Teams is ongeldig. | Fout")
+                                           .toStdString()});
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
