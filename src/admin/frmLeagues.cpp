@@ -7,6 +7,7 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Verbinding.h"
 #include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -57,6 +59,25 @@ QString Tekst(const QLineEdit* box)
 int Geheel(const QLineEdit* box)
 {
     return Getallen::IsGetal(box->text()) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(box->text())) : 0;
+}
+
+struct OpgeslagenGame {
+    int game = 0;
+    int speelronde = 0;
+};
+
+// The highest game above aantalGames in the league's stored results of the working season, with
+// the first round that holds it: a match holding it could not be opened. Throws DatabaseFout.
+std::optional<OpgeslagenGame> GameBoven(int leagueNummer, int aantalGames)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(),
+                              "SELECT Game, Speelronde FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
+                              "Game > ? ORDER BY Game DESC, Speelronde LIMIT 1",
+                              {leagueNummer, Mod1::WerkSeizoen, aantalGames});
+    if (!lezing.Volgende())
+        return std::nullopt;
+    return OpgeslagenGame{Veldwaarde::Geheel(lezing.Waarde(0), "Uitslagen", "Game").value_or(0),
+                          Veldwaarde::Geheel(lezing.Waarde(1), "Uitslagen", "Speelronde").value_or(0)};
 }
 
 float Punten(const QLineEdit* box)
@@ -324,6 +345,13 @@ void frmLeagues::Opslaan()
     }
     if (!Getallen::IsGetal(Tekst(txtAantalGames))) {
         Weigeren("Ongeldig aantal games.", txtAantalGames);
+        return;
+    }
+    if (const std::optional<OpgeslagenGame> opgeslagen = GameBoven(Nummer(), Geheel(txtAantalGames))) {
+        Weigeren(QString("Ongeldig aantal games: in speelronde %1 zijn al uitslagen van game %2 opgeslagen.")
+                     .arg(opgeslagen->speelronde)
+                     .arg(opgeslagen->game),
+                 txtAantalGames);
         return;
     }
     const std::optional<QDateTime> tijd = Invoerregels::DatumOfTijd(Tekst(txtTijd));

@@ -273,8 +273,9 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
         Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, lezing.fout), inBehandeling);
         return true;
     }
+    QString weigering;
     try {
-        Opslaan(*lezing.record, seizoen);
+        weigering = Opslaan(*lezing.record, seizoen);
     } catch (const std::exception& fout) {
         // The file waits under its own name for a later tick before anything is said; the
         // database error is shown once, not every tick.
@@ -285,6 +286,10 @@ bool PelkoInlezer::BestandVerwerken(const QString& naam, int seizoen)
         return true;
     }
     databaseMeldingGetoond_ = false;
+    if (!weigering.isEmpty()) {
+        Apart(naam, QString("Het uitslagbestand %1 kan niet worden ingelezen: %2.").arg(naam, weigering), inBehandeling);
+        return true;
+    }
     if (Mod1::BaanSchemasGeopend) {
         if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->UitslagenMarkeren(lezing.record->speelronde);
@@ -325,7 +330,7 @@ QString PelkoInlezer::Teruggeven(const QString& naam, const QString& inBehandeli
         .arg(naam, fout, inBehandeling, Inheems(InkomendeMap()));
 }
 
-void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
+QString PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
 {
     const KortWachten kort(DE1::Hoofd(), DatabaseWachtMs);
     Transactie transactie(DE1::Hoofd());
@@ -334,6 +339,12 @@ void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
     // round's results; without the league's rules there is no handicap to give them.
     const std::optional<SpelerRondeRijen::Ronde> ronde =
         SpelerRondeRijen::MetLeagueRegels(record.leagueNummer, seizoen, record.speelronde);
+    // A match holding a game the league does not have cannot be opened.
+    if (ronde && record.game > ronde->aantalGames)
+        return QString("het gamenummer %1 ligt boven het aantal games van league %2 (%3)")
+            .arg(record.game)
+            .arg(record.leagueNummer)
+            .arg(ronde->aantalGames);
     QList<int> spelers;
     if (ronde)
         spelers = SpelerRondeRijen::InUitslagen(*ronde, record.teamNummer, record.game);
@@ -376,6 +387,7 @@ void PelkoInlezer::Opslaan(const PelkoUitslag::Record& record, int seizoen)
                           "TeamNummer = ?",
                           {record.leagueNummer, seizoen, record.speelronde, record.teamNummer});
     transactie.Bevestigen();
+    return QString();
 }
 
 void PelkoInlezer::NaarBackup(const QString& naam, const QString& inBehandeling)

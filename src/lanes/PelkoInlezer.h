@@ -77,8 +77,9 @@ private:
     std::optional<Ingang> VolgendeIngang(bool& gelijst);
     // Handles the file; false when it was left for a later tick (short and young).
     bool BestandVerwerken(const QString& naam, int seizoen);
-    // Throws when the database refuses the row.
-    void Opslaan(const PelkoUitslag::Record& record, int seizoen);
+    // Stores the row; empty when stored, otherwise why the record is not stored (nothing is then
+    // written). Throws when the database refuses the row.
+    QString Opslaan(const PelkoUitslag::Record& record, int seizoen);
     static bool NogInSchrijven(qint64 grootte, const QDateTime& gewijzigd);
     // Gives the file in hand its own name back; empty when done, otherwise the message that says
     // it could not.

@@ -22,14 +22,24 @@ struct Weigering {
     QString tekst;
 };
 
+QString WeigeringTekst(const QString& waar, const QString& wat)
+{
+    return QString("%1: %2.\nEr is niets ingelezen.").arg(waar, wat);
+}
+
+QString WeigeringTekst(const Bestand& bestand, int regel, const QString& wat)
+{
+    return WeigeringTekst(QString("%1, regel %2").arg(bestand.naam).arg(regel), wat);
+}
+
 [[noreturn]] void Weigeren(const QString& waar, const QString& wat)
 {
-    throw Weigering{QString("%1: %2.\nEr is niets ingelezen.").arg(waar, wat)};
+    throw Weigering{WeigeringTekst(waar, wat)};
 }
 
 [[noreturn]] void Weigeren(const Bestand& bestand, int regel, const QString& wat)
 {
-    Weigeren(QString("%1, regel %2").arg(bestand.naam).arg(regel), wat);
+    throw Weigering{WeigeringTekst(bestand, regel, wat)};
 }
 
 QString Veldtekst(const QByteArray& regel, int positie, int breedte)
@@ -87,12 +97,19 @@ struct Lineup {
     QList<TeamRegel> teams;
 };
 
+constexpr int GamesPositie = 39;
+
+std::optional<int> AantalGames(const QByteArray& eersteRegel)
+{
+    return Getal(eersteRegel, GamesPositie, 1);
+}
+
 Lineup LineupLezen(const Bestand& bestand, int werkLeagueNummer, const QString& werkLeagueNaam)
 {
     Lineup lineup;
     const QList<QByteArray> regels = Cijfervelden::Regels(bestand.inhoud);
     const QByteArray eerste = regels.value(0);
-    const std::optional<int> games = Getal(eerste, 39, 1);
+    const std::optional<int> games = AantalGames(eerste);
     if (!games || *games == 0)
         throw Weigering{"Aantal games voor inkomende scores niet gevonden."};
     const std::optional<int> ronde = Getal(eerste, 70, 2);
@@ -297,6 +314,19 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& 
         uitkomst.fout = weigering.tekst;
     }
     return uitkomst;
+}
+
+QString TeVeelGames(const Bestand& lineup, int leagueNummer, int leagueAantalGames)
+{
+    const QByteArray eerste = Cijfervelden::Regels(lineup.inhoud).value(0);
+    const std::optional<int> games = AantalGames(eerste);
+    if (!games || *games <= leagueAantalGames)
+        return QString();
+    return WeigeringTekst(lineup, 1,
+                          QString("het aantal games op %1 is groter dan het aantal games van league %2 (%3)")
+                              .arg(Veldtekst(eerste, GamesPositie, 1))
+                              .arg(leagueNummer)
+                              .arg(leagueAantalGames));
 }
 
 QString RondeTekst(const QByteArray& lineup)

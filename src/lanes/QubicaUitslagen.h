@@ -69,6 +69,10 @@ struct Uitkomst {
 Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& werkLeagueNaam,
                const QList<SchemaRonde>& schema);
 
+// The message that refuses a set whose line-up holds more games than the league has; empty when
+// it holds no more (or holds no number of games, which Lezen refuses).
+QString TeVeelGames(const Bestand& lineup, int leagueNummer, int leagueAantalGames);
+
 // Positions 70-71 of the first line of the line-up, as they stand: the round the dialog names.
 QString RondeTekst(const QByteArray& lineup);
 

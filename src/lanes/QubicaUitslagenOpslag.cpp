@@ -2,8 +2,11 @@
 
 #include "data/DE1.h"
 #include "data/Recordset.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
+
+#include <algorithm>
 
 namespace QubicaUitslagenOpslag {
 
@@ -25,6 +28,16 @@ QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen)
         schema.append(ronde);
     }
     return schema;
+}
+
+std::optional<int> AantalGames(int leagueNummer, int seizoen)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(), "SELECT AantalGames FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+                              {leagueNummer, seizoen});
+    if (!lezing.Volgende())
+        return std::nullopt;
+    // As the results form reads it: a field without a number has no games.
+    return std::max(0, Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "AantalGames").value_or(0));
 }
 
 void Opslaan(const QubicaUitslagen::Import& import, int leagueNummer, int seizoen)

@@ -185,7 +185,9 @@ void frmBestandenInlezen::cmdInlezen_Click()
 {
     BezigPointer bezig(this);
     bool opgeslagen = false;
+    std::optional<int> aantalGames;
     const bool gelezen = MetFoutmelding([&] {
+        aantalGames = QubicaUitslagenOpslag::AantalGames(Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen());
         auto rs = DE1::PrivaatOpenen("SELECT COUNT(*) FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
                                      "Speelronde = ?",
                                      {Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen(), InTeLezenSpeelronde});
@@ -193,6 +195,16 @@ void frmBestandenInlezen::cmdInlezen_Click()
     });
     if (!gelezen)
         return;
+    // A match holding a game the league does not have cannot be opened: such a set is refused
+    // before the round's results are offered to be overwritten.
+    if (gelezen_ && aantalGames) {
+        if (const QString fout = QubicaUitslagen::TeVeelGames(gelezen_->lineup, Mod1::WerkLeagueNummer, *aantalGames);
+            !fout.isEmpty()) {
+            Fout(fout, Dialogen::Icoon::Waarschuwing);
+            close();
+            return;
+        }
+    }
     if (opgeslagen
         && Dialogen::Huidig().VraagJaNee(
                QString("Er zijn al uitslagen opgeslagen bij League %1 speelronde %2. De bestaande uitslagen worden "

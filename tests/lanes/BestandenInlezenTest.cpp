@@ -1,5 +1,6 @@
 #include "DatabaseInhoud.h"
 #include "QubicaBestandenOpmaak.h"
+#include "QubicaInlezen.h"
 #include "admin/AdminOmgeving.h"
 
 #include "lanes/QubicaLeagueBestanden.h"
@@ -60,39 +61,20 @@ protected:
     // Writes the three files with the league prefix, the scores a minute after the line-up.
     void BestandenSchrijven(const QString& voorvoegsel = "04", const QByteArray& regelEinde = "\r\n")
     {
-        const QDateTime nu = QDateTime::currentDateTime();
-        Schrijven(Pad(voorvoegsel + "BMLNUP.FIL"), Bestand(lineup, regelEinde), nu.addSecs(-120));
-        Schrijven(Pad(voorvoegsel + "TORL.KDV"), Bestand(conversie, regelEinde), nu.addSecs(-120));
-        Schrijven(Pad(voorvoegsel + "bmscrs.fil"), Bestand(scores, regelEinde), nu.addSecs(-60));
+        QubicaInlezen::BestandenSchrijven(QDir(map.filePath("qubica")), lineup, scores, conversie, voorvoegsel,
+                                          regelEinde);
     }
 
     static void Schrijven(const QString& pad, const QByteArray& inhoud, const QDateTime& tijd)
     {
-        QFile bestand(pad);
-        ASSERT_TRUE(bestand.open(QIODevice::ReadWrite | QIODevice::Truncate));
-        bestand.write(inhoud);
-        ASSERT_TRUE(bestand.flush());
-        ASSERT_TRUE(bestand.setFileTime(tijd, QFileDevice::FileModificationTime));
+        QubicaInlezen::Schrijven(pad, inhoud, tijd);
     }
 
     // Opens the dialog from the menu, checks its label and clicks "Bestand inlezen" when asked to;
     // intussen runs while the dialog is open, before the click.
     QString MenuKlikken(bool inlezen = true, const std::function<void()>& intussen = {})
     {
-        QString label;
-        dialogen.BijDialoog([&](QDialog& dialoog) {
-            auto& formulier = dynamic_cast<frmBestandenInlezen&>(dialoog);
-            label = formulier.lblBericht->text();
-            dialoog.show();
-            if (intussen)
-                intussen();
-            if (inlezen)
-                formulier.cmdInlezen->click();
-            EXPECT_FALSE(dialoog.isVisible());
-            return dialoog.result();
-        });
-        hoofd->mnuQubicaBestandenInlezen_Click();
-        return label;
+        return QubicaInlezen::MenuKlikken(dialogen, *hoofd, inlezen, intussen);
     }
 
     Teksten Dump() { return DatabaseInhoud(); }
