@@ -15,6 +15,7 @@ constexpr int Backspace = 8;
 constexpr int Enter = 13;
 constexpr int Delete = 46;
 constexpr int ToetsB = 66;
+constexpr int F3 = 114;
 
 bool IsWissen(int toets)
 {
@@ -163,6 +164,11 @@ CelSoort Soort(const UitslagenGrid& grid, int rij, int kolom)
 bool IsVerplaatsing(int toets)
 {
     return toets == Enter || Grid::IsVerplaatsToets(toets);
+}
+
+bool OpentLedenZoeken(const UitslagenGrid& grid, int rij, int kolom, int toets)
+{
+    return toets == F3 && Soort(grid, rij, kolom) == CelSoort::Speler;
 }
 
 int RijNaEnter(const UitslagenGrid& grid, int rij)

@@ -5,7 +5,7 @@ class UitslagenGrid;
 // The keyboard rules of a result grid. The grids have no cell editor: every key reaches the
 // cell that has the cursor through here, one key at a time, and changes its text by the kind of
 // cell it is (Windows virtual-key codes: 48-57 and 96-105 digits, 66 "B", 8 Backspace, 46 Delete,
-// 110, 188 and 190 the decimal separator). What the form must do after the key is returned.
+// 110, 188 and 190 the decimal separator, 114 F3). What the form must do after the key is returned.
 namespace UitslagenToetsen {
 
 enum class Kant { Links, Rechts };
@@ -38,6 +38,8 @@ CelSoort Soort(const UitslagenGrid& grid, int rij, int kolom);
 // and Tab, which the grid acts on itself (and Shift, Ctrl or Alt held for them), and Enter,
 // which goes down as in a spreadsheet.
 bool IsVerplaatsing(int toets);
+// F3 on a player's Speler cell: the member search for the row opens, as on a double-click.
+bool OpentLedenZoeken(const UitslagenGrid& grid, int rij, int kolom, int toets);
 // Where Enter goes from a row: the next player row, in the same column; on the last player row,
 // and outside the player rows, it stays.
 int RijNaEnter(const UitslagenGrid& grid, int rij);

@@ -106,6 +106,16 @@ int GeheelOfNul(const QVariant& waarde, const Veldwaarde::Soort& soort)
     return Veldwaarde::Geheel(waarde, soort).value_or(0);
 }
 
+// The member a slot of a roster or of a stored game names: 0 (or nothing) for none, else a member
+// number of five digits at most, as the player cell shows it. Any other value stops the load.
+int SpelerInSlot(const QVariant& waarde, const Veldwaarde::Soort& soort)
+{
+    const int speler = GeheelOfNul(waarde, soort);
+    if (speler < 0 || speler > Veldwaarde::HoogsteSpelerNummer)
+        throw OngeldigeWaarde(waarde, soort.veld, soort.tabel);
+    return speler;
+}
+
 // A points value as its cell shows it, and what that text counts for in a total: seven digits do
 // not write every single exactly, and a total adds what the cells show, as the calculation's do.
 struct PuntenCel {
@@ -260,13 +270,9 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
             const UitslagKolommen::Slot& kolom = kolommen.slot[size_t(i)];
             OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
             // An empty slot names nobody: the rest of it is never shown.
-            const QVariant& nummer = rij.at(kolom.nummer);
-            const int speler = GeheelOfNul(nummer, velden.Slot(i).nummer);
-            if (speler <= 0)
+            const int speler = SpelerInSlot(rij.at(kolom.nummer), velden.Slot(i).nummer);
+            if (speler == 0)
                 continue;
-            // A member number has five digits at most: the player cell holds no more.
-            if (speler > Veldwaarde::HoogsteSpelerNummer)
-                throw OngeldigeWaarde(nummer, Slot(i).nummer, Uitslagen);
             slot.speler = speler;
             slot.score = ScoreLezen(rij.at(kolom.game));
             slot.hcp = rij.at(kolom.hcp);
@@ -288,11 +294,7 @@ void WedstrijdLaden::RoosterLezen(Zijde& zijde)
     if (!lezing.Volgende())
         return;
     for (int i = 0; i < RoosterPlaatsen; ++i) {
-        // A slot holds 0 (empty) or a member number of five digits at most, as the player cell does.
-        const Veldwaarde::Soort& soort = Velden().rooster[size_t(i)];
-        const int speler = GeheelOfNul(lezing.Waarde(i), soort);
-        if (speler < 0 || speler > Veldwaarde::HoogsteSpelerNummer)
-            throw OngeldigeWaarde(lezing.Waarde(i), soort.veld, soort.tabel);
+        const int speler = SpelerInSlot(lezing.Waarde(i), Velden().rooster[size_t(i)]);
         if (speler != 0)
             zijde.rooster << speler;
     }

@@ -27,8 +27,8 @@ public:
 
     // False when the working league has no row for the working season: both grids are then
     // left empty. Throws DatabaseFout; OngeldigeWaarde where the match cannot be shown whole (a
-    // roster slot that is neither empty nor a member number of five digits at most, a stored row
-    // of a game the league does not have or of a game stored twice).
+    // roster slot or a stored game's slot that is neither empty nor a member number of five digits at
+    // most, a stored row of a game the league does not have or of a game stored twice).
     bool Laden(const QString& speelrondeRegel, const QString& wedstrijdRegel);
 
     // The league's rules as the last load read them.

@@ -34,6 +34,7 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -356,9 +357,14 @@ void frmUitslagen::SchermBijwerken()
         WedstrijdLaden laden(m_links, m_rechts);
         bool gevonden = false;
         m_nietBerekend = false;
-        m_ladenMislukt =
-            !MetFoutmelding([&] { gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText()); });
-        if (m_ladenMislukt) {
+        m_ladenFout = nullptr;
+        try {
+            gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText());
+        } catch (const std::exception& fout) {
+            m_ladenFout = std::current_exception();
+            FoutMelden(fout);
+        }
+        if (m_ladenFout) {
             // Half a match on screen could be saved over the stored one.
             m_links.Leegmaken();
             m_rechts.Leegmaken();
@@ -429,6 +435,11 @@ void frmUitslagen::Grid2_KeyDown(int& KeyCode, int)
 void frmUitslagen::GridKeyDown(Kant kant, int& toets)
 {
     Grid* grid = GridVan(kant);
+    if (UitslagenToetsen::OpentLedenZoeken(UitslagenVan(kant), grid->Row(), grid->Col(), toets)) {
+        toets = 0;
+        GridDblClick(kant);
+        return;
+    }
     if (UitslagenToetsen::IsVerplaatsing(toets)) {
         if (toets == 13) {
             grid->SetRow(UitslagenToetsen::RijNaEnter(UitslagenVan(kant), grid->Row()));
@@ -557,17 +568,22 @@ void frmUitslagen::mnuSpelerVerwijderen_Click()
     UitslagenGrid& uitslagen = UitslagenVan(kant);
     TekenenUit tekenenUit(Grid1, Grid2);
     const int rij = grid->Row();
+    bool gewijzigd = false;
     if (uitslagen.IsSpelerRij(rij)) {
         if (!grid->Text().isEmpty()) {
             uitslagen.Markeren(rij, true);
             grid->SetCol(UitslagenGrid::SpelerKolom);
-            OpnieuwBerekenen = true;
+            gewijzigd = true;
         } else if (uitslagen.AantalSpelerRijen() > LeagueAantalSpelers) {
             uitslagen.SpelerRijVerwijderen(rij);
-            OpnieuwBerekenen = true;
+            gewijzigd = true;
         }
     }
-    SetDataGewijzigd(true);
+    // An empty row that the team needs stays, and nothing changed.
+    if (gewijzigd) {
+        OpnieuwBerekenen = true;
+        SetDataGewijzigd(true);
+    }
     TegenstandersZoeken();
 }
 
@@ -663,6 +679,11 @@ void frmUitslagen::cmdAnnuleren_Click()
 
 void frmUitslagen::cmdBerekenen_Click()
 {
+    // The grids are empty: what stopped the load is what there is to say.
+    if (m_ladenFout) {
+        MetFoutmelding([this] { std::rethrow_exception(m_ladenFout); });
+        return;
+    }
     Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);
     Berekening::Wedstrijd wedstrijd;
@@ -705,7 +726,7 @@ void frmUitslagen::cmdOpslaan_Click()
 // False when nothing was stored; the form then keeps its results and flags.
 bool frmUitslagen::WedstrijdOpslaan(std::optional<int> ronde)
 {
-    if (m_ladenMislukt)
+    if (m_ladenFout)
         return false;
     Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);

@@ -5,6 +5,7 @@
 #include "results/UitslagenGrid.h"
 #include "results/UitslagenToetsen.h"
 
+#include <exception>
 #include <optional>
 
 class Grid;
@@ -73,7 +74,7 @@ public:
     void TegenstandersBijwerken();
 
     // Player rows: the popup menu on the Speler column (its caption names the grid, "1" or "2"),
-    // and the member search on a double-click on a player's name.
+    // and the member search on a double-click or F3 on a player's name.
     void Grid1_MouseDown(int Button, int Shift, int x, int y);
     void Grid2_MouseDown(int Button, int Shift, int x, int y);
     void Grid1_DblClick();
@@ -139,8 +140,9 @@ private:
     UitslagenGrid m_links;
     UitslagenGrid m_rechts;
     bool m_dataGewijzigd = false;
-    // The last load stopped on an error: the grids are empty and there is nothing to save.
-    bool m_ladenMislukt = false;
+    // What stopped the last load, if anything: the grids are then empty and there is nothing to
+    // calculate or save.
+    std::exception_ptr m_ladenFout;
     // The grids hold results that no calculation has run over to its end: the match's stored
     // results have no team totals yet, or the last calculation was refused.
     bool m_nietBerekend = false;

@@ -172,3 +172,57 @@ TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
     }
     AndereWedstrijdOpslaan();
 }
+
+// A stored game slot of team 5 whose member number another program wrote outside 0 (empty) and
+// 1 to 99999 stops the load with one message naming the value, as a roster slot does: "Berekenen"
+// repeats that message and changes nothing, and "Opslaan" writes nothing, where before a slot of -5
+// was read as an empty one and the calculation rewrote the team totals without its pins. With its
+// member in the slot again the match opens as before.
+TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
+{
+    Sql("DELETE FROM Uitslagen");
+    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ScoresTypen();
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    const QString slot = "UPDATE Uitslagen SET SpelerNummer1 = ? WHERE TeamNummer = 5 AND Game = 1";
+
+    const struct {
+        QVariant waarde;
+        QString tekst;
+    } gevallen[] = {
+        {-5, "-5"},
+        {123456, "123456"},
+        {qint64(1) << 31, "2147483648"},
+        {qint64(4294967301), "4294967301"},
+        {101.6, "101.6"},
+        {"abc", "abc"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.tekst.toStdString());
+        Sql(slot, {geval.waarde});
+        const std::vector<std::string> voor = DatabaseInhoud();
+        const Teksten melding{Ongeldig.arg(geval.tekst, "SpelerNummer1", "Uitslagen").toStdString()};
+        dialogen.berichten.clear();
+
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        EXPECT_EQ(Meldingen(), melding);
+        dialogen.berichten.clear();
+        Klikken(scherm->cmdBerekenen);
+        EXPECT_EQ(Meldingen(), melding);
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        Klikken(scherm->cmdOpslaan);
+        EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
+        Klikken(scherm->cmdAnnuleren);
+    }
+
+    Sql(slot, {201});
+    dialogen.berichten.clear();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(scherm->Grid2->TextMatrix(UitslagenGrid::EersteSpelerRij, UitslagenGrid::SpelerKolom),
+              "00201 Anna Bakker");
+    EXPECT_EQ(scherm->Grid2->TextMatrix(UitslagenGrid::EersteSpelerRij, UitslagenGrid::ScratchKolom(1)), "160");
+    AndereWedstrijdOpslaan();
+}

@@ -4,6 +4,7 @@
 #include "OptieMenu.h"
 
 #include "admin/frmSpelerZoeken.h"
+#include "lanes/DatabaseInhoud.h"
 #include "platform/Getallen.h"
 #include "results/Tegenstanders.h"
 
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 // Members for the substitutions: 456 with totals of rounds 1, 2, 4 and 8 (the match is of
 // round 7), 457 and 45678 without any.
@@ -344,4 +347,89 @@ TEST_F(SpelerRijenTest, OptiesMetHetToetsenbord)
     EXPECT_EQ(OpenMenu(), nullptr);
     EXPECT_EQ(links->TextMatrix(3, 7), "178");
     EXPECT_TRUE(Meldingen().empty());
+}
+
+// A substitute by keyboard alone: F3 on a player's name opens the member search for that row, as a
+// double-click does, and nowhere else in the grid. Member 456, searched for and taken with the keys,
+// bowls in 202's place; "Berekenen" and "Opslaan", pressed with the keys, store his games.
+TEST_F(SpelerRijenTest, InvallerMetF3)
+{
+    Sql("DELETE FROM Uitslagen");
+    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    Grid* rechts = scherm->Grid2;
+    for (const auto& [rij, kolom] : {std::pair{3, 3}, {3, 1}, {3, 2}, {5, 0}, {6, 0}}) {
+        Naar(rechts, rij, kolom);
+        Typen(rechts, {{Qt::Key_F3}});
+    }
+    EXPECT_EQ(dialogen.dialoogNamen, QStringList{});
+    EXPECT_FALSE(scherm->DataGewijzigd());
+
+    Naar(rechts, 3, 0);
+    {
+        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_6, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+        Typen(rechts, {{Qt::Key_F3}});
+        EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
+    }
+    EXPECT_EQ(rechts->TextMatrix(3, 0).toStdString(), "00456 Nieuw Lid");
+    EXPECT_EQ(rechts->TextMatrix(3, 2).toStdString(), "14");
+    EXPECT_TRUE(scherm->DataGewijzigd());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == rechts; }, 10000));
+    EXPECT_EQ(rechts->Row(), 3);
+    EXPECT_EQ(rechts->Col(), 0);
+
+    // Each side's first two rows bowl 150, 160 and 170.
+    for (Grid* grid : {scherm->Grid1, rechts}) {
+        for (int game = 1; game <= 3; ++game) {
+            Naar(grid, 2, UitslagenGrid::ScratchKolom(game));
+            Typen(grid, {{Qt::Key_Delete}, {Qt::Key_1}, {Qt::Key(Qt::Key_4 + game)}, {Qt::Key_0}, {Qt::Key_Return},
+                         {Qt::Key_Delete}, {Qt::Key_1}, {Qt::Key(Qt::Key_4 + game)}, {Qt::Key_0}});
+        }
+    }
+    for (QPushButton* knop : {scherm->cmdBerekenen, scherm->cmdOpslaan}) {
+        knop->setFocus();
+        QTest::keyClick(knop, Qt::Key_Space);
+    }
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_FALSE(scherm->DataGewijzigd());
+    const std::string uitslagen = Regels(TabelInhoud("Uitslagen"));
+    EXPECT_EQ(Waarde("SELECT group_concat(SpelerGame2, ' ') FROM (SELECT SpelerGame2 FROM Uitslagen WHERE "
+                     "TeamNummer = 5 AND SpelerNummer2 = 456 ORDER BY Game)")
+                  .toString()
+                  .toStdString(),
+              "150 160 170")
+        << uitslagen;
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE 202 IN (SpelerNummer1, SpelerNummer2)").toInt(), 0)
+        << uitslagen;
+    EXPECT_EQ(Waarde("SELECT Pinfall FROM SpelerTotalen WHERE Speelronde = 7 AND SpelerNummer = 456").toInt(), 480)
+        << Regels(TabelInhoud("SpelerTotalen"));
+}
+
+// A team with fewer members than it bowls with: Delete on its empty row, or the option to mark it,
+// removes nothing (the team keeps its rows) and is no edit.
+TEST_F(SpelerRijenTest, LegeRijDieBlijftIsGeenWijziging)
+{
+    Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 5");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    Grid* rechts = scherm->Grid2;
+    ASSERT_EQ(rechts->TextMatrix(3, 0).toStdString(), "");
+    const int rijen = rechts->Rows();
+    const struct {
+        const char* manier;
+        std::function<void()> doen;
+    } manieren[] = {
+        {"Delete", [&] { Typen(rechts, {{Qt::Key_Delete}}); }},
+        {"option", [&] { EXPECT_TRUE(OptieKiezen(rechts, ShiftF10, "m")); }},
+    };
+    for (const auto& m : manieren) {
+        SCOPED_TRACE(m.manier);
+        scherm->cmdAnnuleren_Click();
+        Naar(rechts, 3, 0);
+        m.doen();
+        EXPECT_EQ(rechts->Rows(), rijen);
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        EXPECT_FALSE(scherm->OpnieuwBerekenen);
+        EXPECT_TRUE(scherm->cmbSpeelronde->isEnabled());
+        EXPECT_TRUE(scherm->cmbTeams->isEnabled());
+    }
 }
