@@ -175,11 +175,15 @@ int SpelerNummer(const QVariant& waarde, const QString& tabel, const QString& ve
     return BinnenSpelerNummers(Geheel(waarde, tabel, veld).value_or(0), waarde, tabel, veld);
 }
 
-int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld)
+int RoosterSlot(const QVariant& waarde, const QString& tabel, const QString& veld)
 {
-    const QVariant waarde = rs.Veld(veld);
     const int nummer = Geheel(waarde, tabel, veld).value_or(0);
     return nummer == 0 ? 0 : BinnenSpelerNummers(nummer, waarde, tabel, veld);
+}
+
+int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld)
+{
+    return RoosterSlot(rs.Veld(veld), tabel, veld);
 }
 
 QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld)

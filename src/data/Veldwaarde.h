@@ -45,10 +45,12 @@ float Single(const Recordset& rs, const QString& tabel, const QString& veld);
 // A count (games, pins): as Geheel, and a negative value is invalid too.
 int Aantal(const Recordset& rs, const QString& tabel, const QString& veld);
 
-// A member number: 1 to 99999, the five digits its boxes, lists and lane files give it. A roster
-// slot holds one, or 0 for none (as an empty field does): RoosterSlot gives 0 for that.
+// A member number: 1 to 99999, the five digits its boxes, lists and lane files give it. A slot of
+// a roster or of a game's result holds one, or 0 for none (as an empty field does): RoosterSlot
+// gives 0 for that.
 constexpr int HoogsteSpelerNummer = 99999;
 int SpelerNummer(const QVariant& waarde, const QString& tabel, const QString& veld);
+int RoosterSlot(const QVariant& waarde, const QString& tabel, const QString& veld);
 int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld);
 
 // A whole-number field of the current row as a screen shows it: the number, or an empty text

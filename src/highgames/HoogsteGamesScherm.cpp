@@ -4,9 +4,9 @@
 #include "core/LijstOpbouw.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
-#include "platform/Getallen.h"
 #include "platform/Lettertype.h"
 #include "platform/Plaatsen.h"
 #include "platform/PrinterTekenvlak.h"
@@ -76,11 +76,12 @@ void HoogsteGamesScherm::VolgordeVanLeague()
                                          {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
         if (league->AantalRijen() == 0)
             return;
-        const QVariant veld = league->Veld("SLSorteerVolgorde");
-        if (veld.isNull() || !Getallen::IsGetal(veld.toString()))
+        const std::optional<int> waarde =
+            Veldwaarde::Geheel(league->Veld("SLSorteerVolgorde"), "Leagues", "SLSorteerVolgorde");
+        if (!waarde)
             return;
         // Any value but 0 ranks including handicap, as the options show it.
-        volgorde_ = veld.toInt() == 0 ? Sorteervolgorde::Scratch : Sorteervolgorde::InclusiefHandicap;
+        volgorde_ = *waarde == 0 ? Sorteervolgorde::Scratch : Sorteervolgorde::InclusiefHandicap;
         optSorteervolgorde[volgorde_ == Sorteervolgorde::Scratch ? 0 : 1]->setChecked(true);
     });
 }

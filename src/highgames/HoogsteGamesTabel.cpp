@@ -9,7 +9,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <limits>
 #include <vector>
 
 namespace HoogsteGamesTabel {
@@ -54,8 +53,8 @@ std::optional<int> Cijfers(const QString& tekst)
     return getal;
 }
 
-// The value of a stored field that holds a number: a numeric value, or a text that reads as
-// one in the user's locale. Nothing for an empty field or any other text.
+// The value of a stored score, a text field: a numeric value, or a text that reads as a number
+// in the user's locale. Nothing for an empty field or any other text (a blind score).
 std::optional<double> Getal(const QVariant& veld)
 {
     if (veld.isNull())
@@ -95,35 +94,35 @@ struct Game {
     }
 };
 
-// The counted game of a slot: a member number above 0, a score from 1 to 300 and a handicap
-// that both hold a number. A blind score ("B" and the score) holds no number.
+// The counted game of a slot: a member number, a score from 1 to 300 and a handicap that both
+// hold a number. A blind score ("B" and the score) holds no number. A slot without a member
+// (0 or empty) is passed over; any other value that is no member number of 1 to 99999 stops
+// the build, so no game is ever listed under another member.
 std::optional<Game> GeteldeGame(const Verbinding::LeesOpdracht& rij, int slot)
 {
     const int kolom = EersteSlotKolom + 3 * (slot - 1);
 
-    const QVariant nummerVeld = rij.Waarde(kolom);
-    const qlonglong spelerNummer = nummerVeld.toLongLong();
-    if (spelerNummer <= 0)
+    const int spelerNummer = rij.Geheel(kolom).value_or(0);
+    if (spelerNummer == 0)
         return std::nullopt;
-    if (spelerNummer > std::numeric_limits<int>::max())
-        Ongeldig(nummerVeld, "SpelerNummer" + QString::number(slot));
+    if (spelerNummer < 0 || spelerNummer > Veldwaarde::HoogsteSpelerNummer)
+        Ongeldig(rij.Waarde(kolom), "SpelerNummer" + QString::number(slot));
 
     const std::optional<double> score = Getal(rij.Waarde(kolom + 1));
-    const QVariant hcpVeld = rij.Waarde(kolom + 2);
-    const std::optional<double> hcp = Getal(hcpVeld);
-    if (!score || !hcp)
+    if (!score)
+        return std::nullopt;
+    const std::optional<int> hcp = rij.Geheel(kolom + 2);
+    if (!hcp)
         return std::nullopt;
     const int game = Getallen::AfrondenNaarInt(*score);
     if (game <= 0 || game > HoogsteScore)
         return std::nullopt;
-    if (*hcp < std::numeric_limits<qint16>::min() || *hcp > std::numeric_limits<qint16>::max())
-        Ongeldig(hcpVeld, "SpelerHcp" + QString::number(slot));
 
     Game gelezen;
-    gelezen.spelerNummer = static_cast<int>(spelerNummer);
+    gelezen.spelerNummer = spelerNummer;
     gelezen.speelronde = rij.Geheel(RondeKolom).value_or(0);
     gelezen.game = game;
-    gelezen.hcp = Getallen::AfrondenNaarInt(*hcp);
+    gelezen.hcp = *hcp;
     return gelezen;
 }
 

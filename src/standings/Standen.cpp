@@ -336,7 +336,7 @@ QStringList SpeelrondeRegels(int league, int seizoen)
                                "ORDER BY rowid",
                                {league, seizoen});
         while (o.Query().next()) {
-            const int ronde = o.Query().value(0).toInt();
+            const int ronde = Geheel(o.Query(), 0, "BaanSchemas", "Speelronde");
             if (!data.contains(ronde))
                 data.insert(ronde, o.Query().value(1));
         }

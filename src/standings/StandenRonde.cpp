@@ -17,7 +17,7 @@ namespace Standen {
 
 namespace {
 
-// A field that holds a number: a stored number, or a text that reads as one.
+// A score, stored as text: a number, or a text that reads as one.
 std::optional<double> Getal(const QVariant& waarde)
 {
     if (waarde.isNull())
@@ -49,7 +49,7 @@ void BanenLezen(QSqlDatabase& db, int league, int seizoen, int ronde, int aantal
                                "ORDER BY rowid",
                                {league, seizoen});
         while (o.Query().next()) {
-            const int nummer = o.Query().value(0).toInt();
+            const int nummer = BaanTeam::Nummer(o.Query().value(0), "Teams");
             if (!namen.contains(nummer))
                 namen.insert(nummer, o.Query().value(1).toString());
         }
@@ -61,9 +61,10 @@ void BanenLezen(QSqlDatabase& db, int league, int seizoen, int ronde, int aantal
                                "AND Speelronde = ? ORDER BY rowid",
                                {league, seizoen, ronde});
         while (o.Query().next()) {
-            const int nummer = o.Query().value(0).toInt();
+            const int nummer = BaanTeam::Nummer(o.Query().value(0), "TeamTotalen");
+            const float waarde = float(Veldwaarde::Getal(o.Query().value(1), "TeamTotalen", "Punten").value_or(0));
             if (!punten.contains(nummer))
-                punten.insert(nummer, o.Query().value(1).toFloat());
+                punten.insert(nummer, waarde);
         }
     }
     const QSqlRecord velden = schema.Query().record();
@@ -103,16 +104,20 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
                                {league, seizoen, ronde});
         while (o.Query().next()) {
             for (int i = 0; i < UitslagVelden::AantalSlots; ++i) {
+                const QString nr = QString::number(i + 1);
                 const std::optional<double> game = Getal(o.Query().value(3 * i + 1));
-                const std::optional<double> hcp = Getal(o.Query().value(3 * i + 2));
-                if (!game || !hcp)
+                if (!game)
                     continue;
-                const std::optional<int> speler =
-                    Veldwaarde::Geheel(o.Query().value(3 * i), "Uitslagen", QString("SpelerNummer%1").arg(i + 1));
-                if (!speler)
+                const std::optional<int> hcp =
+                    Veldwaarde::Geheel(o.Query().value(3 * i + 2), "Uitslagen", "SpelerHcp" + nr);
+                if (!hcp)
                     continue;
-                kandidaten.append({*speler, *game + *hcp});
-                nummers << QString::number(*speler);
+                // An empty slot (0) has no member; any other number is one of 1 to 99999.
+                const int speler = Veldwaarde::RoosterSlot(o.Query().value(3 * i), "Uitslagen", "SpelerNummer" + nr);
+                if (speler == 0)
+                    continue;
+                kandidaten.append({speler, *game + *hcp});
+                nummers << QString::number(speler);
             }
         }
     }
@@ -130,7 +135,7 @@ void HoogsteGamesLezen(QSqlDatabase& db, int league, int seizoen, int ronde, Ron
                                + QStringList(parameters.size(), "?").join(", ") + ") ORDER BY rowid",
                            parameters);
     while (o.Query().next()) {
-        const int nummer = o.Query().value(0).toInt();
+        const int nummer = Veldwaarde::SpelerNummer(o.Query().value(0), "Spelers", "SpelerNummer");
         if (!sekse.contains(nummer))
             sekse.insert(nummer, o.Query().value(1).toString());
     }

@@ -1,6 +1,7 @@
 #include "HoogsteGamesOmgeving.h"
 
 #include "TabRonde.h"
+#include "lanes/DatabaseInhoud.h"
 
 #include "core/Hoofdmenu.h"
 #include "core/LijstOpbouw.h"
@@ -359,5 +360,65 @@ TEST_F(HoogsteGamesSchermTest, TabLandtOpDeGekozenSorteeroptie)
         EXPECT_NE(verder, scherm->optSorteervolgorde[0]);
         QTest::keyClick(verder, Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), gekozen);
+    }
+}
+
+// A result slot holds a member number of 1 to 99999 or no member. Any other stored value stops
+// the list and the printout with the message naming it: nothing is drawn or printed, no table
+// changes, and no game is ever listed under another member (101.6 is no member 102).
+TEST_F(HoogsteGamesSchermTest, EenWaardeDieGeenLidnummerIsStoptLijstEnAfdruk)
+{
+    const QString pdf = map.filePath("hoogste.pdf");
+    frmHoogsteGames* scherm = Games();
+    RondeKiezen(scherm, 2);
+    const QVariantList waarden{123456, qlonglong(2147483648), qlonglong(4294967301), -5, 101.6, "abc"};
+    for (const QVariant& waarde : waarden) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("DELETE FROM Uitslagen WHERE TeamNummer = 2");
+        Uitslag(2, 2, 1, {{waarde, "299", 0}});
+        const std::vector<std::string> eerder = DatabaseInhoud();
+        const Teksten melding{
+            ("De waarde " + waarde.toString() + " in het veld SpelerNummer1 van tabel Uitslagen is ongeldig. | Fout")
+                .toStdString()};
+        dialogen.berichten.clear();
+
+        QTest::mouseClick(scherm->cmdVernieuwen, Qt::LeftButton);
+        EXPECT_EQ(Meldingen(), melding);
+        EXPECT_TRUE(scherm->Picture1->Handelingen().empty());
+
+        dialogen.berichten.clear();
+        QFile::remove(pdf);
+        dialogen.PdfBestanden({pdf});
+        QTest::mouseClick(scherm->cmdAfdrukken, Qt::LeftButton);
+        EXPECT_EQ(Meldingen(), melding);
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(Regels(DatabaseInhoud()), Regels(eerder));
+    }
+
+    // Five digits are a member number: listed as before.
+    Sql("DELETE FROM Uitslagen WHERE TeamNummer = 2");
+    Uitslag(2, 2, 1, {{99999, "299", 0}});
+    dialogen.berichten.clear();
+    QTest::mouseClick(scherm->cmdVernieuwen, Qt::LeftButton);
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(HGames(), (Teksten{"11 M 4/2012 r2 210 5", "12 V 4/2012 r1 170 10", "99999 V 4/2012 r2 299 0"}));
+}
+
+// The order the league stores is read as its 16-bit field holds it: a value the field cannot
+// hold is named when the window opens, and the window keeps its own order (65537 is no "incl. HCP").
+TEST_F(HoogsteGamesSchermTest, EenOngeldigeSorteervolgordeVanDeLeagueWordtGenoemd)
+{
+    for (const QVariant& waarde : QVariantList{65537, 0.6, "abc"}) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("UPDATE Leagues SET SLSorteerVolgorde = ?", {waarde});
+        dialogen.berichten.clear();
+        frmHoogsteGames* scherm = Games();
+        EXPECT_EQ(Meldingen(), Teksten{("De waarde " + waarde.toString() +
+                                        " in het veld SLSorteerVolgorde van tabel Leagues is ongeldig. | Fout")
+                                           .toStdString()});
+        // As with a field without a number: scratch, and no option marked by the league.
+        EXPECT_EQ(scherm->Volgorde(), Sorteervolgorde::Scratch);
+        EXPECT_FALSE(scherm->optSorteervolgorde[1]->isChecked());
+        EXPECT_TRUE(Sluiten(scherm));
     }
 }

@@ -53,6 +53,7 @@ TEST_F(HoogsteGamesTabelTest, WelkeSlotsTellen)
         const char* wat;
         Slot slot;
         bool telt;
+        const char* fout = "";  // the build stops with this message
     };
     const Geval gevallen[] = {
         {"een gewone game", {1, "180", 12}, true},
@@ -65,16 +66,28 @@ TEST_F(HoogsteGamesTabelTest, WelkeSlotsTellen)
         {"een score die geen getal is", {1, "abc", 0}, false},
         {"een lege score", {1, "", 0}, false},
         {"een score zonder handicap", {1, "180", {}}, false},
-        {"een handicap die geen getal is", {1, "180", "x"}, false},
+        {"een handicap die geen getal is", {1, "180", "x"}, false,
+         "De waarde x in het veld SpelerHcp1 van tabel Uitslagen is ongeldig."},
+        {"een handicap met een breuk", {1, "180", 12.5}, false,
+         "De waarde 12.5 in het veld SpelerHcp1 van tabel Uitslagen is ongeldig."},
         {"lidnummer 0 (geen naamloze regel)", {0, "180", 10}, false},
-        {"een negatief lidnummer", {-3, "180", 10}, false},
+        {"een leeg lidnummer", {"", "180", 10}, false},
+        {"een negatief lidnummer", {-3, "180", 10}, false,
+         "De waarde -3 in het veld SpelerNummer1 van tabel Uitslagen is ongeldig."},
         {"geen lidnummer", {{}, "180", 10}, false},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
         Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM HGames");
         Uitslag(1, 1, 1, {geval.slot});
-        Vullen(4, 2012, 1, Scratch);
+        QString fout;
+        try {
+            Vullen(4, 2012, 1, Scratch);
+        } catch (const DatabaseFout& f) {
+            fout = f.Tekst();
+        }
+        EXPECT_EQ(fout.toStdString(), geval.fout);
         EXPECT_EQ(HGames().size(), geval.telt ? 1u : 0u);
     }
 }

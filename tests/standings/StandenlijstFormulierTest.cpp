@@ -79,6 +79,37 @@ TEST_F(StandenlijstFormulierTest, OpenenToontDeRondesZonderKeuze)
     EXPECT_FALSE(Mod1::StandenlijstGeopend);
 }
 
+// A round of the lane schedule is read as its 16-bit field holds it: a value the field cannot hold
+// is named when the window opens and no round takes another's date. -5 fits the field; without
+// results it is no round of the list.
+TEST_F(StandenlijstFormulierTest, EenOngeldigeRondeInHetBaanschemaWordtGenoemd)
+{
+    const QVariantList waarden{123456, qlonglong(2147483648), qlonglong(4294967301), -5, 101.6, "abc"};
+    for (const QVariant& waarde : waarden) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("DELETE FROM BaanSchemas WHERE rowid > 1");
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum) "
+            "VALUES (2012, 4, ?, '2013-01-01 10:00:00')",
+            {waarde});
+        dialogen.berichten.clear();
+        frmStandenlijst* f = Openen();
+        ASSERT_NE(f, nullptr);
+        QStringList rondes;
+        for (int i = 0; i < f->cmbSpeelrondes->count(); ++i)
+            rondes << f->cmbSpeelrondes->itemText(i);
+        if (waarde == QVariant(-5)) {
+            EXPECT_EQ(Meldingen(), Teksten{});
+            EXPECT_EQ(rondes, (QStringList{"001", "002    05-10-2012 19:30"}));
+        } else {
+            EXPECT_EQ(Meldingen(), Teksten{("De waarde " + waarde.toString() +
+                                            " in het veld Speelronde van tabel BaanSchemas is ongeldig. | Fout")
+                                               .toStdString()});
+            EXPECT_EQ(rondes, QStringList{});
+        }
+        EXPECT_TRUE(Sluiten(f));
+    }
+}
+
 TEST_F(StandenlijstFormulierTest, RondeKiezenTekentDeLijstEnZetDeKnoppenAan)
 {
     frmStandenlijst* f = Openen();

@@ -1,4 +1,5 @@
 #include "StandenOmgeving.h"
+#include "lanes/DatabaseInhoud.h"
 
 #include "core/LijstOpbouw.h"
 #include "data/Veldwaarde.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -201,6 +203,91 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
         }
         EXPECT_EQ(gestopt, !geldig);
     }
+}
+
+// What the lane lines and the round's highest games read: a team number of 1 to 9999 in Teams
+// and TeamTotalen, a member number of 1 to 99999 in a result slot. Any other stored value stops
+// the screen, the text file, the printout and the upload with the message naming it: nothing is
+// drawn, written, printed or sent, and no table changes. Never is it shown as another team or
+// member (4294967301 is no team 5).
+TEST_F(StandenlijstTekstTest, EenOngeldigNummerBijDeBanenStoptElkeUitvoer)
+{
+    struct Lezer {
+        const char* tabel;
+        const char* veld;
+        const char* opslaan;
+    };
+    // Team 5 "Wrap" with 99 points of round 2, without pins, so that only the lane line reads it;
+    // a game of 299, the highest of the round.
+    const Lezer lezers[] = {
+        {"Teams", "TeamNummer",
+         "INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) VALUES (4, 2012, ?, 'Wrap')"},
+        {"TeamTotalen", "TeamNummer",
+         "INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Punten, PinfallTotaal) "
+         "VALUES (4, 2012, 2, ?, 99, 0)"},
+        {"Uitslagen", "SpelerNummer1",
+         "INSERT INTO Uitslagen (LeagueNummer, Seizoen, Speelronde, TeamNummer, Game, SpelerNummer1, SpelerGame1, "
+         "SpelerHcp1) VALUES (4, 2012, 2, 4, 1, ?, '299', 0)"},
+    };
+    Sql("UPDATE BaanSchemas SET B4 = '5'");
+    const QString upload = Mod1::DataPad("torlstandenlijst004.txt");
+    const QString pdf = map.filePath("stand.pdf");
+    f->cmbSpeelrondes_Click();
+    ASSERT_EQ(Meldingen(), Teksten{});
+
+    const QVariantList waarden{123456, qlonglong(2147483648), qlonglong(4294967301), -5, 101.6, "abc"};
+    for (const Lezer& lezer : lezers) {
+        for (const QVariant& waarde : waarden) {
+            SCOPED_TRACE(std::string(lezer.tabel) + " " + waarde.toString().toStdString());
+            Sql(lezer.opslaan, {waarde});
+            const std::vector<std::string> eerder = DatabaseInhoud();
+            const Teksten melding{QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig. | Fout")
+                                      .arg(waarde.toString(), lezer.veld, lezer.tabel)
+                                      .toStdString()};
+            ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
+            ASSERT_EQ(TekstBestand::Schrijven(upload, "oud"), QString());
+            QFile::remove(pdf);
+            const qsizetype dialoogNamen = dialogen.dialoogNamen.size();
+            dialogen.berichten.clear();
+
+            f->cmbSpeelrondes_Click();
+            EXPECT_EQ(Meldingen(), melding);
+            EXPECT_TRUE(f->Picture1->Handelingen().empty());
+            dialogen.berichten.clear();
+
+            EXPECT_FALSE(f->TekstbestandMaken(pad));
+            EXPECT_EQ(Meldingen(), melding);
+            EXPECT_EQ(Lezen(pad).toStdString(), "oud");
+            dialogen.berichten.clear();
+
+            dialogen.PdfBestanden({pdf});
+            f->cmdAfdrukken_Click();
+            EXPECT_EQ(Meldingen(), melding);
+            EXPECT_FALSE(QFile::exists(pdf));
+            dialogen.berichten.clear();
+
+            f->optType[0]->setChecked(true);
+            f->cmdUpload_Click();
+            EXPECT_EQ(Meldingen(), melding);
+            EXPECT_EQ(Lezen(upload).toStdString(), "oud");
+            EXPECT_EQ(dialogen.dialoogNamen.size(), dialoogNamen);
+
+            EXPECT_EQ(Regels(DatabaseInhoud()), Regels(eerder));
+            Sql(QString("DELETE FROM %1 WHERE rowid = (SELECT MAX(rowid) FROM %1)").arg(lezer.tabel));
+        }
+    }
+
+    // Numbers in range are listed as before: team 5 on lane 4, member 202's 299 the women's highest.
+    for (const Lezer& lezer : lezers)
+        Sql(lezer.opslaan, {std::string(lezer.tabel) == "Uitslagen" ? 202 : 5});
+    dialogen.berichten.clear();
+    ASSERT_TRUE(f->TekstbestandMaken(pad));
+    EXPECT_EQ(Meldingen(), Teksten{});
+    QByteArray verwacht = Verwacht();
+    verwacht.replace("0004 Gelijk       -                                      4   -   ",
+                     "0004 Gelijk       -   0005 Wrap                          4   -   99");
+    verwacht.replace("00201 Ren\xe9" "e de Vries     208", "00202 Bea Bakker         299");
+    EXPECT_EQ(Lezen(pad).toStdString(), verwacht.toStdString());
 }
 
 TEST_F(StandenlijstTekstTest, EerstOpgebouwdWanneerDeTabellenEenAndereOpbouwHouden)
