@@ -29,10 +29,24 @@ DatabaseFout::DatabaseFout(const QString& tekst, int code)
 {
 }
 
-// The driver gives the engine's result code as the native code.
+namespace {
+
+// The driver gives the engine's result code as the native code, except for the BEGIN and COMMIT
+// of its own transactions: there it passes on only the engine's text, which for a lock is the
+// engine's own text of SQLITE_BUSY.
+int ResultaatCode(const QSqlError& fout)
+{
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    if (getal)
+        return code;
+    return fout.databaseText() == QLatin1String(sqlite3_errstr(SQLITE_BUSY)) ? SQLITE_BUSY : 0;
+}
+
+}  // namespace
+
 DatabaseFout::DatabaseFout(const QSqlError& fout)
-    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText(),
-                   fout.nativeErrorCode().toInt())
+    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText(), ResultaatCode(fout))
 {
 }
 
