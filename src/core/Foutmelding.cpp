@@ -11,6 +11,12 @@ void FoutMelden(const std::exception& fout)
         return;
     }
     const auto* database = dynamic_cast<const DatabaseFout*>(&fout);
+    if (database && database->Bezet()) {
+        Dialogen::Huidig().Melding(
+            "De database is op dit moment in gebruik door een ander programma. Probeer het straks opnieuw.",
+            Dialogen::Icoon::Waarschuwing, "Fout");
+        return;
+    }
     const QString tekst = database ? database->Tekst() : QString::fromLocal8Bit(fout.what());
     Dialogen::Huidig().Melding("De volgende fout is opgetreden: " + tekst, Dialogen::Icoon::Kritiek, "Fout");
 }

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -29,10 +30,24 @@ DatabaseFout::DatabaseFout(const QString& tekst, int code)
 {
 }
 
-// The driver gives the engine's result code as the native code.
+namespace {
+
+// The driver gives the engine's result code as the native code, except for the BEGIN and COMMIT
+// of its own transactions: there it passes on only the engine's text, which for a lock is the
+// engine's own text of SQLITE_BUSY.
+int ResultaatCode(const QSqlError& fout)
+{
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal);
+    if (getal)
+        return code;
+    return fout.databaseText() == QLatin1String(sqlite3_errstr(SQLITE_BUSY)) ? SQLITE_BUSY : 0;
+}
+
+}  // namespace
+
 DatabaseFout::DatabaseFout(const QSqlError& fout)
-    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText(),
-                   fout.nativeErrorCode().toInt())
+    : DatabaseFout(fout.databaseText().isEmpty() ? fout.driverText() : fout.databaseText(), ResultaatCode(fout))
 {
 }
 
@@ -197,7 +212,29 @@ constexpr std::array<const char*, 10> LezendePragmas{
     "schema_version", "user_version", "application_id", "data_version", "page_count",
     "page_size", "freelist_count", "encoding", "database_list", "collation_list"};
 
-bool Genoemd(const std::array<const char*, 10>& namen, const char* naam)
+// The functions a read may call: SQLite's own that compute a value from their arguments and the
+// rows (text, numbers, aggregates, windows, dates and times, JSON, mathematics), LIKE among them
+// as the program folds it. Those that change the connection or show what it holds are left out,
+// such as fts3_tokenizer (which takes a value as a tokenizer's address, or gives one),
+// load_extension, last_insert_rowid, changes and the sqlite_ ones.
+constexpr const char* LezendeFuncties[]{
+    "abs", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "if", "ifnull", "iif", "instr",
+    "length", "like", "likelihood", "likely", "lower", "ltrim", "max", "min", "nullif", "octet_length", "printf",
+    "quote", "random", "randomblob", "replace", "round", "rtrim", "sign", "soundex", "substr", "substring", "trim",
+    "typeof", "unhex", "unicode", "unlikely", "upper", "zeroblob",
+    "avg", "count", "group_concat", "string_agg", "sum", "total",
+    "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile", "lag", "lead", "first_value",
+    "last_value", "nth_value",
+    "date", "time", "datetime", "julianday", "unixepoch", "strftime", "timediff", "current_date", "current_time",
+    "current_timestamp",
+    "json", "json_array", "json_array_length", "json_error_position", "json_extract", "json_insert", "json_object",
+    "json_patch", "json_pretty", "json_quote", "json_remove", "json_replace", "json_set", "json_type", "json_valid",
+    "json_group_array", "json_group_object", "->", "->>",
+    "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos", "cosh", "degrees", "exp",
+    "floor", "ln", "log", "log10", "log2", "mod", "pi", "pow", "power", "radians", "sin", "sinh", "sqrt", "tan",
+    "tanh", "trunc"};
+
+bool Genoemd(std::span<const char* const> namen, const char* naam)
 {
     return naam && std::ranges::any_of(namen, [naam](const char* n) { return sqlite3_stricmp(n, naam) == 0; });
 }
@@ -210,8 +247,9 @@ bool Lezend(int actie, const char* naam, const char* waarde)
     switch (actie) {
     case SQLITE_SELECT:
     case SQLITE_READ:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE: return true;
+    // SQLite names the function second.
+    case SQLITE_FUNCTION: return Genoemd(LezendeFuncties, waarde);
     case SQLITE_PRAGMA: return Genoemd(VragendePragmas, naam) || (Genoemd(LezendePragmas, naam) && !waarde);
     // The first time a connection reads a table-valued function, SQLite declares its columns with
     // a CREATE TABLE whose code (never run) would note it in sqlite_master. A statement that does

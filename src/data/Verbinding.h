@@ -202,11 +202,14 @@ private:
 // table_info, table_xinfo, table_list, index_list, index_info, index_xinfo, foreign_key_list,
 // foreign_key_check, integrity_check and quick_check, with or without what they are asked about,
 // and schema_version, user_version, application_id, data_version, page_count, page_size,
-// freelist_count, encoding, database_list and collation_list without a value. SQLite itself
+// freelist_count, encoding, database_list and collation_list without a value. Of the functions it
+// takes SQLite's ordinary ones that compute a value (text, numbers, aggregates, windows, dates and
+// times, JSON, mathematics) and the program's LIKE; one that changes the connection or shows what
+// it holds (fts3_tokenizer, load_extension, last_insert_rowid) is refused. SQLite itself
 // decides, through its authorizer, while it prepares the statement and while it runs it: it asks
-// leave for every table it reads and every pragma it would apply, also one after EXPLAIN or of a
-// table-valued function (pragma_table_info), and anything but reading is refused before it is
-// applied. Name the columns (no "*").
+// leave for every table it reads, every function it calls and every pragma it would apply, also
+// one after EXPLAIN or of a table-valued function (pragma_table_info), and anything but reading is
+// refused before it is applied. Name the columns (no "*").
 //
 //     Verbinding::LeesOpdracht rij(db, "SELECT SpelerNummer, SpelerHcp1 FROM Uitslagen "
 //                                      "WHERE Seizoen = ? AND Speelronde = ?", "Uitslagen");

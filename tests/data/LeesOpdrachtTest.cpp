@@ -172,8 +172,10 @@ TEST_F(LeesOpdrachtTest, BlijftBewaardEnLaatDeDatabaseVrij)
 // read-only, yet it ends or undoes what a save wrote so far; and a statement after the first one
 // would never be run. SQLite applies many pragmas while it prepares them, and a table-valued pragma
 // function runs its pragma while the read runs, so a pragma that is not one of the reading ones is
-// refused before either. Each is tried in the middle of a save: the save's row stays and is
-// committed, the connection's settings are as they were, no statistics were gathered, and another
+// refused before either. Of the functions only those that compute a value from what they are given
+// and what is stored are taken; one that changes the connection or shows its state is refused. Each
+// is tried in the middle of a save: the save's row stays and is committed, the connection's settings
+// are as they were, no tokenizer was registered, no statistics were gathered, and another
 // connection can write after it.
 TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
 {
@@ -226,6 +228,36 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         {"PRAGMA schema_version", nullptr, 1},
         {"PRAGMA quick_check(1)", nullptr, 1},
         {" /* de kolommen */ pragma MAIN.Index_Info('SpelersNaam')", nullptr, 2},
+        // A function that changes the connection or shows what it holds is no read: fts3_tokenizer
+        // with two arguments takes a value as the address of a tokenizer, with one it gives one.
+        {"SELECT fts3_tokenizer('rel', X'4141414141414141') AS SpelerNummer",
+         "Een leesopdracht mag niets schrijven: SELECT fts3_tokenizer('rel', X'4141414141414141') AS SpelerNummer"},
+        {"SELECT SpelerNummer FROM Spelers WHERE Naam <> FTS3_Tokenizer('simple')",
+         "Een leesopdracht mag niets schrijven: SELECT SpelerNummer FROM Spelers WHERE Naam <> FTS3_Tokenizer('simple')"},
+        {"SELECT load_extension('libm') AS SpelerNummer",
+         "Een leesopdracht mag niets schrijven: SELECT load_extension('libm') AS SpelerNummer"},
+        {"SELECT last_insert_rowid() AS SpelerNummer",
+         "Een leesopdracht mag niets schrijven: SELECT last_insert_rowid() AS SpelerNummer"},
+        {"SELECT sqlite_compileoption_get(0) AS SpelerNummer",
+         "Een leesopdracht mag niets schrijven: SELECT sqlite_compileoption_get(0) AS SpelerNummer"},
+        {"EXPLAIN SELECT fts3_tokenizer('rel', X'4141414141414141')",
+         "Een leesopdracht mag niets schrijven: EXPLAIN SELECT fts3_tokenizer('rel', X'4141414141414141')"},
+        // The functions of the program's own reads.
+        {"SELECT count(*) AS SpelerNummer, max(SpelerNummer), total(abs(NBFNummer)), "
+         "round(avg(ifnull(NBFNummer, 0)), 2), coalesce(min(Naam), '') FROM Spelers "
+         "WHERE Naam LIKE 'j%' OR lower(upper(trim(Naam))) = 'bakker' OR typeof(Naam) = 'integer'",
+         nullptr, 1},
+        {"SELECT row_number() OVER (ORDER BY Naam) AS SpelerNummer, printf('%05d', SpelerNummer), "
+         "substr(replace(Naam, 'a', 'e'), 1, length(Naam)), date('now'), json_extract('{\"a\":1}', '$.a') "
+         "FROM Spelers",
+         nullptr, 2},
+    };
+    // What the tokenizer named "rel" is: no tokenizer is registered under that name.
+    const auto tokenizer = [] {
+        QSqlQuery query(DE1::Hoofd());
+        if (!query.exec("SELECT fts3_tokenizer('rel')") || !query.next())
+            return "(" + query.lastError().databaseText().toStdString() + ")";
+        return query.value(0).toByteArray().toHex().toStdString();
     };
     const auto instellingen = [] {
         std::string tekst;
@@ -264,6 +296,7 @@ TEST_F(LeesOpdrachtTest, EenOpdrachtDieSchrijftOfNietBestaatWordtGeweigerd)
         EXPECT_EQ(Waarde("SELECT group_concat(SpelerNummer || Naam) FROM Spelers").toString().toStdString(),
                   "1Jansen,2Bakker");
         EXPECT_EQ(instellingen(), voor);
+        EXPECT_EQ(tokenizer(), "(unknown tokenizer: rel)");
         EXPECT_EQ(Waarde("SELECT group_concat(name) FROM sqlite_master WHERE name LIKE 'sqlite_stat%'").toString().toStdString(), "");
         EXPECT_NO_THROW(TweedeSchrijft());
     }

@@ -1,5 +1,9 @@
 #include "TestOmgeving.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+
 class SchrijvenTest : public TestOmgeving {
 protected:
     std::string Spelers()
@@ -47,4 +51,64 @@ TEST_F(SchrijvenTest, GeeftHetAantalGewijzigdeRijen)
         EXPECT_EQ(fout.Tekst().toStdString(), "no such column: Nergens");
     }
     EXPECT_EQ(Spelers(), "2BAKKER-X 4de Vries");
+}
+
+// A save while another program holds the database longer than the connection waits: its write lock
+// stops the write, its exclusive lock also the reads, a read in its transaction stops the commit.
+// Each way of saving, the program's own and Qt's transaction, fails as the lock it met (Bezet())
+// and changes nothing.
+TEST_F(SchrijvenTest, EenSlotVanEenAnderProgrammaIsBezet)
+{
+    SpelerToevoegen(1, "Piet", "Jansen");
+    const auto metQt = [](bool gelukt, const QSqlError& fout) {
+        if (!gelukt)
+            throw DatabaseFout(fout);
+    };
+    const struct {
+        const char* naam;
+        std::function<void(QSqlDatabase)> opslaan;
+    } manieren[] = {
+        {"Uitvoeren",
+         [](QSqlDatabase db) {
+             Transactie transactie(db);
+             Verbinding::Uitvoeren(db, "UPDATE Spelers SET Naam = 'Smit'");
+             transactie.Bevestigen();
+         }},
+        {"Schrijven",
+         [](QSqlDatabase db) {
+             Transactie transactie(db);
+             Verbinding::Schrijven(db, "UPDATE Spelers SET Naam = 'Smit'", {});
+             transactie.Bevestigen();
+         }},
+        {"Qt",
+         [&](QSqlDatabase db) {
+             metQt(db.transaction(), db.lastError());
+             QSqlQuery query(db);
+             const bool geschreven = query.exec("UPDATE Spelers SET Naam = 'Smit'");
+             const bool bevestigd = geschreven && db.commit();
+             const QSqlError fout = geschreven ? db.lastError() : query.lastError();
+             if (!bevestigd)
+                 db.rollback();
+             metQt(bevestigd, fout);
+         }},
+    };
+    const QStringList sloten[] = {{"BEGIN IMMEDIATE"}, {"BEGIN EXCLUSIVE"}, {"BEGIN", "SELECT count(*) FROM Spelers"}};
+    for (const QStringList& slot : sloten) {
+        for (const auto& manier : manieren) {
+            SCOPED_TRACE(slot.join("; ").toStdString() + " " + manier.naam);
+            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
+            for (const QString& opdracht : slot)
+                Verbinding::Uitvoeren(ander, opdracht);
+            try {
+                const KortWachten kort(DE1::Hoofd(), 30);
+                manier.opslaan(DE1::Hoofd());
+                ADD_FAILURE() << "geen fout";
+            } catch (const DatabaseFout& fout) {
+                EXPECT_TRUE(fout.Bezet()) << fout.Tekst().toStdString() << " " << fout.Code();
+            }
+            Verbinding::Uitvoeren(ander, "ROLLBACK");
+            Verbinding::Sluiten("AnderProgramma");
+            EXPECT_EQ(Spelers(), "1Jansen");
+        }
+    }
 }
