@@ -25,7 +25,7 @@ void StandenVenster::showEvent(QShowEvent* event)
 void StandenVenster::Form_Load()
 {
     BezigPointer bezig(this);
-    MetFoutmeldingOfBezet([this] {
+    MetFoutmelding([this] {
         cmbSpeelrondes->clear();
         cmbSpeelrondes->addItems(Standen::SpeelrondeRegels(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen));
         cmbSpeelrondes->setCurrentIndex(-1);
@@ -66,7 +66,7 @@ bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std
         if (!EigenOpbouwActueel() && !bouwen())
             return false;
         bool actueel = false;
-        const bool gelezen = MetFoutmeldingOfBezet([&] {
+        const bool gelezen = MetFoutmelding([&] {
             Transactie eenMoment(DE1::Hoofd());
             actueel = opbouw_ && OpbouwInvoer(opbouw_->ronde) == opbouw_->invoer;
             if (actueel && lezen)
@@ -85,24 +85,6 @@ bool StandenVenster::ActueelLezen(const std::function<bool()>& bouwen, const std
             return false;
         }
     }
-}
-
-bool StandenVenster::MetFoutmeldingOfBezet(const std::function<void()>& actie)
-{
-    try {
-        actie();
-        return true;
-    } catch (const DatabaseFout& fout) {
-        if (fout.Bezet())
-            Dialogen::Huidig().Melding(
-                "De database is op dit moment in gebruik door een ander programma. Probeer het straks opnieuw.",
-                Dialogen::Icoon::Waarschuwing, "Fout");
-        else
-            FoutMelden(fout);
-    } catch (const std::exception& fout) {
-        FoutMelden(fout);
-    }
-    return false;
 }
 
 void StandenVenster::Form_QueryUnload(bool& cancel)

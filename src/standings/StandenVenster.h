@@ -59,10 +59,6 @@ protected:
     // MaxOpnieuwOpbouwen builds (the user was told).
     bool ActueelLezen(const std::function<bool()>& bouwen, const std::function<void()>& lezen = {});
 
-    // MetFoutmelding for the window's reads and builds, except that a lock another program holds
-    // on the database longer than the connection waits stops the action with a message in Dutch.
-    static bool MetFoutmeldingOfBezet(const std::function<void()>& actie);
-
     // While it lives the window is reading or writing for a build or an output: a close waits
     // until it is done (nested ones count as one).
     class Bezig {

@@ -201,7 +201,7 @@ bool frmStandenlijst::Bouwen(const std::function<void()>& bouw)
     const bool upload = cmdUpload->isEnabled();
     const bool afdrukken = cmdAfdrukken->isEnabled();
     Bezig bezig(*this);
-    const bool gelukt = MetFoutmeldingOfBezet(bouw);
+    const bool gelukt = MetFoutmelding(bouw);
     if (!gelukt) {
         cmdUpload->setEnabled(upload);
         cmdAfdrukken->setEnabled(afdrukken);

@@ -107,7 +107,7 @@ void frmStandenlijstPerSpeelronde::cmdSchermafdruk_Click()
 
 bool frmStandenlijstPerSpeelronde::Opbouwen()
 {
-    const bool gelukt = MetFoutmeldingOfBezet([this] { StandPerRondeOpbouwen(); });
+    const bool gelukt = MetFoutmelding([this] { StandPerRondeOpbouwen(); });
     if (!gelukt)
         OpbouwVergeten();
     return gelukt && EigenOpbouwActueel();
@@ -190,7 +190,7 @@ void frmStandenlijstPerSpeelronde::cmdAfdrukken_Click()
         if (!Dialogen::Huidig().PrinterKiezen(printer, "Standenlijst afdrukken"))
             return;
         StandenPerRonde::Rapport rapport;
-        if (!MetFoutmeldingOfBezet([&] { rapport = RapportLezen(); }))
+        if (!MetFoutmelding([&] { rapport = RapportLezen(); }))
             return;
         PrinterTekenvlak vlak(printer);
         StandenPerRonde::Afdrukken(vlak, rapport);
@@ -214,7 +214,7 @@ bool frmStandenlijstPerSpeelronde::TekstbestandMaken(const QString& pad)
 {
     // A failed build of the text writes nothing: the file keeps what it held.
     QString tekst;
-    if (!MetFoutmeldingOfBezet([&] { tekst = StandPerRondeAlsTekst(); }))
+    if (!MetFoutmelding([&] { tekst = StandPerRondeAlsTekst(); }))
         return false;
     const QString fout = TekstBestand::Schrijven(pad, tekst);
     if (fout.isEmpty())
@@ -231,7 +231,7 @@ bool frmStandenlijstPerSpeelronde::HTMLbestandMaken()
     if (!ronde)
         return false;
     QString pagina;
-    if (!MetFoutmeldingOfBezet(
+    if (!MetFoutmelding(
             [&] { pagina = StandenlijstPagina::TekstPerRonde(*ronde, MinimumAantalGames, QDate::currentDate()); }))
         return false;
     const QString pad = StandenlijstPagina::Pad();

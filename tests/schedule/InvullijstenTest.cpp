@@ -351,7 +351,8 @@ TEST_F(InvullijstenTest, RoosterDatNietHeelGelezenWordtDruktNiets)
     TeamToevoegen(2, "Team 2", {123, 456});
     const Speelronde ronde{"3", "12-09-2014", "19:30", {"0001 Team 1", "0002 Team 2"}};
     const QString pdf = map.filePath("invullijsten.pdf");
-    for (const QString& waarde : {"123456", "100000", "-5", "abc", "2147483648"}) {
+    for (const char* tekst : {"123456", "100000", "-5", "abc", "2147483648"}) {
+        const QString waarde = tekst;
         SCOPED_TRACE(waarde.toStdString());
         bool getal = false;
         const qint64 nummer = waarde.toLongLong(&getal);
