@@ -4,7 +4,6 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
-#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -55,7 +54,7 @@ RecordScherm::RecordScherm(const Eigenschappen& eigenschappen, QWidget* parent)
     nummerBox_->setAlignment(Qt::AlignRight);
     // Pasted text obeys the same rule as typed text.
     nummerBox_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString("\\d{0,%1}").arg(eigenschappen.maxCijfers)), nummerBox_));
+        QRegularExpression(QString("\\d{0,%1}").arg(eigenschappen.nummers.Cijfers())), nummerBox_));
     toetsen_->Volgen(
         nummerBox_, [this](int& keyAscii) { NummerBox_KeyPress(keyAscii); },
         [this](int code) { NummerBox_KeyUp(code); });
@@ -149,7 +148,7 @@ void RecordScherm::SchermBijwerken()
             bool gevonden = false;
             if (lijst_->AantalRijen() > 0) {
                 lijst_->NaarEerste();
-                gevonden = lijst_->Zoeken(eigenschappen_.sleutelVeld, Nummer());
+                gevonden = lijst_->Zoeken(eigenschappen_.nummers.veld, Nummer());
             }
             if (gevonden)
                 RecordTonen(*lijst_);
@@ -170,7 +169,7 @@ void RecordScherm::LijstTonen(int voorkeur)
     if (lijst_->AantalRijen() == 0)
         return;
     lijst_->NaarEerste();
-    if (voorkeur != 0 && !lijst_->Zoeken(eigenschappen_.sleutelVeld, voorkeur))
+    if (voorkeur != 0 && !lijst_->Zoeken(eigenschappen_.nummers.veld, voorkeur))
         lijst_->NaarEerste();
     HuidigeTonen();
 }
@@ -192,19 +191,12 @@ void RecordScherm::HuidigeTonen()
     SchermBijwerken();
 }
 
-// The number of the list's current record as the number box shows it: digits only, no more than
-// the box takes from the keyboard. Throws OngeldigeWaarde for any other stored value.
+// The number of the list's current record as the number box shows it. Throws OngeldigeWaarde for
+// a stored value that is no number the box holds.
 QString RecordScherm::SleutelTekst() const
 {
-    const QString& veld = eigenschappen_.sleutelVeld;
-    const QVariant waarde = lijst_->Veld(veld);
-    const std::optional<int> nummer = Veldwaarde::Geheel(waarde, eigenschappen_.tabel, veld);
-    if (!nummer)
-        return QString();
-    const QString tekst = QString::number(*nummer);
-    if (*nummer < 0 || tekst.size() > eigenschappen_.maxCijfers)
-        throw OngeldigeWaarde(waarde, veld, eigenschappen_.tabel);
-    return tekst;
+    const std::optional<int> nummer = eigenschappen_.nummers.Lezen(lijst_->Veld(eigenschappen_.nummers.veld));
+    return nummer ? QString::number(*nummer) : QString();
 }
 
 bool RecordScherm::NummerIsGetal() const
@@ -330,10 +322,14 @@ void RecordScherm::NieuwNummerInvullen()
     MetFoutmelding([this] {
         Zandloper bezig;
         lijst_ = LijstOpenen();
+        // A stored number that cannot be read whole stops it: the free number might be that one.
+        const Mod1::Nummerveld& nummers = eigenschappen_.nummers;
         QList<int> bezet;
-        for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende())
-            bezet.append(lijst_->Veld(eigenschappen_.sleutelVeld).toInt());
-        const int vrij = Invoerregels::EersteVrijNummer(bezet, eigenschappen_.hoogsteNummer);
+        for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende()) {
+            if (const std::optional<int> nummer = nummers.Lezen(lijst_->Veld(nummers.veld)))
+                bezet.append(*nummer);
+        }
+        const int vrij = Invoerregels::EersteVrijNummer(bezet, nummers.hoogste);
         if (vrij > 0)
             nummerBox_->setText(QString::number(vrij));
     });
@@ -354,7 +350,7 @@ void RecordScherm::cmdZoeken_Click()
 void RecordScherm::NummerBox_KeyPress(int& keyAscii)
 {
     const int getypt = keyAscii;
-    keyAscii = Invoerregels::Cijfers(keyAscii, Toetsen::Overblijvend(nummerBox_), eigenschappen_.maxCijfers);
+    keyAscii = Invoerregels::Cijfers(keyAscii, Toetsen::Overblijvend(nummerBox_), eigenschappen_.nummers.Cijfers());
     const bool geenCijfer = getypt != 8 && (getypt < '0' || getypt > '9');
     if (geenCijfer && eigenschappen_.zoekenBijTeken && QChar(getypt).isPrint() && !nummerBox_->text().isEmpty())
         ZoekenTonen(QString(QChar(getypt)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KindFormulier.h"
+#include "core/Mod1.h"
 #include "platform/Toetsen.h"
 
 #include <exception>
@@ -27,10 +28,10 @@ public:
         QString titel;
         bool* openVlag;
         QString nummerBoxNaam;
-        QString tabel;  // that holds the records
-        QString sleutelVeld;
-        int hoogsteNummer;  // Nieuw proposes numbers from 1 to this one
-        int maxCijfers;     // the number box takes this many digits
+        // The table and key field of the records, and the numbers the number box holds: Nieuw
+        // proposes one of them from 1 on, the box takes their digits, and a stored number outside
+        // them is named instead of shown.
+        Mod1::Nummerveld nummers;
         QString nieuwVraag;
         QString sluitVraag;
         QString sluitTitel;

@@ -148,11 +148,21 @@ void ZoekDialoog::EersteKiezen()
     Grid1_Click();
 }
 
+std::optional<int> ZoekDialoog::GekozenNummer(int kolom, const Mod1::Nummerveld& nummers)
+{
+    if (Grid1->Rows() == 0 || Grid1->Row() < 1)
+        return std::nullopt;
+    const QString tekst = Grid1->TextMatrix(Grid1->Row(), kolom);
+    std::optional<int> nummer;
+    MetFoutmelding([&] { nummer = nummers.Lezen(tekst); });
+    return nummer;
+}
+
 // --- Team and league search -----------------------------------------------------------------
 
-NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const QString& nummerKop, const QString& naamKop,
-                                     QWidget* parent)
-    : ZoekDialoog(indeling, parent), nummerKop_(nummerKop), naamKop_(naamKop)
+NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const Mod1::Nummerveld& nummers,
+                                     const QString& nummerKop, const QString& naamKop, QWidget* parent)
+    : ZoekDialoog(indeling, parent), nummers_(nummers), nummerKop_(nummerKop), naamKop_(naamKop)
 {
 }
 
@@ -202,11 +212,9 @@ void NummerZoekDialoog::Grid1_Click()
 
 void NummerZoekDialoog::cmdOpslaan_Click()
 {
-    if (Grid1->Rows() == 0 || Grid1->Row() < 1)
+    const std::optional<int> nummer = GekozenNummer(1, nummers_);
+    if (!nummer)
         return;
-    const QString nummer = Grid1->TextMatrix(Grid1->Row(), 1);
-    if (!Getallen::IsGetal(nummer))
-        return;
-    MetFoutmelding([&] { Overdragen(nummer); });
+    MetFoutmelding([&] { Overdragen(*nummer); });
     accept();
 }

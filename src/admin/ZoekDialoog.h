@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Mod1.h"
+
 #include <QDialog>
 #include <QRect>
 #include <memory>
+#include <optional>
 
 class Grid;
 class QKeyEvent;
@@ -61,6 +64,10 @@ protected:
     // Makes the list's first entry current and chosen, as a click on it does, so that Enter on
     // the list and OK take it; nothing without an entry.
     void EersteKiezen();
+    // The number in that column of the chosen row, read whole as its field holds it. Nothing for
+    // an empty cell; nothing after the checked-conversion message for a value that is no such
+    // number, so that the search stays open for another choice and no other number is handed on.
+    std::optional<int> GekozenNummer(int kolom, const Mod1::Nummerveld& nummers);
 
 private:
     bool* openVlag_;
@@ -69,7 +76,7 @@ private:
 
 // The team and the league search: the teams of the working league, or the leagues of the
 // working season, whose number or name holds the search text. Column 0 holds the hidden Id,
-// column 1 the number that OK hands over.
+// column 1 the number that OK hands over, read whole as `nummers` holds it.
 class NummerZoekDialoog : public ZoekDialoog {
     Q_OBJECT
 public:
@@ -78,16 +85,18 @@ public:
     void Grid1_Click() override;
 
 protected:
-    NummerZoekDialoog(const Indeling& indeling, const QString& nummerKop, const QString& naamKop, QWidget* parent);
+    NummerZoekDialoog(const Indeling& indeling, const Mod1::Nummerveld& nummers, const QString& nummerKop,
+                      const QString& naamKop, QWidget* parent);
 
     // The rows whose number or name matches the LIKE pattern (escaped with "\").
     virtual std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) = 0;
-    // The chosen number, as the text of its cell, to the screen that asked for it.
-    virtual void Overdragen(const QString& nummer) = 0;
+    // The chosen number to the screen that asked for it.
+    virtual void Overdragen(int nummer) = 0;
 
     static Indeling StandaardIndeling(const QString& naam, const QString& titel, bool* openVlag);
 
 private:
+    Mod1::Nummerveld nummers_;
     QString nummerKop_;
     QString naamKop_;
 };

@@ -9,7 +9,7 @@
 
 frmLeagueZoeken::frmLeagueZoeken(QWidget* parent)
     : NummerZoekDialoog(StandaardIndeling("frmLeagueZoeken", "Zoeken in leaguebestand", &Mod1::LeagueZoekenGeopend),
-                        "League Nr.", "Leaguenaam", parent)
+                        Mod1::LeagueNummers, "League Nr.", "Leaguenaam", parent)
 {
     cmdZoeken_Click();
 }
@@ -24,10 +24,10 @@ std::shared_ptr<Recordset> frmLeagueZoeken::Zoekvraag(const QString& patroon)
         {Mod1::WerkSeizoen, patroon, patroon});
 }
 
-void frmLeagueZoeken::Overdragen(const QString& nummer)
+void frmLeagueZoeken::Overdragen(int nummer)
 {
     if (auto* leagues = OpenScherm<frmLeagues>("frmLeagues")) {
-        leagues->txtLeagueNummer->setText(nummer);
+        leagues->txtLeagueNummer->setText(QString::number(nummer));
         leagues->SchermBijwerken();
     }
 }

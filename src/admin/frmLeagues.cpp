@@ -35,10 +35,7 @@ RecordScherm::Eigenschappen LeagueEigenschappen()
     e.titel = "Leagues";
     e.openVlag = &Mod1::LeaguesGeopend;
     e.nummerBoxNaam = "txtLeagueNummer";
-    e.tabel = "Leagues";
-    e.sleutelVeld = "LeagueNummer";
-    e.hoogsteNummer = 999;
-    e.maxCijfers = 3;
+    e.nummers = Mod1::LeagueNummers;
     e.nieuwVraag = "Wilt u de gegevens van de huidige league opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen in deze league opslaan?";
     e.sluitTitel = "Leaguegegevens gewijzigd.";

@@ -172,11 +172,7 @@ void frmSpelerZoeken::cmdOpslaan_Click()
     if (Grid1->Rows() == 0 || Grid1->Row() < 1)
         return;
     Grid1->SetCol(0);
-    if (Grid1->Text().isEmpty())
-        return;
-    // The number whole, as it is stored: one that is no member number is named and goes nowhere.
-    std::optional<int> nummer;
-    MetFoutmelding([&] { nummer = Veldwaarde::SpelerNummer(Grid1->Text(), "Spelers", "SpelerNummer"); });
+    const std::optional<int> nummer = GekozenNummer(0, Mod1::SpelerNummers);
     if (!nummer)
         return;
     bool overgedragen = true;

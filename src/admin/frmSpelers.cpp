@@ -32,10 +32,7 @@ RecordScherm::Eigenschappen SpelerEigenschappen()
     e.titel = "Spelers";
     e.openVlag = &Mod1::SpelersGeopend;
     e.nummerBoxNaam = "txtSpelerNummer";
-    e.tabel = "Spelers";
-    e.sleutelVeld = "SpelerNummer";
-    e.hoogsteNummer = 99999;
-    e.maxCijfers = 5;
+    e.nummers = Mod1::SpelerNummers;
     e.nieuwVraag = "Wilt u de gegevens van de huidige speler opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen bij deze speler opslaan?";
     e.sluitTitel = "Speler gegevens gewijzigd.";

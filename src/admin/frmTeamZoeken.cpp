@@ -4,13 +4,12 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
-#include "platform/Getallen.h"
 
 #include <QLineEdit>
 
 frmTeamZoeken::frmTeamZoeken(const QString& targetFormulier, QWidget* parent)
     : NummerZoekDialoog(StandaardIndeling("frmTeamZoeken", "Zoeken in teambestand", &Mod1::TeamZoekenGeopend),
-                        "Team Nr.", "Teamnaam", parent)
+                        Mod1::TeamNummers, "Team Nr.", "Teamnaam", parent)
     , TargetFormulier(targetFormulier)
 {
     cmdZoeken_Click();
@@ -28,17 +27,17 @@ std::shared_ptr<Recordset> frmTeamZoeken::Zoekvraag(const QString& patroon)
                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, patroon, patroon});
 }
 
-void frmTeamZoeken::Overdragen(const QString& nummer)
+void frmTeamZoeken::Overdragen(int nummer)
 {
     if (TargetFormulier == "frmTeams") {
         if (auto* teams = OpenScherm<frmTeams>("frmTeams")) {
-            teams->txtTeamNummer->setText(nummer);
+            teams->txtTeamNummer->setText(QString::number(nummer));
             teams->SchermBijwerken();
         }
     } else if (TargetFormulier == "frmBaanSchemas") {
         if (auto* schema = dynamic_cast<TeamOntvanger*>(OpenScherm<KindFormulier>("frmBaanSchemas"))) {
             // Marked as changed also when the schedule refuses the team.
-            schema->TeamInvullen(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummer)));
+            schema->TeamInvullen(nummer);
             schema->SetDataGewijzigd(true);
         }
     }

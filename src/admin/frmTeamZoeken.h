@@ -23,5 +23,5 @@ public:
 
 protected:
     std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) override;
-    void Overdragen(const QString& nummer) override;
+    void Overdragen(int nummer) override;
 };

@@ -31,10 +31,7 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     e.titel = "Teams";
     e.openVlag = &Mod1::TeamsGeopend;
     e.nummerBoxNaam = "txtTeamNummer";
-    e.tabel = "Teams";
-    e.sleutelVeld = "TeamNummer";
-    e.hoogsteNummer = 9999;
-    e.maxCijfers = 4;
+    e.nummers = Mod1::TeamNummers;
     e.nieuwVraag = "Wilt u de gegevens van het huidige team opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen bij dit team opslaan?";
     e.sluitTitel = "Teamgegevens gewijzigd.";

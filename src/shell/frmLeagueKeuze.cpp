@@ -5,7 +5,6 @@
 #include "core/Seizoenen.h"
 #include "data/DE1.h"
 #include "platform/Dialogen.h"
-#include "platform/Getallen.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
 #include "shell/mdiMain.h"
@@ -121,10 +120,13 @@ void frmLeagueKeuze::cmdOpslaan_Click()
 {
     MetFoutmelding([this] {
         if (Grid1->Rows() > 0) {
-            const QString nummerTekst = Grid1->TextMatrix(Grid1->Row(), 0);
-            if (!Getallen::IsGetal(nummerTekst))
+            if (Grid1->Row() < 1)
                 return;
-            const int nummer = Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(nummerTekst));
+            // The number whole: a stored value that is no league number is named, and no league chosen.
+            const std::optional<int> gelezen = Mod1::LeagueNummers.Lezen(Grid1->TextMatrix(Grid1->Row(), 0));
+            if (!gelezen)
+                return;
+            const int nummer = *gelezen;
             auto rs = DE1::OpdrachtUitvoeren("comLeagues", "SELECT * FROM Leagues WHERE Seizoen = ?", {GekozenSeizoen});
             if (rs->AantalRijen() == 0) {
                 Dialogen::Huidig().Melding("League niet gevonden.", Dialogen::Icoon::Waarschuwing);

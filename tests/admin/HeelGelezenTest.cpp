@@ -1,10 +1,13 @@
 #include "AdminOmgeving.h"
 #include "lanes/DatabaseInhoud.h"
 
+#include "admin/frmLeagues.h"
 #include "admin/frmSpelerZoeken.h"
 #include "admin/frmSpelers.h"
 #include "admin/frmTeams.h"
 #include "platform/Grid.h"
+#include "schedule/frmBaanSchemas.h"
+#include "shell/frmLeagueKeuze.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -58,6 +61,48 @@ protected:
         });
     }
 
+    // Leagues 1, 2 and 4 (the working league, with its round 1: team 1 on lane 1), teams 1 and 2,
+    // members 1 and 2; beside each a "Vreemd" whose number is the value.
+    void NummersVullen(const QVariant& waarde)
+    {
+        for (const char* tabel : {"Leagues", "Teams", "Spelers", "BaanSchemas"})
+            Sql(QString("DELETE FROM ") + tabel);
+        Mod1::WerkLeagueNummer = 4;
+        Mod1::WerkLeagueNaam = "Woensdag";
+        LeagueToevoegen(1, "Maandag");
+        LeagueToevoegen(2, "Dinsdag");
+        LeagueToevoegen(4, "Woensdag");
+        LeagueToevoegen(3, "Vreemd");
+        Sql("UPDATE Leagues SET LeagueNummer = ? WHERE LeagueNaam = 'Vreemd'", {waarde});
+        TeamToevoegen(1, "Eerste");
+        TeamToevoegen(2, "Tweede");
+        TeamToevoegen(3, "Vreemd");
+        Sql("UPDATE Teams SET TeamNummer = ? WHERE TeamNaam = 'Vreemd'", {waarde});
+        SpelerToevoegen(1, "", "Eerste");
+        SpelerToevoegen(2, "", "Tweede");
+        Sql("INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam) VALUES (?, '', 'Vreemd')", {waarde});
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum, B1) "
+            "VALUES (2012, 4, 1, '2012-09-15 19:30:00', '1')");
+    }
+
+    // The search for "Vreemd" and Enter on what it found; Esc closes a search that stayed open.
+    void VreemdKiezen()
+    {
+        dialogen.BijDialoog([](QDialog& d) {
+            auto& zoeken = static_cast<ZoekDialoog&>(d);
+            zoeken.show();
+            QApplication::setActiveWindow(&zoeken);
+            QTest::keyClicks(zoeken.txtZoekString, "Vreemd");
+            QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);
+            EXPECT_EQ(zoeken.Grid1->Rows(), 2);
+            zoeken.Grid1->setFocus();
+            QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
+            if (zoeken.isVisible())
+                QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
+            return zoeken.result();
+        });
+    }
+
     QStringList Selectie(const frmTeams* scherm) const
     {
         QStringList nummers;
@@ -67,6 +112,12 @@ protected:
     }
 
     static void Klik(QPushButton* knop) { QTest::mouseClick(knop, Qt::LeftButton); }
+
+    // The record a screen shows: its number and name.
+    static std::string Getoond(const QLineEdit* nummer, const QLineEdit* naam)
+    {
+        return (nummer->text() + ' ' + naam->text()).toStdString();
+    }
 
     // Typed at the end of the team name, as after a click into it.
     static void NaamAanvullen(frmTeams* scherm, const char* tekst)
@@ -200,4 +251,130 @@ TEST_F(HeelGelezenTest, TeamNaHeelLadenWeerOpgeslagen)
     Klik(scherm->cmdOpslaan);
     EXPECT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE TeamNummer = 8"), "Strike Force!");
     EXPECT_TRUE(dialogen.berichten.isEmpty()) << dialogen.berichten.value(0).tekst.toStdString();
+}
+
+// A league, team or member number that another program stored and that its number box or lane
+// cell cannot hold is named where "Nieuw" or a search reads it: no number is proposed beside it,
+// and nothing is loaded, written into a lane or chosen as working league under another number.
+// Team 12 and its like work as before.
+TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
+{
+    const struct {
+        QVariant waarde;
+        QString tekst;
+    } waarden[] = {{123456, "123456"},
+                   {qint64(2147483648), "2147483648"},
+                   {qint64(4294967301), "4294967301"},
+                   {-5, "-5"},
+                   {101.6, "101.6"},
+                   {"abc", "abc"},
+                   {12, "12"}};
+    using A = Dialogen::Antwoord;
+    Mod1::HoogsteSeizoen = 2012;
+    Mod1::AantalBanen = 4;
+
+    for (const auto& w : waarden) {
+        const bool geldig = w.waarde == QVariant(12);
+        const auto melding = [&](const char* tabel, const char* veld) {
+            return geldig ? Teksten{}
+                          : Teksten{QString("De waarde %1 in het veld %2 van tabel %3 is ongeldig. | Fout")
+                                        .arg(w.tekst, veld, tabel)
+                                        .toStdString()};
+        };
+        const struct {
+            const char* naam;
+            std::function<void()> doen;
+        } paden[] = {
+            {"spelerscherm: Nieuw",
+             [&] {
+                 auto* scherm = Openen<frmSpelers>("frmSpelers");
+                 const std::string getoond = scherm->txtSpelerNummer->text().toStdString();
+                 dialogen.berichten.clear();
+                 Klik(scherm->cmdNieuw);
+                 EXPECT_EQ(Meldingen(), melding("Spelers", "SpelerNummer"));
+                 EXPECT_EQ(scherm->txtSpelerNummer->text().toStdString(), geldig ? "3" : getoond);
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"teamscherm: Nieuw",
+             [&] {
+                 auto* scherm = Openen<frmTeams>("frmTeams");
+                 dialogen.berichten.clear();
+                 Klik(scherm->cmdNieuw);
+                 EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
+                 EXPECT_EQ(scherm->txtTeamNummer->text().toStdString(), geldig ? "3" : "");
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"leaguescherm: Nieuw",
+             [&] {
+                 auto* scherm = Openen<frmLeagues>("frmLeagues");
+                 dialogen.berichten.clear();
+                 Klik(scherm->cmdNieuw);
+                 EXPECT_EQ(Meldingen(), melding("Leagues", "LeagueNummer"));
+                 EXPECT_EQ(scherm->txtLeagueNummer->text().toStdString(), geldig ? "3" : "");
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"teamzoeken naar het teamscherm",
+             [&] {
+                 auto* scherm = Openen<frmTeams>("frmTeams");
+                 const std::string getoond = Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam);
+                 dialogen.berichten.clear();
+                 VreemdKiezen();
+                 QTest::keyClick(scherm->txtTeamNummer, Qt::Key_F3);
+                 EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
+                 EXPECT_EQ(Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam), geldig ? "12 Vreemd" : getoond);
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"leaguezoeken naar het leaguescherm",
+             [&] {
+                 auto* scherm = Openen<frmLeagues>("frmLeagues");
+                 dialogen.berichten.clear();
+                 VreemdKiezen();
+                 QTest::keyClick(scherm->txtLeagueNummer, Qt::Key_F3);
+                 EXPECT_EQ(Meldingen(), melding("Leagues", "LeagueNummer"));
+                 EXPECT_EQ(Getoond(scherm->txtLeagueNummer, scherm->txtLeagueNaam),
+                           geldig ? "12 Vreemd" : "4 Woensdag");
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"teamzoeken naar een baan van het baanschema",
+             [&] {
+                 auto* scherm = Openen<frmBaanSchemas>("frmBaanSchemas");
+                 ASSERT_EQ(scherm->Grid1->TextMatrix(1, 3), "0001 Eerste");
+                 scherm->Grid1->SetRow(1);
+                 scherm->Grid1->SetCol(4);
+                 dialogen.berichten.clear();
+                 VreemdKiezen();
+                 scherm->Grid1_DblClick();
+                 EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
+                 EXPECT_EQ(scherm->Grid1->TextMatrix(1, 4).toStdString(), geldig ? "0012 Vreemd" : "");
+                 EXPECT_EQ(scherm->DataGewijzigd(), geldig);
+                 if (geldig)
+                     dialogen.Antwoorden({A::Nee});  // the changed schedule is not saved
+                 EXPECT_TRUE(Sluiten(scherm));
+             }},
+            {"werkleague kiezen",
+             [&] {
+                 frmLeagueKeuze keuze(hoofd.get());
+                 for (int rij = 1; rij < keuze.Grid1->Rows(); ++rij) {
+                     if (keuze.Grid1->TextMatrix(rij, 1) == "Vreemd")
+                         keuze.Grid1->SetRow(rij);
+                 }
+                 ASSERT_EQ(keuze.Grid1->TextMatrix(keuze.Grid1->Row(), 1), "Vreemd");
+                 dialogen.berichten.clear();
+                 keuze.cmdOpslaan_Click();
+                 EXPECT_EQ(Meldingen(), melding("Leagues", "LeagueNummer"));
+                 EXPECT_EQ(keuze.result(), geldig ? QDialog::Accepted : QDialog::Rejected);
+                 EXPECT_EQ(Mod1::WerkLeagueNummer, geldig ? 12 : 4);
+                 EXPECT_EQ(Mod1::WerkLeagueNaam.toStdString(), geldig ? "Vreemd" : "Woensdag");
+             }},
+        };
+        for (const auto& pad : paden) {
+            SCOPED_TRACE(testing::Message() << w.tekst.toStdString() << ", " << pad.naam);
+            NummersVullen(w.waarde);
+            dialogen.berichten.clear();
+            const auto voor = DatabaseInhoud();
+            pad.doen();
+            const auto na = DatabaseInhoud();
+            EXPECT_EQ(na, voor) << "voor:\n" << Regels(voor) << "na:\n" << Regels(na);
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "TestOmgeving.h"
 
+#include "data/Veldwaarde.h"
+
 class InstellingenTest : public TestOmgeving {};
 
 TEST_F(InstellingenTest, LegeTabelGeeftDeStandaarden)
@@ -114,6 +116,21 @@ TEST_F(OpzoekTest, EersteVrijeSpelerNummer)
     Sql("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 99999) "
         "INSERT INTO Spelers (SpelerNummer, Naam) SELECT x, 'Lid' FROM n");
     EXPECT_EQ(Mod1::EersteVrijeSpelerNummer(), 0);
+}
+
+// Member 1.4 would make member 2 look free; a member without a number takes none.
+TEST_F(OpzoekTest, EersteVrijeSpelerNummerNaastEenOnleesbaarNummer)
+{
+    for (const QVariant nummer : {QVariant(1), QVariant(1.4), QVariant(2), QVariant()})
+        Sql("INSERT INTO Spelers (SpelerNummer, Naam) VALUES (?, 'Lid')", {nummer});
+    try {
+        Mod1::EersteVrijeSpelerNummer();
+        ADD_FAILURE() << "geen melding";
+    } catch (const OngeldigeWaarde& fout) {
+        EXPECT_EQ(fout.Tekst(), "De waarde 1.4 in het veld SpelerNummer van tabel Spelers is ongeldig.");
+    }
+    Sql("DELETE FROM Spelers WHERE SpelerNummer = 1.4");
+    EXPECT_EQ(Mod1::EersteVrijeSpelerNummer(), 3);
 }
 
 TEST_F(OpzoekTest, BestandOpenenWeigertAndereAdressenDanHttp)
