@@ -121,7 +121,7 @@ TEST_F(OpzoekTest, EersteVrijeSpelerNummer)
 // Member 1.4 would make member 2 look free; a member without a number takes none.
 TEST_F(OpzoekTest, EersteVrijeSpelerNummerNaastEenOnleesbaarNummer)
 {
-    for (const QVariant nummer : {QVariant(1), QVariant(1.4), QVariant(2), QVariant()})
+    for (const QVariant& nummer : {QVariant(1), QVariant(1.4), QVariant(2), QVariant()})
         Sql("INSERT INTO Spelers (SpelerNummer, Naam) VALUES (?, 'Lid')", {nummer});
     try {
         Mod1::EersteVrijeSpelerNummer();
