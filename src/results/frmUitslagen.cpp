@@ -677,13 +677,19 @@ void frmUitslagen::cmdAnnuleren_Click()
     OpnieuwBerekenen = false;
 }
 
+// The grids are empty after a load that stopped: what stopped it is what there is to say.
+bool frmUitslagen::LadenGestopt()
+{
+    if (!m_ladenFout)
+        return false;
+    MetFoutmelding([this] { std::rethrow_exception(m_ladenFout); });
+    return true;
+}
+
 void frmUitslagen::cmdBerekenen_Click()
 {
-    // The grids are empty: what stopped the load is what there is to say.
-    if (m_ladenFout) {
-        MetFoutmelding([this] { std::rethrow_exception(m_ladenFout); });
+    if (LadenGestopt())
         return;
-    }
     Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);
     Berekening::Wedstrijd wedstrijd;
@@ -726,7 +732,7 @@ void frmUitslagen::cmdOpslaan_Click()
 // False when nothing was stored; the form then keeps its results and flags.
 bool frmUitslagen::WedstrijdOpslaan(std::optional<int> ronde)
 {
-    if (m_ladenFout)
+    if (LadenGestopt())
         return false;
     Zandloper bezig;
     TekenenUit tekenenUit(Grid1, Grid2);

@@ -143,6 +143,8 @@ private:
     // What stopped the last load, if anything: the grids are then empty and there is nothing to
     // calculate or save.
     std::exception_ptr m_ladenFout;
+    // Repeats what stopped the last load; false when it did not stop.
+    bool LadenGestopt();
     // The grids hold results that no calculation has run over to its end: the match's stored
     // results have no team totals yet, or the last calculation was refused.
     bool m_nietBerekend = false;

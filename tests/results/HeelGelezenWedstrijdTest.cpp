@@ -175,7 +175,7 @@ TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
 
 // A stored game slot of team 5 whose member number another program wrote outside 0 (empty) and
 // 1 to 99999 stops the load with one message naming the value, as a roster slot does: "Berekenen"
-// repeats that message and changes nothing, and "Opslaan" writes nothing, where before a slot of -5
+// and "Opslaan" repeat that message and change nothing, where before a slot of -5
 // was read as an empty one and the calculation rewrote the team totals without its pins. With its
 // member in the slot again the match opens as before.
 TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
@@ -212,7 +212,9 @@ TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
         Klikken(scherm->cmdBerekenen);
         EXPECT_EQ(Meldingen(), melding);
         EXPECT_FALSE(scherm->DataGewijzigd());
+        dialogen.berichten.clear();
         Klikken(scherm->cmdOpslaan);
+        EXPECT_EQ(Meldingen(), melding);
         EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
         Klikken(scherm->cmdAnnuleren);
     }
