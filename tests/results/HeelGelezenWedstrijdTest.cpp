@@ -54,6 +54,17 @@ protected:
         Klikken(scherm->cmdOpslaan);
     }
 
+    // Team 12's match against team 5 in round 7, typed, calculated and saved anew.
+    void WedstrijdVanTeam12Opslaan()
+    {
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        ScoresTypen();
+        BerekenenEnOpslaan();
+        ASSERT_EQ(Meldingen(), Teksten{});
+    }
+
     // The other match of the round opens without a word, and its results typed, calculated and
     // saved are stored.
     void AndereWedstrijdOpslaan()
@@ -122,12 +133,7 @@ TEST_F(HeelGelezenWedstrijdTest, OngeldigRoosterSlotOpentGeenNieuweWedstrijd)
 // Once the rows are right again, the match opens as before.
 TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
 {
-    Sql("DELETE FROM Uitslagen");
-    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
-    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-    ScoresTypen();
-    BerekenenEnOpslaan();
-    ASSERT_EQ(Meldingen(), Teksten{});
+    ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
     ASSERT_EQ(Waarde("SELECT COUNT(*) FROM TeamTotalen WHERE Speelronde = 7").toInt(), 2) << Tabellen();
 
     const struct {
@@ -180,12 +186,7 @@ TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
 // member in the slot again the match opens as before.
 TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
 {
-    Sql("DELETE FROM Uitslagen");
-    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
-    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-    ScoresTypen();
-    BerekenenEnOpslaan();
-    ASSERT_EQ(Meldingen(), Teksten{});
+    ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
     const QString slot = "UPDATE Uitslagen SET SpelerNummer1 = ? WHERE TeamNummer = 5 AND Game = 1";
 
     const struct {
