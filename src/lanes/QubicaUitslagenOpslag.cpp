@@ -17,7 +17,7 @@ QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen)
                                  {leagueNummer, seizoen});
     for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende()) {
         QubicaUitslagen::SchemaRonde ronde;
-        ronde.ronde = rs->Veld("Speelronde").toInt();
+        ronde.ronde = Veldwaarde::Geheel(*rs, "BaanSchemas", "Speelronde");
         for (int baan = 1; baan <= QubicaUitslagen::MaxBanen; ++baan) {
             // Only a team number the program can hold counts; anything else is an empty lane.
             const QString team = rs->Veld(QString("B%1").arg(baan)).toString();

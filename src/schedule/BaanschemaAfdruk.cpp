@@ -4,6 +4,7 @@
 #include "core/Mod1.h"
 #include "data/BaanDatum.h"
 #include "data/Recordset.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/PrinterTekenvlak.h"
@@ -128,7 +129,7 @@ std::vector<Ronde> Lezen(Recordset& selectie, int aantalBanen)
     std::vector<Ronde> rondes;
     for (selectie.NaarEerste(); !selectie.IsEOF(); selectie.NaarVolgende()) {
         Ronde ronde;
-        ronde.ronde = selectie.Veld("Speelronde").toInt();
+        ronde.ronde = Veldwaarde::Geheel(selectie, "BaanSchemas", "Speelronde");
         const BaanDatum::Ronde datum = BaanDatum::Lezen(selectie.Veld("Datum"));
         ronde.datum = datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : QString();
         ronde.tijd = datum.tijd ? datum.tijd->toString("HH:mm") : QString();

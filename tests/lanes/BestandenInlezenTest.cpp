@@ -385,6 +385,36 @@ TEST_F(BestandenInlezenTest, TeGrootBestandWordtGeweigerd)
     EXPECT_EQ(dialogen.Meldingen()[0].titel, "Fout");
 }
 
+// The schedule's round is read as its 16-bit field holds it: a value the field cannot hold is named
+// when the dialog opens and again on "Bestand inlezen", and nothing is read in. Round 101 ends in
+// the files' "01" as 4294967297 would if it were cut to 32 bits.
+TEST_F(BestandenInlezenTest, EenOngeldigeRondeInHetBaanschemaLeestNietsIn)
+{
+    lineup[0] = LeagueRegel("04", "2", "01");
+    BestandenSchrijven();
+    for (const QVariant& waarde : QVariantList{qlonglong(4294967297), 101.6, "abc", 101}) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("DELETE FROM BaanSchemas WHERE rowid > 2");
+        Sql("INSERT INTO BaanSchemas (LeagueNummer, Seizoen, Speelronde, B3, B4, B5) VALUES (4, 2012, ?, 12, 7, 105)",
+            {waarde});
+        const Teksten voor = Dump();
+        dialogen = GescripteDialogen();
+
+        MenuKlikken();
+
+        if (waarde == QVariant(101)) {
+            EXPECT_EQ(Meldingen(), Teksten{"Uitslagen zijn ingelezen. | Klaar"});
+            EXPECT_EQ(Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Speelronde = 101").toInt(), 5) << Regels(Dump());
+        } else {
+            const std::string melding =
+                ("De waarde " + waarde.toString() + " in het veld Speelronde van tabel BaanSchemas is ongeldig. | Fout")
+                    .toStdString();
+            EXPECT_EQ(Meldingen(), Teksten(2, melding));
+            EXPECT_EQ(Dump(), voor) << Regels(Dump());
+        }
+    }
+}
+
 // The rows go under the incoming season, so its schedule maps the round and the teams, not the
 // working season's.
 TEST_F(BestandenInlezenTest, HetBaanschemaVanHetInkomendeSeizoenTelt)

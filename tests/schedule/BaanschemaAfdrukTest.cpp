@@ -131,6 +131,35 @@ TEST_F(BaanschemaAfdrukTest, AfdrukkenVanuitHetSchemaGeeftEenPdf)
     EXPECT_FALSE(schema->cmdAfdrukken->isEnabled());
 }
 
+// A round is read as its 16-bit field holds it: a value the field cannot hold is named and nothing
+// is printed. Round 31 adds a line to the last pages.
+TEST_F(BaanschemaAfdrukTest, EenOngeldigeRondeWordtGenoemdEnNietAfgedrukt)
+{
+    for (const QVariant& waarde : QVariantList{qlonglong(4294967297), 101.6, "abc", 31}) {
+        SCOPED_TRACE(waarde.toString().toStdString());
+        Sql("DELETE FROM BaanSchemas WHERE Speelronde NOT BETWEEN 1 AND 30");
+        Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, B8) VALUES (2012, 4, ?, '7')", {waarde});
+        const QString pad = map.filePath("baanschema.pdf");
+        QFile::remove(pad);
+        dialogen = GescripteDialogen();
+        dialogen.PdfBestanden({pad});
+
+        const bool afgedrukt = BaanschemaAfdruk::Afdrukken(*BaanschemaPagina::Selecteren());
+
+        if (waarde == QVariant(31)) {
+            EXPECT_TRUE(afgedrukt);
+            EXPECT_EQ(Meldingen(), Teksten{});
+            EXPECT_EQ(PdfPaginas(pad), 4);
+        } else {
+            EXPECT_FALSE(afgedrukt);
+            EXPECT_EQ(Meldingen(), Teksten{("De waarde " + waarde.toString()
+                                            + " in het veld Speelronde van tabel BaanSchemas is ongeldig. | Fout")
+                                               .toStdString()});
+            EXPECT_FALSE(QFile::exists(pad));
+        }
+    }
+}
+
 // When no program opens the page, the preview says so.
 TEST_F(BaanschemaAfdrukTest, VoorbeeldZonderProgrammaMeldtHet)
 {
