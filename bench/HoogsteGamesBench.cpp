@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -107,7 +108,8 @@ std::size_t Bouwen(const Omgeving& omgeving, std::optional<int> ronde, Sorteervo
 
 // The floor: the program's one pass through SQLite's C API. The league's rows are read once in
 // the program's order with the same statement (up to the round, or every round season-wide),
-// each counted game's values are checked against their fields' ranges, each member's best counted
+// each slot's member and handicap and each counted game's round are checked as the program checks
+// them (a member number of 1 to 99999, or 0 or empty for none), each member's best counted
 // game is kept in memory, and HGames is emptied and written row by row (with the member's sex
 // looked up), all in one transaction; then the two blocks are read in list order.
 class Vloer {
@@ -196,50 +198,92 @@ private:
         int speler, ronde, score, hcp;
     };
 
-    // A whole number stored as an integer or as a text of digits; -1 otherwise.
-    int Geheel(int kolom) const
+    [[noreturn]] static void Ongeldig() { throw std::runtime_error("Een ongeldige waarde."); }
+
+    // A text of nothing but digits, as a score is; -1 otherwise, and for a number far beyond any
+    // score, member number or handicap.
+    static int Cijfers(const unsigned char* tekst)
+    {
+        if (!*tekst)
+            return -1;
+        int getal = 0;
+        for (; *tekst; ++tekst) {
+            if (*tekst < '0' || *tekst > '9' || getal > 100000)
+                return -1;
+            getal = getal * 10 + (*tekst - '0');
+        }
+        return getal;
+    }
+
+    // A stored score that holds a number: an integer or a text of digits; nothing otherwise (a
+    // blind score).
+    std::optional<int> Score(int kolom) const
     {
         switch (sqlite3_column_type(lezen_, kolom)) {
         case SQLITE_INTEGER: return sqlite3_column_int(lezen_, kolom);
-        case SQLITE_TEXT: {
-            const unsigned char* tekst = sqlite3_column_text(lezen_, kolom);
-            if (!*tekst)
-                return -1;
-            int getal = 0;
-            for (; *tekst; ++tekst) {
-                if (*tekst < '0' || *tekst > '9' || getal > 100000)
-                    return -1;
-                getal = getal * 10 + (*tekst - '0');
-            }
-            return getal;
-        }
-        default: return -1;
+        case SQLITE_TEXT:
+            if (const int getal = Cijfers(sqlite3_column_text(lezen_, kolom)); getal >= 0)
+                return getal;
+            return std::nullopt;
+        default: return std::nullopt;
         }
     }
 
-    // The checks the program makes of a counted game: a member number of 32 bits, a handicap and a
-    // round of 16.
+    // A whole-number field as the program reads it: nothing for Null or an empty text, the value
+    // of an integer, of a whole real or of a text of digits (with a minus); anything else is
+    // refused.
+    std::optional<sqlite3_int64> Veld(int kolom) const
+    {
+        switch (sqlite3_column_type(lezen_, kolom)) {
+        case SQLITE_NULL: return std::nullopt;
+        case SQLITE_INTEGER: return sqlite3_column_int64(lezen_, kolom);
+        case SQLITE_FLOAT: {
+            const double getal = sqlite3_column_double(lezen_, kolom);
+            if (getal != std::trunc(getal) || std::abs(getal) > 1e9)
+                Ongeldig();
+            return sqlite3_int64(getal);
+        }
+        default: {
+            const unsigned char* tekst = sqlite3_column_text(lezen_, kolom);
+            if (!*tekst)
+                return std::nullopt;
+            const bool min = *tekst == '-';
+            const int getal = Cijfers(tekst + min);
+            if (getal < 0)
+                Ongeldig();
+            return min ? -getal : getal;
+        }
+        }
+    }
+
     static void Binnen(sqlite3_int64 waarde, sqlite3_int64 min, sqlite3_int64 max)
     {
         if (waarde < min || waarde > max)
-            throw std::runtime_error("Een ongeldige waarde.");
+            Ongeldig();
     }
 
+    // The checks the program makes of a slot: a member number of 1 to 99999 or none (0 or
+    // empty); of a score that holds a number, a handicap of 16 bits; of a counted game, a round of
+    // 16 bits.
     void Tellen(int slot)
     {
         const int kolom = 1 + 3 * slot;
-        const sqlite3_int64 speler = sqlite3_column_int64(lezen_, kolom);
-        if (speler <= 0)
+        const sqlite3_int64 speler = Veld(kolom).value_or(0);
+        if (speler == 0)
             return;
-        Binnen(speler, 1, INT32_MAX);
-        const int score = Geheel(kolom + 1);
-        if (score < 1 || score > 300 || sqlite3_column_type(lezen_, kolom + 2) == SQLITE_NULL)
+        Binnen(speler, 1, 99999);
+        const std::optional<int> score = Score(kolom + 1);
+        if (!score)
             return;
-        const sqlite3_int64 hcp = sqlite3_column_int64(lezen_, kolom + 2);
+        const std::optional<sqlite3_int64> hcp = Veld(kolom + 2);
+        if (!hcp)
+            return;
+        Binnen(*hcp, INT16_MIN, INT16_MAX);
+        if (*score < 1 || *score > 300)
+            return;
         const sqlite3_int64 ronde = sqlite3_column_int64(lezen_, 0);
-        Binnen(hcp, INT16_MIN, INT16_MAX);
         Binnen(ronde, INT16_MIN, INT16_MAX);
-        const Game game{int(speler), int(ronde), score, int(hcp)};
+        const Game game{int(speler), int(ronde), *score, int(*hcp)};
         const auto [gevonden, nieuw] = plek_.try_emplace(speler, beste_.size());
         if (nieuw)
             beste_.push_back(game);

@@ -263,11 +263,12 @@ public:
                     Ongeldig("Game");
                 team.games[size_t(game)] = int(team.rijen.size());
                 for (int i = 1; i <= Slots; ++i) {
+                    // 0 or empty: no member; anything but a member number of 1 to 99999 stops the load.
                     const int speler = Int32(rij[slot_[size_t(i)].nummer], "SpelerNummer").value_or(0);
-                    if (speler <= 0)
-                        continue;
-                    if (speler > 99999)
+                    if (speler < 0 || speler > 99999)
                         Ongeldig("SpelerNummer");
+                    if (speler == 0)
+                        continue;
                     spelers.insert(speler);
                     if (ScoreVan(rij[slot_[size_t(i)].game]).getal)
                         metGame.insert(speler);
@@ -392,7 +393,7 @@ private:
             std::vector<int> bezet;
             for (int i = 1; i <= Slots; ++i) {
                 const int speler = Int32(rij[slot_[size_t(i)].nummer], "SpelerNummer").value_or(0);
-                if (speler <= 0)
+                if (speler == 0)
                     continue;
                 const int r = rijVan(speler, bezet);
                 bezet.push_back(r);
