@@ -281,6 +281,16 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
                                         .arg(w.tekst, veld, tabel)
                                         .toStdString()};
         };
+        // "Nieuw" on a screen whose number box starts empty: 3 is the first free number.
+        const auto nieuw = [&]<typename Scherm>(const char* naam, QLineEdit* Scherm::*box, const char* tabel,
+                                                const char* veld) {
+            auto* scherm = Openen<Scherm>(naam);
+            dialogen.berichten.clear();
+            Klik(scherm->cmdNieuw);
+            EXPECT_EQ(Meldingen(), melding(tabel, veld));
+            EXPECT_EQ((scherm->*box)->text().toStdString(), geldig ? "3" : "");
+            EXPECT_TRUE(Sluiten(scherm));
+        };
         const struct {
             const char* naam;
             std::function<void()> doen;
@@ -295,24 +305,9 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
                  EXPECT_EQ(scherm->txtSpelerNummer->text().toStdString(), geldig ? "3" : getoond);
                  EXPECT_TRUE(Sluiten(scherm));
              }},
-            {"teamscherm: Nieuw",
-             [&] {
-                 auto* scherm = Openen<frmTeams>("frmTeams");
-                 dialogen.berichten.clear();
-                 Klik(scherm->cmdNieuw);
-                 EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
-                 EXPECT_EQ(scherm->txtTeamNummer->text().toStdString(), geldig ? "3" : "");
-                 EXPECT_TRUE(Sluiten(scherm));
-             }},
+            {"teamscherm: Nieuw", [&] { nieuw("frmTeams", &frmTeams::txtTeamNummer, "Teams", "TeamNummer"); }},
             {"leaguescherm: Nieuw",
-             [&] {
-                 auto* scherm = Openen<frmLeagues>("frmLeagues");
-                 dialogen.berichten.clear();
-                 Klik(scherm->cmdNieuw);
-                 EXPECT_EQ(Meldingen(), melding("Leagues", "LeagueNummer"));
-                 EXPECT_EQ(scherm->txtLeagueNummer->text().toStdString(), geldig ? "3" : "");
-                 EXPECT_TRUE(Sluiten(scherm));
-             }},
+             [&] { nieuw("frmLeagues", &frmLeagues::txtLeagueNummer, "Leagues", "LeagueNummer"); }},
             {"teamzoeken naar het teamscherm",
              [&] {
                  auto* scherm = Openen<frmTeams>("frmTeams");
