@@ -4,6 +4,7 @@
 #include "core/Foutmelding.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -323,7 +324,7 @@ void RecordScherm::NieuwNummerInvullen()
         Zandloper bezig;
         lijst_ = LijstOpenen();
         // A stored number that cannot be read whole stops it: the free number might be that one.
-        const Mod1::Nummerveld& nummers = eigenschappen_.nummers;
+        const Veldwaarde::Nummerveld& nummers = eigenschappen_.nummers;
         QList<int> bezet;
         for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende()) {
             if (const std::optional<int> nummer = nummers.Lezen(lijst_->Veld(nummers.veld)))

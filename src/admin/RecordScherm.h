@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KindFormulier.h"
-#include "core/Mod1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Toetsen.h"
 
 #include <exception>
@@ -31,7 +31,7 @@ public:
         // The table and key field of the records, and the numbers the number box holds: Nieuw
         // proposes one of them from 1 on, the box takes their digits, and a stored number outside
         // them is named instead of shown.
-        Mod1::Nummerveld nummers;
+        Veldwaarde::Nummerveld nummers;
         QString nieuwVraag;
         QString sluitVraag;
         QString sluitTitel;

@@ -2,6 +2,7 @@
 
 #include "core/Foutmelding.h"
 #include "data/Recordset.h"
+#include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
 #include "platform/Getallen.h"
 #include "platform/Grid.h"
@@ -148,7 +149,7 @@ void ZoekDialoog::EersteKiezen()
     Grid1_Click();
 }
 
-std::optional<int> ZoekDialoog::GekozenNummer(int kolom, const Mod1::Nummerveld& nummers)
+std::optional<int> ZoekDialoog::GekozenNummer(int kolom, const Veldwaarde::Nummerveld& nummers)
 {
     if (Grid1->Rows() == 0 || Grid1->Row() < 1)
         return std::nullopt;
@@ -160,7 +161,7 @@ std::optional<int> ZoekDialoog::GekozenNummer(int kolom, const Mod1::Nummerveld&
 
 // --- Team and league search -----------------------------------------------------------------
 
-NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const Mod1::Nummerveld& nummers,
+NummerZoekDialoog::NummerZoekDialoog(const Indeling& indeling, const Veldwaarde::Nummerveld& nummers,
                                      const QString& nummerKop, const QString& naamKop, QWidget* parent)
     : ZoekDialoog(indeling, parent), nummers_(nummers), nummerKop_(nummerKop), naamKop_(naamKop)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Mod1.h"
+#include "data/Veldwaarde.h"
 
 #include <QDialog>
 #include <QRect>
@@ -67,7 +67,7 @@ protected:
     // The number in that column of the chosen row, read whole as its field holds it. Nothing for
     // an empty cell; nothing after the checked-conversion message for a value that is no such
     // number, so that the search stays open for another choice and no other number is handed on.
-    std::optional<int> GekozenNummer(int kolom, const Mod1::Nummerveld& nummers);
+    std::optional<int> GekozenNummer(int kolom, const Veldwaarde::Nummerveld& nummers);
 
 private:
     bool* openVlag_;
@@ -85,7 +85,7 @@ public:
     void Grid1_Click() override;
 
 protected:
-    NummerZoekDialoog(const Indeling& indeling, const Mod1::Nummerveld& nummers, const QString& nummerKop,
+    NummerZoekDialoog(const Indeling& indeling, const Veldwaarde::Nummerveld& nummers, const QString& nummerKop,
                       const QString& naamKop, QWidget* parent);
 
     // The rows whose number or name matches the LIKE pattern (escaped with "\").
@@ -96,7 +96,7 @@ protected:
     static Indeling StandaardIndeling(const QString& naam, const QString& titel, bool* openVlag);
 
 private:
-    Mod1::Nummerveld nummers_;
+    Veldwaarde::Nummerveld nummers_;
     QString nummerKop_;
     QString naamKop_;
 };

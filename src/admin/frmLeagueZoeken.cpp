@@ -4,12 +4,13 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 
 #include <QLineEdit>
 
 frmLeagueZoeken::frmLeagueZoeken(QWidget* parent)
     : NummerZoekDialoog(StandaardIndeling("frmLeagueZoeken", "Zoeken in leaguebestand", &Mod1::LeagueZoekenGeopend),
-                        Mod1::LeagueNummers, "League Nr.", "Leaguenaam", parent)
+                        Veldwaarde::LeagueNummers, "League Nr.", "Leaguenaam", parent)
 {
     cmdZoeken_Click();
 }

@@ -35,7 +35,7 @@ RecordScherm::Eigenschappen LeagueEigenschappen()
     e.titel = "Leagues";
     e.openVlag = &Mod1::LeaguesGeopend;
     e.nummerBoxNaam = "txtLeagueNummer";
-    e.nummers = Mod1::LeagueNummers;
+    e.nummers = Veldwaarde::LeagueNummers;
     e.nieuwVraag = "Wilt u de gegevens van de huidige league opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen in deze league opslaan?";
     e.sluitTitel = "Leaguegegevens gewijzigd.";

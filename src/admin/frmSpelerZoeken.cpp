@@ -172,7 +172,7 @@ void frmSpelerZoeken::cmdOpslaan_Click()
     if (Grid1->Rows() == 0 || Grid1->Row() < 1)
         return;
     Grid1->SetCol(0);
-    const std::optional<int> nummer = GekozenNummer(0, Mod1::SpelerNummers);
+    const std::optional<int> nummer = GekozenNummer(0, Veldwaarde::SpelerNummers);
     if (!nummer)
         return;
     bool overgedragen = true;

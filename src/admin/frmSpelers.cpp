@@ -32,7 +32,7 @@ RecordScherm::Eigenschappen SpelerEigenschappen()
     e.titel = "Spelers";
     e.openVlag = &Mod1::SpelersGeopend;
     e.nummerBoxNaam = "txtSpelerNummer";
-    e.nummers = Mod1::SpelerNummers;
+    e.nummers = Veldwaarde::SpelerNummers;
     e.nieuwVraag = "Wilt u de gegevens van de huidige speler opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen bij deze speler opslaan?";
     e.sluitTitel = "Speler gegevens gewijzigd.";

@@ -4,12 +4,13 @@
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 
 #include <QLineEdit>
 
 frmTeamZoeken::frmTeamZoeken(const QString& targetFormulier, QWidget* parent)
     : NummerZoekDialoog(StandaardIndeling("frmTeamZoeken", "Zoeken in teambestand", &Mod1::TeamZoekenGeopend),
-                        Mod1::TeamNummers, "Team Nr.", "Teamnaam", parent)
+                        Veldwaarde::TeamNummers, "Team Nr.", "Teamnaam", parent)
     , TargetFormulier(targetFormulier)
 {
     cmdZoeken_Click();

@@ -31,7 +31,7 @@ RecordScherm::Eigenschappen TeamEigenschappen()
     e.titel = "Teams";
     e.openVlag = &Mod1::TeamsGeopend;
     e.nummerBoxNaam = "txtTeamNummer";
-    e.nummers = Mod1::TeamNummers;
+    e.nummers = Veldwaarde::TeamNummers;
     e.nieuwVraag = "Wilt u de gegevens van het huidige team opslaan?";
     e.sluitVraag = "Wilt u de wijzigingen bij dit team opslaan?";
     e.sluitTitel = "Teamgegevens gewijzigd.";

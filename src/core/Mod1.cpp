@@ -1,7 +1,6 @@
 #include "core/Mod1.h"
 
 #include "core/Hoofdvenster.h"
-#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
 #include "data/Verbinding.h"
@@ -135,25 +134,6 @@ std::optional<QString> SetupLezen(const QString& sleutel)
     return WaardeBijSleutel("comSetup", sleutel);
 }
 
-// --- Numbers of leagues, teams and members ------------------------------------------------
-
-const Nummerveld LeagueNummers{"Leagues", "LeagueNummer", 0, 999};
-const Nummerveld TeamNummers{"Teams", "TeamNummer", 0, BaanTeam::MaxTeamNummer};
-const Nummerveld SpelerNummers{"Spelers", "SpelerNummer", 1, Veldwaarde::HoogsteSpelerNummer};
-
-int Nummerveld::Cijfers() const
-{
-    return int(QString::number(hoogste).size());
-}
-
-std::optional<int> Nummerveld::Lezen(const QVariant& waarde) const
-{
-    const std::optional<int> nummer = Veldwaarde::Geheel(waarde, tabel, veld);
-    if (nummer && (*nummer < laagste || *nummer > hoogste))
-        throw OngeldigeWaarde(waarde, veld, tabel);
-    return nummer;
-}
-
 // --- Lookups --------------------------------------------------------------------------
 
 namespace {
@@ -221,18 +201,18 @@ int EersteVrijeSpelerNummer()
     auto vreemd = DE1::PrivaatOpenen("SELECT SpelerNummer FROM Spelers WHERE SpelerNummer IS NOT NULL "
                                      "AND SpelerNummer IS NOT '' AND NOT (typeof(SpelerNummer) = 'integer' "
                                      "AND SpelerNummer BETWEEN ? AND ?) LIMIT 1",
-                                     {SpelerNummers.laagste, SpelerNummers.hoogste});
+                                     {Veldwaarde::SpelerNummers.laagste, Veldwaarde::SpelerNummers.hoogste});
     if (vreemd->AantalRijen() > 0)
-        SpelerNummers.Lezen(vreemd->Veld("SpelerNummer"));
+        Veldwaarde::SpelerNummers.Lezen(vreemd->Veld("SpelerNummer"));
     // The number after the lowest taken number whose successor is free, unless 1 itself is
     // free; each step is a lookup in the index on SpelerNummer.
-    const int eerste = SpelerNummers.laagste;
+    const int eerste = Veldwaarde::SpelerNummers.laagste;
     auto rs = DE1::PrivaatOpenen(
         "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM Spelers WHERE SpelerNummer = ?) THEN ? "
         "ELSE COALESCE((SELECT MIN(s.SpelerNummer) + 1 FROM Spelers s "
         "WHERE s.SpelerNummer >= ? AND s.SpelerNummer < ? "
         "AND NOT EXISTS (SELECT 1 FROM Spelers t WHERE t.SpelerNummer = s.SpelerNummer + 1)), 0) END AS Vrij",
-        {eerste, eerste, eerste, SpelerNummers.hoogste});
+        {eerste, eerste, eerste, Veldwaarde::SpelerNummers.hoogste});
     return rs->Veld("Vrij").toInt();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 #include <optional>
 
 // The values the whole program shares: the working league and season, the settings read at
@@ -74,27 +73,6 @@ QString SetupOpenen();
 // value reads as "").
 std::optional<QString> SetupLezen(const QString& sleutel);
 
-// The numbers of leagues, teams and members as the program holds them: in the number boxes of
-// their screens (three, four and five digits), in the lane cells (a team in four digits) and in
-// what goes to the lanes. A league or a team is numbered from 0, a member from 1.
-struct Nummerveld {
-    QString tabel;
-    QString veld;
-    int laagste;
-    int hoogste;
-
-    // The digits of the highest number, which the number box takes.
-    int Cijfers() const;
-    // A stored value of the field, or the text a list shows of it: its number, or nothing when it
-    // holds none (Null, an empty text). Any other value, no whole number or one out of range,
-    // throws OngeldigeWaarde naming it: it is never cut or rounded to another number.
-    std::optional<int> Lezen(const QVariant& waarde) const;
-};
-
-extern const Nummerveld LeagueNummers;
-extern const Nummerveld TeamNummers;
-extern const Nummerveld SpelerNummers;
-
 struct Speler {
     int nummer = 0;
     QString voorNaam;
@@ -111,7 +89,7 @@ bool NBFnummerInGebruik(int nbfNummer, int spelerNummer, Speler* conflict = null
 bool NaamInGebruik(const QString& naam, const QString& voorNaam, int nbfNummer, int spelerNummer,
                    Speler* conflict = nullptr);
 // The lowest free member number from 1 to 99999; 0 when all are taken. A stored member number
-// that SpelerNummers cannot read throws OngeldigeWaarde: no number is proposed beside it.
+// that Veldwaarde::SpelerNummers cannot read throws OngeldigeWaarde: no number is proposed beside it.
 int EersteVrijeSpelerNummer();
 // Opens a file or an http(s) address with its associated program: 33 when the request
 // was accepted, 0 otherwise.

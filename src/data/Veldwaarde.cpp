@@ -1,5 +1,6 @@
 #include "data/Veldwaarde.h"
 
+#include "data/BaanTeam.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 
@@ -184,6 +185,23 @@ int RoosterSlot(const QVariant& waarde, const QString& tabel, const QString& vel
 int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld)
 {
     return RoosterSlot(rs.Veld(veld), tabel, veld);
+}
+
+const Nummerveld LeagueNummers{"Leagues", "LeagueNummer", 0, 999};
+const Nummerveld TeamNummers{"Teams", "TeamNummer", 0, BaanTeam::MaxTeamNummer};
+const Nummerveld SpelerNummers{"Spelers", "SpelerNummer", 1, HoogsteSpelerNummer};
+
+int Nummerveld::Cijfers() const
+{
+    return int(QString::number(hoogste).size());
+}
+
+std::optional<int> Nummerveld::Lezen(const QVariant& waarde) const
+{
+    const std::optional<int> nummer = Geheel(waarde, tabel, veld);
+    if (nummer && (*nummer < laagste || *nummer > hoogste))
+        throw OngeldigeWaarde(waarde, veld, tabel);
+    return nummer;
 }
 
 QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld)

@@ -53,6 +53,27 @@ int SpelerNummer(const QVariant& waarde, const QString& tabel, const QString& ve
 int RoosterSlot(const QVariant& waarde, const QString& tabel, const QString& veld);
 int RoosterSlot(const Recordset& rs, const QString& tabel, const QString& veld);
 
+// The numbers of leagues, teams and members as the program holds them: in the number boxes of
+// their screens (three, four and five digits), in the lane cells (a team in four digits) and in
+// what goes to the lanes. A league or a team is numbered from 0, a member from 1.
+struct Nummerveld {
+    QString tabel;
+    QString veld;
+    int laagste;
+    int hoogste;
+
+    // The digits of the highest number, which the number box takes.
+    int Cijfers() const;
+    // A stored value of the field, or the text a list shows of it: its number, or nothing when it
+    // holds none (Null, an empty text). Any other value, no whole number or one out of range,
+    // throws OngeldigeWaarde naming it: it is never cut or rounded to another number.
+    std::optional<int> Lezen(const QVariant& waarde) const;
+};
+
+extern const Nummerveld LeagueNummers;
+extern const Nummerveld TeamNummers;
+extern const Nummerveld SpelerNummers;
+
 // A whole-number field of the current row as a screen shows it: the number, or an empty text
 // when the field holds none.
 QString GeheelTekst(const Recordset& rs, const QString& tabel, const QString& veld);

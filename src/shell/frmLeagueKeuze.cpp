@@ -4,6 +4,7 @@
 #include "core/Mod1.h"
 #include "core/Seizoenen.h"
 #include "data/DE1.h"
+#include "data/Veldwaarde.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "platform/Twips.h"
@@ -123,7 +124,7 @@ void frmLeagueKeuze::cmdOpslaan_Click()
             if (Grid1->Row() < 1)
                 return;
             // The number whole: a stored value that is no league number is named, and no league chosen.
-            const std::optional<int> gelezen = Mod1::LeagueNummers.Lezen(Grid1->TextMatrix(Grid1->Row(), 0));
+            const std::optional<int> gelezen = Veldwaarde::LeagueNummers.Lezen(Grid1->TextMatrix(Grid1->Row(), 0));
             if (!gelezen)
                 return;
             const int nummer = *gelezen;
