@@ -44,22 +44,7 @@ protected:
     }
 
     // The search for "Vries" and Enter on what it found; the search stays open, Esc closes it.
-    void VriesKiezen()
-    {
-        dialogen.BijDialoog([](QDialog& d) {
-            auto& zoeken = static_cast<frmSpelerZoeken&>(d);
-            zoeken.show();
-            QApplication::setActiveWindow(&zoeken);
-            QTest::keyClicks(zoeken.txtZoekString, "Vries");
-            QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);
-            EXPECT_EQ(zoeken.Grid1->Rows(), 2);
-            zoeken.Grid1->setFocus();
-            QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
-            EXPECT_TRUE(zoeken.isVisible());
-            QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
-            return zoeken.result();
-        });
-    }
+    void VriesKiezen() { ZoekenEnKiezen("Vries", true); }
 
     // Leagues 1, 2 and 4 (the working league, with its round 1: team 1 on lane 1), teams 1 and 2,
     // members 1 and 2; beside each a "Vreemd" whose number is the value.
@@ -86,17 +71,21 @@ protected:
     }
 
     // The search for "Vreemd" and Enter on what it found; Esc closes a search that stayed open.
-    void VreemdKiezen()
+    void VreemdKiezen() { ZoekenEnKiezen("Vreemd", false); }
+
+    // The search for the text and Enter on the first of the two rows it finds.
+    void ZoekenEnKiezen(const QString& tekst, bool blijftOpen)
     {
-        dialogen.BijDialoog([](QDialog& d) {
+        dialogen.BijDialoog([tekst, blijftOpen](QDialog& d) {
             auto& zoeken = static_cast<ZoekDialoog&>(d);
             zoeken.show();
             QApplication::setActiveWindow(&zoeken);
-            QTest::keyClicks(zoeken.txtZoekString, "Vreemd");
+            QTest::keyClicks(zoeken.txtZoekString, tekst);
             QTest::keyClick(zoeken.txtZoekString, Qt::Key_Return);
             EXPECT_EQ(zoeken.Grid1->Rows(), 2);
             zoeken.Grid1->setFocus();
             QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
+            EXPECT_TRUE(zoeken.isVisible() || !blijftOpen);
             if (zoeken.isVisible())
                 QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
             return zoeken.result();
