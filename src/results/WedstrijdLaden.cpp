@@ -269,12 +269,17 @@ void WedstrijdLaden::GamesLezen(Zijde& zijde)
         for (int i = 1; i <= SlotsPerGame; ++i) {
             const UitslagKolommen::Slot& kolom = kolommen.slot[size_t(i)];
             OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
-            // An empty slot names nobody: the rest of it is never shown.
-            const int speler = SpelerInSlot(rij.at(kolom.nummer), velden.Slot(i).nummer);
-            if (speler == 0)
-                continue;
-            slot.speler = speler;
+            // A slot without a member is empty, unless it holds a score: a lanes' member the
+            // conversion file does not list, or scores typed into a row without a player. Such a
+            // score counts for the team as it was stored. The "0" the save writes into an empty
+            // slot is no score.
+            slot.speler = SpelerInSlot(rij.at(kolom.nummer), velden.Slot(i).nummer);
             slot.score = ScoreLezen(rij.at(kolom.game));
+            slot.zonderLid = slot.speler == 0 && slot.score.scoreOfBlind && slot.score.tekst != QLatin1String("0");
+            if (!slot.Getoond()) {
+                slot = OpgeslagenSlot();
+                continue;
+            }
             slot.hcp = rij.at(kolom.hcp);
             slot.tegenstander = rij.at(kolom.tegenstander);
             slot.punten = rij.at(kolom.punten);
@@ -376,7 +381,7 @@ bool WedstrijdLaden::TeVeelScores(const Zijde& zijde) const
 {
     for (const auto& [game, opgeslagen] : zijde.games) {
         const auto aantal = std::count_if(opgeslagen.plaatsen.begin() + 1, opgeslagen.plaatsen.end(),
-                                          [](const OpgeslagenSlot& slot) { return slot.speler > 0 && slot.score.scoreOfBlind; });
+                                          [](const OpgeslagenSlot& slot) { return slot.Getoond() && slot.score.scoreOfBlind; });
         if (aantal > m_aantalSpelers)
             return true;
     }
@@ -417,22 +422,36 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
 {
     const Soorten& velden = Velden();
     qint64 volgendeSleutel = 1;
+    // The row of the scores without a member in each slot: those of one slot, game after game,
+    // are one row, as a row typed without a player is stored.
+    std::map<int, qint64> zonderLid;
     for (const auto& [game, opgeslagen] : zijde.games) {
         UitslagenGrid::GeladenGame geladen;
         geladen.rijId = opgeslagen.rijId;
         QList<int> rijenInGame;
         for (int i = 1; i <= SlotsPerGame; ++i) {
             const OpgeslagenSlot& slot = opgeslagen.plaatsen[i];
-            if (slot.speler <= 0)
+            if (!slot.Getoond())
                 continue;
             const SpelerTeksten& teksten = Speler(slot.speler);
-            const int rij = RijVanSpeler(grid, teksten.begin, rijenInGame);
+            int rij = -1;
+            if (slot.zonderLid) {
+                rij = grid.RijMetSleutel(zonderLid[i]);
+                if (rij < 0 || rijenInGame.contains(rij))
+                    rij = VrijeRij(grid);
+            } else {
+                rij = RijVanSpeler(grid, teksten.begin, rijenInGame);
+            }
             rijenInGame << rij;
             if (grid.RijSleutel(rij) == 0)
                 grid.SetRijSleutel(rij, volgendeSleutel++);
             geladen.rijSleutel[i] = grid.RijSleutel(rij);
-            grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
-            grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
+            if (slot.zonderLid) {
+                zonderLid[i] = grid.RijSleutel(rij);
+            } else {
+                grid.SetTekst(rij, UitslagenGrid::SpelerKolom, teksten.cel);
+                grid.SetTekst(rij, UitslagenGrid::NummerKolom, teksten.nummer);
+            }
 
             const Score& score = slot.score;
             if (score.teGroot)
@@ -475,12 +494,18 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
 
     // A player's Hcp is the one he bowled with in this match; only a player without a game in it
     // gets the one of his round row, else of his latest earlier round.
+    // A row of scores without a member shows the handicap stored with them.
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        if (grid.IsLegeRij(rij))
+        const bool zonderLid = grid.IsLegeRij(rij) && grid.RijSleutel(rij) != 0;
+        if (grid.IsLegeRij(rij) && !zonderLid)
             continue;
         const std::optional<int> inWedstrijd =
             size_t(rij) < waarden.size() ? waarden[size_t(rij)].hcpInWedstrijd : std::nullopt;
-        const QString hcp = inWedstrijd ? Getallen::Tekst(*inWedstrijd) : Handicap(grid.VerborgenNummer(rij));
+        QString hcp;
+        if (inWedstrijd)
+            hcp = Getallen::Tekst(*inWedstrijd);
+        else if (!zonderLid)
+            hcp = Handicap(grid.VerborgenNummer(rij));
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }
@@ -494,8 +519,14 @@ int WedstrijdLaden::RijVanSpeler(UitslagenGrid& grid, const QString& begin, cons
         if (!bezet.contains(rij) && grid.Tekst(rij, UitslagenGrid::SpelerKolom).startsWith(begin))
             return rij;
     }
+    return VrijeRij(grid);
+}
+
+// The first row that holds no player and no stored slot, and a new one when there is none.
+int WedstrijdLaden::VrijeRij(UitslagenGrid& grid)
+{
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        if (grid.IsLegeRij(rij))
+        if (grid.IsLegeRij(rij) && grid.RijSleutel(rij) == 0)
             return rij;
     }
     return grid.SpelerRijToevoegen();

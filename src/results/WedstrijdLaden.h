@@ -60,8 +60,10 @@ private:
     // One slot of a stored game row: the member it names, and the values of a member's slot as
     // stored.
     struct OpgeslagenSlot {
-        int speler = 0;  // 0: the slot names nobody, and the rest of it is never shown
+        int speler = 0;  // 0: the slot names nobody; the rest is shown only for a score without a member
+        bool zonderLid = false;  // no member, but a score: a row of its own, without a number or name
         Score score;
+        bool Getoond() const { return speler > 0 || zonderLid; }
         QVariant hcp, tegenstander, punten;
     };
     // The stored row of a game of the team.
@@ -122,6 +124,7 @@ private:
     void UitRoosterVullen(UitslagenGrid& grid, const QList<int>& rooster);
     void UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde, Waarden& waarden);
     int RijVanSpeler(UitslagenGrid& grid, const QString& begin, const QList<int>& bezet);
+    static int VrijeRij(UitslagenGrid& grid);
     QString Handicap(int speler) const;
     QString Berekend(int speler) const;
     static QString BerekendTekst(const OpgeslagenHandicaps& handicaps);

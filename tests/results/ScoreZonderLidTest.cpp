@@ -1,0 +1,188 @@
+#include "results/UitslagenTypenOmgeving.h"
+
+#include "EchteDialogen.h"
+
+#include "lanes/DatabaseInhoud.h"
+#include "lanes/QubicaUitslagenOpslag.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+// A score stored without a member (a lanes' member the conversion file does not list, scores typed
+// into a row without a player, a slot whose member number is empty) is a row of its own when the
+// match opens: it counts for the team, an unedited "Berekenen" and "Opslaan" write the match back
+// as it was, and a member put into that row takes its scores.
+class ScoreZonderLidTest : public UitslagenTypenOmgeving {
+protected:
+    void SetUp() override
+    {
+        UitslagenTypenOmgeving::SetUp();
+        SpelerToevoegen(457, "Ander", "Lid");
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+    }
+
+    void ScoresTypen(Grid* grid, int rij, const QStringList& scores)
+    {
+        for (int game = 1; game <= scores.size(); ++game) {
+            Naar(grid, rij, UitslagenGrid::ScratchKolom(game));
+            Typen(grid, {{Qt::Key_Delete}});
+            for (QChar c : scores.at(game - 1))
+                Typen(grid, {{Qt::Key(Qt::Key_0 + c.digitValue())}});
+        }
+    }
+
+    void Drukken(QPushButton* knop)
+    {
+        knop->setFocus();
+        QTest::keyClick(knop, Qt::Key_Space);
+    }
+
+    void BerekenenEnOpslaan()
+    {
+        Drukken(scherm->cmdBerekenen);
+        Drukken(scherm->cmdOpslaan);
+    }
+
+    // The right grid's row without a player that holds the score in game 1; -1 when there is none.
+    int RijZonderLid(const QString& score)
+    {
+        Grid* rechts = scherm->Grid2;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= scherm->Rechts().LaatsteSpelerRij(); ++rij) {
+            if (rechts->TextMatrix(rij, UitslagenGrid::SpelerKolom).isEmpty()
+                && rechts->TextMatrix(rij, UitslagenGrid::ScratchKolom(1)) == score)
+                return rij;
+        }
+        return -1;
+    }
+
+    static std::string Wedstrijd()
+    {
+        return Regels(TabelInhoud("Uitslagen")) + Regels(TabelInhoud("SpelerTotalen", "Speelronde = 7")) +
+               Regels(TabelInhoud("TeamTotalen"));
+    }
+
+    int Pinfall(int team)
+    {
+        return Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 7 AND TeamNummer = ?", {team}).toInt();
+    }
+
+    // The three Qubica files of round 7 as the import stores them; a member the conversion file
+    // does not list comes as player number 0 with his score.
+    static void Importeren(const QList<std::tuple<int, int, int, QStringList>>& bowlers)
+    {
+        QubicaUitslagen::Import import{7, 3, {12, 5}, {}};
+        for (int game = 1; game <= 3; ++game) {
+            for (int team : {12, 5}) {
+                QubicaUitslagen::TeamGame rij{game, team, {}};
+                for (const auto& [eigenTeam, speler, hcp, scores] : bowlers)
+                    if (eigenTeam == team)
+                        rij.spelers << QubicaUitslagen::Slot{speler, hcp, scores.at(game - 1), 0};
+                import.rijen << rij;
+            }
+        }
+        QubicaUitslagenOpslag::Opslaan(import, 4, 2012);
+    }
+};
+
+TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
+{
+    const struct {
+        const char* weg;
+        std::function<void()> openen;  // stores the match and opens it on the form
+        QStringList scores;  // of the row without a player
+        QString hcp;         // its Hcp cell
+        int pinfall;         // team 5's pins, the row's included
+    } wegen[] = {
+        {"typed into the empty row of a team with one member",
+         [this] {
+             Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 5");
+             ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+             for (int rij : {2, 3})
+                 ScoresTypen(scherm->Grid1, rij, {"150", "160", "170"});
+             ScoresTypen(scherm->Grid2, 2, {"140", "140", "140"});
+             ASSERT_EQ(scherm->Grid2->TextMatrix(3, 0), "");
+             ScoresTypen(scherm->Grid2, 3, {"190", "180", "170"});
+         },
+         {"190", "180", "170"},
+         "0",
+         420 + 540},
+        {"three Qubica files with a member the conversion file does not list",
+         [this] {
+             Importeren({{12, 101, 10, {"180", "190", "200"}},
+                         {12, 102, 8, {"150", "160", "170"}},
+                         {5, 201, 5, {"150", "160", "170"}},
+                         {5, 0, 0, {"250", "240", "230"}}});
+             ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+         },
+         {"250", "240", "230"},
+         "0",
+         480 + 720},
+        {"a slot whose member number is empty",
+         [this] {
+             for (int game = 1; game <= 3; ++game) {
+                 Uitslag(12, game, {{101, 10, "180", 201, 0}, {102, 8, "150", 0, 0}}, 0, 0);
+                 Uitslag(5, game,
+                         {{201, 5, QString::number(140 + 10 * game), 0, 0}, {0, 12, QString::number(260 - 10 * game), 0, 0}},
+                         0, 0);
+             }
+             Sql("UPDATE Uitslagen SET SpelerNummer2 = NULL WHERE TeamNummer = 5");
+             ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+         },
+         {"250", "240", "230"},
+         "12",
+         480 + 720},
+    };
+
+    for (const auto& w : wegen) {
+        SCOPED_TRACE(w.weg);
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM TeamTotalen");
+        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+        Sql("UPDATE Teams SET SpelerNummer2 = 202 WHERE TeamNummer = 5");
+        w.openen();
+        if (HasFatalFailure())
+            return;
+        // Calculated and saved once, as after typing or reading in; the row counts for its team.
+        BerekenenEnOpslaan();
+        ASSERT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(Pinfall(5), w.pinfall) << Wedstrijd();
+
+        // Opened, the row shows its scores and handicap without a number or name.
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        const int rij = RijZonderLid(w.scores.at(0));
+        ASSERT_GE(rij, UitslagenGrid::EersteSpelerRij) << Wedstrijd();
+        Grid* rechts = scherm->Grid2;
+        for (int game = 1; game <= 3; ++game)
+            EXPECT_EQ(rechts->TextMatrix(rij, UitslagenGrid::ScratchKolom(game)), w.scores.at(game - 1)) << game;
+        EXPECT_EQ(rechts->TextMatrix(rij, UitslagenGrid::HcpKolom), w.hcp);
+        EXPECT_EQ(rechts->TextMatrix(rechts->Rows() - 3, rechts->Cols() - 3), QString::number(w.pinfall));
+
+        // An unedited "Berekenen" and "Opslaan" store the match as it was.
+        const std::string voor = Wedstrijd();
+        BerekenenEnOpslaan();
+        EXPECT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(Wedstrijd(), voor) << "before:\n" << voor;
+
+        // A member put into the row by F3 takes its scores; the row's slots name him.
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        Naar(rechts, RijZonderLid(w.scores.at(0)), UitslagenGrid::SpelerKolom);
+        {
+            EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+            Typen(rechts, {{Qt::Key_F3}});
+            EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
+        }
+        BerekenenEnOpslaan();
+        EXPECT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(Waarde("SELECT group_concat(SpelerGame2, ' ') FROM (SELECT SpelerGame2 FROM Uitslagen WHERE "
+                         "TeamNummer = 5 AND SpelerNummer2 = 457 ORDER BY Game)")
+                      .toString(),
+                  w.scores.join(' '))
+            << Wedstrijd();
+        EXPECT_EQ(Waarde("SELECT Pinfall FROM SpelerTotalen WHERE Speelronde = 7 AND SpelerNummer = 457").toInt(),
+                  w.scores.at(0).toInt() + w.scores.at(1).toInt() + w.scores.at(2).toInt())
+            << Wedstrijd();
+        EXPECT_EQ(Pinfall(5), w.pinfall) << Wedstrijd();
+    }
+}
