@@ -5,6 +5,7 @@
 #include "platform/Getallen.h"
 
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 
 namespace QubicaUitslagen {
@@ -300,6 +301,8 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& 
                         slot.game = (bowler.blind ? QStringLiteral("B") : QString()) + QString::number(*bowler.score);
                     if (i < tegen.size())
                         slot.tegenstander = leden[tegen.at(i).lid].spelerNummer;
+                    if (slot.spelerNummer == 0 && slot.game)
+                        import.zonderSpeler.append({bowler.lid, rij.team, game});
                     rij.spelers.append(slot);
                 }
                 import.rijen.append(rij);
@@ -327,6 +330,30 @@ QString TeVeelGames(const Bestand& lineup, int leagueNummer, int leagueAantalGam
                               .arg(Veldtekst(eerste, GamesPositie, 1))
                               .arg(leagueNummer)
                               .arg(leagueAantalGames));
+}
+
+QString ZonderSpelerTekst(const Import& import, const QString& conversieNaam)
+{
+    if (import.zonderSpeler.isEmpty())
+        return QString();
+    // One line for each member number and team, its games in order.
+    QList<std::pair<int, int>> volgorde;
+    QMap<std::pair<int, int>, QStringList> games;
+    for (const ZonderSpeler& score : import.zonderSpeler) {
+        const std::pair<int, int> sleutel{score.lid, score.team};
+        if (!games.contains(sleutel))
+            volgorde << sleutel;
+        games[sleutel] << QString::number(score.game);
+    }
+    QStringList regels;
+    for (const auto& sleutel : volgorde)
+        regels << QString("lid %1: team %2, game %3")
+                      .arg(Getallen::MetNullen(sleutel.first, 3))
+                      .arg(sleutel.second)
+                      .arg(games.value(sleutel).join(", "));
+    return QString("Deze lidnummers van de banen hebben geen speler in %1; hun scores zijn zonder speler "
+                   "opgeslagen:\n%2\nZet de spelers erbij bij \"Gespeelde wedstrijden\".")
+        .arg(conversieNaam, regels.join("\n"));
 }
 
 QString RondeTekst(const QByteArray& lineup)

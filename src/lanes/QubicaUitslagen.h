@@ -52,11 +52,20 @@ struct TeamGame {
     QList<Slot> spelers;
 };
 
+// A score of a lanes' member that the conversion file gives no player number: it is stored
+// without a member, to be put in on the results form.
+struct ZonderSpeler {
+    int lid = 0;  // the lanes' member number
+    int team = 0;
+    int game = 0;
+};
+
 struct Import {
     int speelronde = 0;  // the full round
     int aantalGames = 0;
     QList<int> teams;       // full team numbers, in the order of the line-up
     QList<TeamGame> rijen;  // for every game, every team in that order; a team without bowlers has no slots
+    QList<ZonderSpeler> zonderSpeler;  // in the order of the games and the line-up
 };
 
 struct Uitkomst {
@@ -72,6 +81,10 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& 
 // The message that refuses a set whose line-up holds more games than the league has; empty when
 // it holds no more (or holds no number of games, which Lezen refuses).
 QString TeVeelGames(const Bestand& lineup, int leagueNummer, int leagueAantalGames);
+
+// What the closing message of the import adds for the scores stored without a member: each lanes'
+// member number with its team and games; empty when there are none.
+QString ZonderSpelerTekst(const Import& import, const QString& conversieNaam);
 
 // Positions 70-71 of the first line of the line-up, as they stand: the round the dialog names.
 QString RondeTekst(const QByteArray& lineup);

@@ -314,5 +314,8 @@ void frmBestandenInlezen::Importeren()
         if (Hoofdvenster* hoofd = Hoofdvenster::Huidig())
             hoofd->UitslagenMarkeren(uitkomst.import->speelronde);
     }
-    Dialogen::Huidig().Melding("Uitslagen zijn ingelezen.", Icoon::Informatie, "Klaar");
+    const QString zonderSpeler = QubicaUitslagen::ZonderSpelerTekst(*uitkomst.import, bestanden.conversie.naam);
+    Dialogen::Huidig().Melding(zonderSpeler.isEmpty() ? QString("Uitslagen zijn ingelezen.")
+                                                      : "Uitslagen zijn ingelezen.\n\n" + zonderSpeler,
+                               Icoon::Informatie, "Klaar");
 }

@@ -258,6 +258,28 @@ TEST_F(BestandenInlezenTest, League107LeestDeBestandenVan07EnSlaatOpOnder107)
     EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
 }
 
+// The lanes' members the conversion file gives no player are stored with their scores under no
+// member; the closing message names them with their team and games, so the user knows whom to put in.
+TEST_F(BestandenInlezenTest, ScoresZonderSpelerWordenGenoemd)
+{
+    conversie = {"S12000101010", "S07000201012"};
+    scores << ScoreRegel("07", {"071R140", "071   "});
+    BestandenSchrijven();
+    dialogen.Antwoorden({Dialogen::Antwoord::Ja});
+
+    MenuKlikken();
+
+    EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101 0/0/140/0", "1 12: 101/10/187/201 0/0/B150/0",
+                                    "1 21: 998/0/112/0", "1 105: 0/0/160/0", "2 7: 201/12/201/101 0/0/Null/0",
+                                    "2 12: 101/10/190/201 0/0/95/0"}));
+    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+    EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(),
+              "Uitslagen zijn ingelezen.\n\nDeze lidnummers van de banen hebben geen speler in 04TORL.KDV; hun scores "
+              "zijn zonder speler opgeslagen:\nlid 121: team 12, game 1, 2\nlid 071: team 7, game 1\nlid 050: team "
+              "105, game 1\nZet de spelers erbij bij \"Gespeelde wedstrijden\".");
+    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Klaar");
+}
+
 TEST_F(BestandenInlezenTest, OntbrekendBestandLaatAlleenSluitenToe)
 {
     BestandenSchrijven();
@@ -490,7 +512,8 @@ TEST_F(BestandenInlezenTest, RegelsZonderBlankeStaartGevenDezelfdeRijen)
 
     EXPECT_EQ(Dump(), ingelezen);
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
-    EXPECT_EQ(dialogen.Meldingen()[0].tekst, "Uitslagen zijn ingelezen.");
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.startsWith("Uitslagen zijn ingelezen.\n\n"));
+    EXPECT_TRUE(dialogen.Meldingen()[0].tekst.contains("\nlid 071: team 7, game 1\n"));
 }
 
 // A symbolic link under a file's name that points at a pipe counts as no file, as a pipe itself

@@ -98,7 +98,7 @@ public:
     void Importeren(int ronde, int links, int rechts,
                     const std::map<int, QList<std::tuple<int, int, Scores>>>& bowlers)
     {
-        QubicaUitslagen::Import import{ronde, AantalGames, {links, rechts}, {}};
+        QubicaUitslagen::Import import{ronde, AantalGames, {links, rechts}, {}, {}};
         for (int game = 1; game <= AantalGames; ++game) {
             for (int team : {links, rechts}) {
                 QubicaUitslagen::TeamGame rij{game, team, {}};

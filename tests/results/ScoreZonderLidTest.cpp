@@ -72,7 +72,7 @@ protected:
     // does not list comes as player number 0 with his score.
     static void Importeren(const QList<std::tuple<int, int, int, QStringList>>& bowlers)
     {
-        QubicaUitslagen::Import import{7, 3, {12, 5}, {}};
+        QubicaUitslagen::Import import{7, 3, {12, 5}, {}, {}};
         for (int game = 1; game <= 3; ++game) {
             for (int team : {12, 5}) {
                 QubicaUitslagen::TeamGame rij{game, team, {}};
