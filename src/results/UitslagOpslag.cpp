@@ -285,6 +285,30 @@ std::optional<QString> GewijzigdNaLaden(const Zijde& zijde, int ronde)
         .arg(zijde.teamNummer);
 }
 
+// The first game with input that lies above the league's number of games as it stands now (the
+// league screen may have lowered it while the match was open), as the message names it; nothing
+// when every game with input is one of the league's.
+std::optional<QString> GameBovenDeLeague(const QList<Zijde>& zijden)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(), "SELECT AantalGames FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
+    const int aantalGames =
+        lezing.Volgende() ? std::max(0, Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "AantalGames").value_or(0)) : 0;
+    for (const Zijde& zijde : zijden) {
+        for (int game = aantalGames + 1; game <= zijde.grid->AantalGames(); ++game) {
+            if (HeeftInvoer(*zijde.grid, game))
+                return QString("Game %1 van team %2 kan niet worden opgeslagen: league %3 heeft nu %4 games. Er is "
+                               "niets opgeslagen; uw wijzigingen staan nog op het scherm. Kies \"Annuleren\" om de "
+                               "wedstrijd te openen met de games die de league nu heeft.")
+                    .arg(game)
+                    .arg(zijde.teamNummer)
+                    .arg(Mod1::WerkLeagueNummer)
+                    .arg(aantalGames);
+        }
+    }
+    return std::nullopt;
+}
+
 struct LeagueRegels {
     int hcpPercentage = 0;
     int hcpProcentVan = 0;
@@ -357,7 +381,8 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
     if (!wedstrijd.ronde)
         return true;
 
-    std::optional<QString> gewijzigd;
+    // Why the save wrote nothing, and the title of its message.
+    std::optional<std::pair<QString, QString>> geweigerd;
     const bool gelukt = MetFoutmelding([&] {
         const int ronde = *wedstrijd.ronde;
         QList<Zijde> zijden;
@@ -367,11 +392,17 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
             zijden << Zijde{&rechts, *wedstrijd.teamRechts, false};
 
         Transactie transactie(DE1::Hoofd());
-        // Nothing is written over results that changed after the match was opened.
+        // Nothing is stored that the match could not be opened with again, and nothing is written
+        // over results that changed after the match was opened.
+        if (std::optional<QString> game = GameBovenDeLeague(zijden)) {
+            geweigerd = {*game, "Aantal games gewijzigd"};
+            return;
+        }
         for (const Zijde& zijde : zijden) {
-            gewijzigd = GewijzigdNaLaden(zijde, ronde);
-            if (gewijzigd)
+            if (std::optional<QString> gewijzigd = GewijzigdNaLaden(zijde, ronde)) {
+                geweigerd = {*gewijzigd, "Uitslagen gewijzigd"};
                 return;
+            }
         }
         QList<int> games, eerderOpgeslagen;
         for (const Zijde& zijde : zijden) {
@@ -385,8 +416,8 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
         transactie.Bevestigen();
     });
     // Told once the transaction has ended, so the lanes' results are not kept waiting for the user.
-    if (gewijzigd) {
-        Dialogen::Huidig().Melding(*gewijzigd, Dialogen::Icoon::Waarschuwing, "Uitslagen gewijzigd");
+    if (geweigerd) {
+        Dialogen::Huidig().Melding(geweigerd->first, Dialogen::Icoon::Waarschuwing, geweigerd->second);
         return false;
     }
     return gelukt;

@@ -34,8 +34,9 @@ bool OpslaanGeweigerd(bool dataGewijzigd, bool opnieuwBerekenen, bool nietBereke
 
 // The whole save of both sides, left first, in one transaction for the working league and
 // season. On a failure nothing is kept and the user has seen why (the league's rules missing,
-// a refused statement, a value too large for its field, results of a team that changed after
-// the grids were loaded from them); the grids are not touched.
+// a refused statement, a value too large for its field, a game with input above the league's
+// number of games as it stands when the save runs, results of a team that changed after the grids
+// were loaded from them); the grids are not touched.
 bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, const Wedstrijd& wedstrijd);
 
 // One side of the match that has a team.

@@ -5,8 +5,6 @@
 #include "lanes/DatabaseInhoud.h"
 #include "lanes/QubicaUitslagenOpslag.h"
 
-#include <QPushButton>
-
 #include <functional>
 
 // A score stored without a member (a lanes' member the conversion file does not list, scores typed
@@ -21,22 +19,6 @@ protected:
         SpelerToevoegen(457, "Ander", "Lid");
         Sql("DELETE FROM Uitslagen");
         Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
-    }
-
-    void ScoresTypen(Grid* grid, int rij, const QStringList& scores)
-    {
-        for (int game = 1; game <= scores.size(); ++game) {
-            Naar(grid, rij, UitslagenGrid::ScratchKolom(game));
-            Typen(grid, {{Qt::Key_Delete}});
-            for (QChar c : scores.at(game - 1))
-                Typen(grid, {{Qt::Key(Qt::Key_0 + c.digitValue())}});
-        }
-    }
-
-    void Drukken(QPushButton* knop)
-    {
-        knop->setFocus();
-        QTest::keyClick(knop, Qt::Key_Space);
     }
 
     void BerekenenEnOpslaan()

@@ -6,6 +6,7 @@
 #include "results/frmUitslagen.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <vector>
 
@@ -40,6 +41,24 @@ protected:
     {
         for (const Toets& t : toetsen)
             QTest::keyClick(grid, t.toets, t.met);
+    }
+
+    // Types each score into its game's Scratch cell of the row, over what the cell held.
+    void ScoresTypen(Grid* grid, int rij, const QStringList& scores)
+    {
+        for (int game = 1; game <= scores.size(); ++game) {
+            Naar(grid, rij, UitslagenGrid::ScratchKolom(game));
+            Typen(grid, {{Qt::Key_Delete}});
+            for (QChar c : scores.at(game - 1))
+                Typen(grid, {{Qt::Key(Qt::Key_0 + c.digitValue())}});
+        }
+    }
+
+    // A button pressed with the keyboard.
+    static void Drukken(QPushButton* knop)
+    {
+        knop->setFocus();
+        QTest::keyClick(knop, Qt::Key_Space);
     }
 
     // The middle of a cell, in the coordinates of the grid's viewport.
