@@ -6,6 +6,7 @@
 #include "core/Hoofdmenu.h"
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
+#include "data/Veldwaarde.h"
 #include "platform/BezigPointer.h"
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
@@ -677,12 +678,20 @@ void frmUitslagen::cmdAnnuleren_Click()
     OpnieuwBerekenen = false;
 }
 
-// The grids are empty after a load that stopped: what stopped it is what there is to say.
+// The grids are empty after a load that stopped. A stored value that cannot be read whole is what
+// there is to say; a load the database stopped (another program's lock) is tried again, so the
+// match is on the form once the lock is gone. Either way the click does nothing else.
 bool frmUitslagen::LadenGestopt()
 {
     if (!m_ladenFout)
         return false;
-    MetFoutmelding([this] { std::rethrow_exception(m_ladenFout); });
+    try {
+        std::rethrow_exception(m_ladenFout);
+    } catch (const OngeldigeWaarde& fout) {
+        FoutMelden(fout);
+    } catch (const std::exception&) {
+        SchermBijwerken();
+    }
     return true;
 }
 

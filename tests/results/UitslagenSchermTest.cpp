@@ -1,6 +1,8 @@
 #include "results/UitslagenOmgeving.h"
 #include "results/TabelMetRijnummers.h"
 
+#include "lanes/DatabaseInhoud.h"
+
 #include "TabRonde.h"
 
 #include "platform/Grid.h"
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -204,6 +207,45 @@ TEST_F(UitslagenSchermTest, OngeldigeOpgeslagenWaardeStoptHetLadenEnVeranderdNie
         EXPECT_EQ(opgeslagen(), voor);
         Sql(zetten, {oud});
         scherm->cmdAnnuleren_Click();
+    }
+}
+
+// A load stopped by another program's lock is tried again by "Berekenen" and by "Opslaan": once the
+// lock is gone the match is on the form, and the click that loaded it stored nothing.
+TEST_F(UitslagenSchermTest, EenLadenDatEenSlotStopteWordtOpnieuwGeprobeerd)
+{
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    const QString bezet = "De database is op dit moment in gebruik door een ander programma. Probeer het straks "
+                          "opnieuw. | Fout";
+    for (QPushButton* knop : {scherm->cmdBerekenen, scherm->cmdOpslaan}) {
+        SCOPED_TRACE(knop->text().toStdString());
+        const Teksten voor = DatabaseInhoud();
+        dialogen.berichten.clear();
+        {
+            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
+            Verbinding::Uitvoeren(ander, "BEGIN EXCLUSIVE");
+            {
+                const KortWachten kort(DE1::Hoofd(), 100);
+                scherm->cmdAnnuleren->click();
+                EXPECT_EQ(Meldingen(), Teksten{bezet.toStdString()});
+                EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "");
+                // While the lock holds, the click says so again.
+                knop->click();
+                EXPECT_EQ(Meldingen(), Teksten({bezet.toStdString(), bezet.toStdString()}));
+            }
+            Verbinding::Uitvoeren(ander, "ROLLBACK");
+        }
+        Verbinding::Sluiten("AnderProgramma");
+        dialogen.berichten.clear();
+
+        knop->click();
+
+        EXPECT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "00101 Jan Jansen");
+        EXPECT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(1)), "187");
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
     }
 }
 
