@@ -33,7 +33,8 @@ std::optional<int> Lezen(const QVariant& waarde)
 int Nummer(const QVariant& waarde, const QString& tabel)
 {
     const std::optional<int> team = Veldwaarde::Geheel(waarde, tabel, "TeamNummer");
-    if (!team || *team < 1 || *team > MaxTeamNummer)
+    const Veldwaarde::Nummerveld& teams = Veldwaarde::TeamNummers;
+    if (!team || *team < teams.laagste || *team > teams.hoogste)
         throw OngeldigeWaarde(waarde, "TeamNummer", tabel);
     return *team;
 }

@@ -8,7 +8,7 @@
 // and list reads it: a team number from 0 to MaxTeamNummer (what a lane cell shows in 4
 // digits), or no team. A text counts when it is digits only; a stored number when it is whole.
 // A fraction ("3,6"), any other text, Null or a number out of range is no team. Nummer reads
-// a team's own number against the same MaxTeamNummer.
+// a team's own number against the numbers the team screen stores (Veldwaarde::TeamNummers).
 namespace BaanTeam {
 
 constexpr int MaxTeamNummer = 9999;
@@ -19,8 +19,9 @@ std::optional<int> Cijfers(const QString& tekst);
 std::optional<int> Lezen(const QVariant& waarde);
 
 // A team's own number as a table of teams or team totals stores it in its field TeamNummer: a
-// team is numbered 1 to MaxTeamNummer, so the lists that show it in four digits never cut it.
-// Any other value, one that fits the 16-bit field too, throws OngeldigeWaarde.
+// team is numbered as the team screen numbers it, 0 to MaxTeamNummer, so every team the program
+// stores is read and the lists that show it in four digits never cut it. Any other value, one
+// that fits the 16-bit field too, throws OngeldigeWaarde.
 int Nummer(const QVariant& waarde, const QString& tabel);
 
 }  // namespace BaanTeam

@@ -136,7 +136,7 @@ void SpelerIndelen(const QSqlQuery& q, int mvKolom, QList<SpelerStand>& heren, Q
 
 TeamStand TeamVan(const QSqlQuery& q, const QString& tabel)
 {
-    // Every list, the per-round standings too, reads its teams here: a number outside 1 to 9999
+    // Every list, the per-round standings too, reads its teams here: a number outside 0 to 9999
     // stops the build, and the outputs that show four digits never cut it.
     return TotalenVan(q, tabel, TeamVelden, &TeamStand::teamNummer, BaanTeam::Nummer(q.value(0), tabel));
 }

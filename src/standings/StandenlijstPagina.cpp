@@ -201,7 +201,7 @@ QString TeamRij(const Recordset& rij, int plaats, const NaamVorm& naamVorm)
     const QString tabel = QStringLiteral("StandenLijstTeams");
     const auto geheel = [&](const char* veld) { return Geheel(rij, tabel, veld); };
     const auto punten = [&](const char* veld) { return Punten(rij, tabel, veld); };
-    // Read as every standings list reads a team: a number outside 1 to 9999 stops the page.
+    // Read as every standings list reads a team: a number outside 0 to 9999 stops the page.
     const int nummer = BaanTeam::Nummer(rij.Veld("TeamNummer"), tabel);
     const QString naam = Mod1::TeamNaamBijNummer(nummer);
     QString html = "<tr bgcolor=\"#33FF85\">";

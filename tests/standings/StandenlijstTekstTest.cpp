@@ -130,11 +130,11 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenZijnVeldStoptDeLijst)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// A team number is 1 to 9999, the numbers the lists show in four digits. One outside that range
-// stops the screen, the text file, the printout, the page and the standings of one round, as one
-// beyond its 16-bit field does, also where the field holds it (12345 would be listed as team
-// 2345): nothing is drawn, written or printed, and the text build leaves the scratch tables as
-// they were.
+// A team number is 0 to 9999, the numbers the team screen stores and the lists show in four
+// digits: team 0 is listed as 0000 like any other. One outside that range stops the screen, the
+// text file, the printout, the page and the standings of one round, as one beyond its 16-bit field
+// does, also where the field holds it (12345 would be listed as team 2345): nothing is drawn,
+// written or printed, and the text build leaves the scratch tables as they were.
 TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
 {
     const QString pagina = Mod1::DataPad("torlstandenlijst004.html");
@@ -156,7 +156,7 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
         Sql("UPDATE Teams SET TeamNummer = ? WHERE TeamNummer = ?", {nummer, vorige});
         Sql("UPDATE TeamTotalen SET TeamNummer = ? WHERE TeamNummer = ?", {nummer, vorige});
         vorige = nummer;
-        const bool geldig = nummer >= 1 && nummer <= 9999;
+        const bool geldig = nummer >= 0 && nummer <= 9999;
         ASSERT_EQ(TekstBestand::Schrijven(pad, "oud"), QString());
         ASSERT_EQ(TekstBestand::Schrijven(pagina, "oud"), QString());
         QFile::remove(pdf);
@@ -171,7 +171,7 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
             melding(nummer, "TeamTotalen");
 
         EXPECT_EQ(f->TekstbestandMaken(pad), geldig);
-        EXPECT_EQ(Lezen(pad).contains("  9999 Gelijk"), geldig);
+        EXPECT_EQ(Lezen(pad).contains(QString("  %1 Gelijk").arg(nummer, 4, 10, QChar('0')).toLatin1()), geldig);
         if (!geldig) {
             melding(nummer, "TeamTotalen");
             EXPECT_EQ(Lezen(pad).toStdString(), "oud");
@@ -187,7 +187,9 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
 
         // The page's own build copies the totals unchecked; its rows are read as the lists' are.
         f->HTMLbestandMaken();
-        EXPECT_EQ(Lezen(pagina).contains(">9999<"), geldig);
+        // The team's row: its number, then its name.
+        const QRegularExpression rij(QString(">%1</font></div></td><td><[^>]*>Gelijk<").arg(nummer));
+        EXPECT_EQ(rij.match(QString::fromLatin1(Lezen(pagina))).hasMatch(), geldig);
         if (!geldig) {
             melding(nummer, "StandenLijstTeams");
             EXPECT_TRUE(Lezen(pagina) == "oud");
@@ -205,7 +207,7 @@ TEST_F(StandenlijstTekstTest, EenTeamnummerBuitenHetBereikStoptElkeUitvoer)
     }
 }
 
-// What the lane lines and the round's highest games read: a team number of 1 to 9999 in Teams
+// What the lane lines and the round's highest games read: a team number of 0 to 9999 in Teams
 // and TeamTotalen, a member number of 1 to 99999 in a result slot. Any other stored value stops
 // the screen, the text file, the printout and the upload with the message naming it: nothing is
 // drawn, written, printed or sent, and no table changes. Never is it shown as another team or

@@ -1,4 +1,4 @@
-#include "UrlVanger.h"
+#include "StandenUitvoer.h"
 #include "lanes/PelkoRecord.h"
 #include "results/UitslagenOmgeving.h"
 
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QTest>
@@ -23,32 +22,8 @@
 
 #include <functional>
 #include <map>
-#include <sstream>
 
 namespace {
-
-QByteArray Lezen(const QString& pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
-}
-
-// A printed PDF without what differs between two prints of the same drawing: the moment it was
-// made and the document's identity.
-QByteArray ZonderMoment(QByteArray pdf)
-{
-    static const QRegularExpression moment(R"((\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[^<]*|D:\d{14}[^)]*|uuid:[0-9a-f-]+|<[0-9a-f]{32}>))");
-    return QString::fromLatin1(pdf).replace(moment, "X").toLatin1();
-}
-
-// A drawing as text, one step a line, for a readable difference.
-std::string Tekst(const std::vector<Tekenhandeling>& handelingen)
-{
-    std::ostringstream uit;
-    for (const Tekenhandeling& h : handelingen)
-        uit << h << '\n';
-    return uit.str();
-}
 
 // Another program that changes the stored results each time this program's connection begins a
 // transaction, for as long as it lives and at most `grens` times: between a build and the check
@@ -189,13 +164,6 @@ protected:
         Verbinding::Sluiten("ander");
     }
 
-    // One output of a window, made as the user makes it; gives what it wrote.
-    struct Uitvoer {
-        const char* naam;
-        std::function<QByteArray()> maken;
-        bool toontTekst;  // the window shows the text view afterwards
-    };
-
     // Builds the list, makes the output, changes the results, makes it again, then builds anew
     // and makes it once more: the second must equal the third, and differ from the first.
     void Vergelijken(const std::function<void()>& bouwen, SchermTekenvlak* scherm, const std::vector<Uitvoer>& uitvoer)
@@ -223,39 +191,6 @@ protected:
                 EXPECT_EQ(Meldingen(), Teksten{});
             }
         }
-    }
-
-    QByteArray Afdrukken(QPushButton* knop)
-    {
-        const QString pdf = Nieuw("stand.pdf");
-        dialogen.PdfBestanden({pdf});
-        QTest::mouseClick(knop, Qt::LeftButton);
-        return ZonderMoment(Lezen(pdf));
-    }
-
-    QByteArray Opslaan(QPushButton* knop, const QString& naam)
-    {
-        const QString pad = Nieuw(naam);
-        dialogen.Paden({pad});
-        QTest::mouseClick(knop, Qt::LeftButton);
-        return Lezen(pad);
-    }
-
-    // The output's file in the Data folder, as the upload dialog was handed it; nothing when the
-    // dialog was not shown.
-    QByteArray Uploaden(QPushButton* knop, const QString& naam)
-    {
-        const qsizetype eerder = dialogen.dialoogNamen.count("frmUploadHTML");
-        QTest::mouseClick(knop, Qt::LeftButton);
-        return dialogen.dialoogNamen.count("frmUploadHTML") == eerder + 1 ? Lezen(Mod1::DataPad(naam)) : QByteArray();
-    }
-
-    // The page the preview wrote into the Data folder.
-    QByteArray Voorbeeld(QPushButton* knop, const QString& naam)
-    {
-        QFile::remove(Mod1::DataPad(naam));
-        QTest::mouseClick(knop, Qt::LeftButton);
-        return Lezen(Mod1::DataPad(naam));
     }
 
     // Every output is made while another program changes the results between every build: each
@@ -326,14 +261,7 @@ protected:
         }
     }
 
-    // A name not used before in the test's folder, so that no save asks about replacing.
-    QString Nieuw(const QString& naam)
-    {
-        return map.filePath(QString::number(++bestanden) + naam);
-    }
-
-    int bestanden = 0;
-    UrlVanger urls;
+    Uitvoermaker maker{dialogen, map};
 };
 
 TEST_F(UitvoerActueelTest, StandenlijstNaElkeWijziging)
@@ -346,10 +274,10 @@ TEST_F(UitvoerActueelTest, StandenlijstNaElkeWijziging)
     const auto bouwen = [f] { QTest::mouseClick(f->optType[0], Qt::LeftButton); };
     Vergelijken(bouwen, f->Picture1,
                 {
-                    {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
-                    {"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "stand.txt"); }, true},
-                    {"Naar Internet als tekst", [&] { return Uploaden(f->cmdUpload, "torlstandenlijst004.txt"); }, true},
-                    {"Opslaan als pagina", [&] { return Opslaan(f->cmdOpslaan, "stand.html"); }, false},
+                    {"Afdrukken", [&] { return maker.Afdrukken(f->cmdAfdrukken); }, true},
+                    {"Opslaan als tekst", [&] { return maker.Opslaan(f->cmdOpslaan, "stand.txt"); }, true},
+                    {"Naar Internet als tekst", [&] { return maker.Uploaden(f->cmdUpload, "torlstandenlijst004.txt"); }, true},
+                    {"Opslaan als pagina", [&] { return maker.Opslaan(f->cmdOpslaan, "stand.html"); }, false},
                 });
 }
 
@@ -363,11 +291,11 @@ TEST_F(UitvoerActueelTest, StandPerSpeelrondeNaElkeWijziging)
     const QString pagina = "torlstandenlijst004.html";
     Vergelijken(bouwen, f->Picture1,
                 {
-                    {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
-                    {"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "ronde.txt"); }, true},
-                    {"Opslaan als pagina", [&] { return Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
-                    {"Voorbeeld HTML", [&] { return Voorbeeld(f->cmdMaakHTML, pagina); }, true},
-                    {"Upload HTML", [&] { return Uploaden(f->cmdUploadHTML, pagina); }, true},
+                    {"Afdrukken", [&] { return maker.Afdrukken(f->cmdAfdrukken); }, true},
+                    {"Opslaan als tekst", [&] { return maker.Opslaan(f->cmdOpslaan, "ronde.txt"); }, true},
+                    {"Opslaan als pagina", [&] { return maker.Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
+                    {"Voorbeeld HTML", [&] { return maker.Voorbeeld(f->cmdMaakHTML, pagina); }, true},
+                    {"Upload HTML", [&] { return maker.Uploaden(f->cmdUploadHTML, pagina); }, true},
                 });
 }
 
@@ -377,10 +305,10 @@ TEST_F(UitvoerActueelTest, StandenlijstBijEenAnderProgrammaDatNietStopt)
     ASSERT_NE(f, nullptr);
     f->cmbSpeelrondes->setCurrentIndex(0);
     QTest::mouseClick(f->optType[0], Qt::LeftButton);
-    const Uitvoer opslaan{"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "stand.txt"); }, true};
+    const Uitvoer opslaan{"Opslaan als tekst", [&] { return maker.Opslaan(f->cmdOpslaan, "stand.txt"); }, true};
     TegenSchrijverZonderPauze({
-        {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
-        {"Naar Internet als tekst", [&] { return Uploaden(f->cmdUpload, "torlstandenlijst004.txt"); }, true},
+        {"Afdrukken", [&] { return maker.Afdrukken(f->cmdAfdrukken); }, true},
+        {"Naar Internet als tekst", [&] { return maker.Uploaden(f->cmdUpload, "torlstandenlijst004.txt"); }, true},
         opslaan,
     });
     TegenVergrendeling(opslaan);
@@ -394,12 +322,12 @@ TEST_F(UitvoerActueelTest, StandPerSpeelrondeBijEenAnderProgrammaDatNietStopt)
     f->cmbSpeelrondes->setCurrentIndex(0);
     QTest::mouseClick(f->cmdSchermafdruk, Qt::LeftButton);
     const QString pagina = "torlstandenlijst004.html";
-    const Uitvoer opslaan{"Opslaan als tekst", [&] { return Opslaan(f->cmdOpslaan, "ronde.txt"); }, true};
+    const Uitvoer opslaan{"Opslaan als tekst", [&] { return maker.Opslaan(f->cmdOpslaan, "ronde.txt"); }, true};
     TegenSchrijverZonderPauze({
-        {"Afdrukken", [&] { return Afdrukken(f->cmdAfdrukken); }, true},
-        {"Voorbeeld HTML", [&] { return Voorbeeld(f->cmdMaakHTML, pagina); }, true},
-        {"Upload HTML", [&] { return Uploaden(f->cmdUploadHTML, pagina); }, true},
-        {"Opslaan als pagina", [&] { return Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
+        {"Afdrukken", [&] { return maker.Afdrukken(f->cmdAfdrukken); }, true},
+        {"Voorbeeld HTML", [&] { return maker.Voorbeeld(f->cmdMaakHTML, pagina); }, true},
+        {"Upload HTML", [&] { return maker.Uploaden(f->cmdUploadHTML, pagina); }, true},
+        {"Opslaan als pagina", [&] { return maker.Opslaan(f->cmdOpslaan, "ronde.html"); }, true},
         opslaan,
     });
     TegenVergrendeling(opslaan);
