@@ -146,15 +146,11 @@ void RecordScherm::SchermBijwerken()
         VeldenLeegmaken();
         if (NummerIsGetal()) {
             lijst_ = LijstOpenen();
-            bool gevonden = false;
             if (lijst_->AantalRijen() > 0) {
                 lijst_->NaarEerste();
-                gevonden = lijst_->Zoeken(eigenschappen_.nummers.veld, Nummer());
+                if (lijst_->Zoeken(eigenschappen_.nummers.veld, Nummer()))
+                    RecordTonen(*lijst_);
             }
-            if (gevonden)
-                RecordTonen(*lijst_);
-            else
-                GeenRecord();
         }
     } catch (const std::exception& fout) {
         leesFout_ = std::current_exception();
@@ -312,28 +308,32 @@ void RecordScherm::cmdNieuw_Click()
 {
     if (!WijzigingenAfgehandeld())
         return;
-    NieuwNummerInvullen();
-    EersteDataBox()->setFocus();
-}
-
-void RecordScherm::NieuwNummerInvullen()
-{
+    // The screen is emptied first: where no number can be proposed, it stays empty, and its
+    // "Opslaan" is refused for want of a number instead of saving over the record shown before.
     nummerBox_->clear();
     SchermBijwerken();
     MetFoutmelding([this] {
         Zandloper bezig;
         lijst_ = LijstOpenen();
-        // A stored number that cannot be read whole stops it: the free number might be that one.
-        const Veldwaarde::Nummerveld& nummers = eigenschappen_.nummers;
-        QList<int> bezet;
-        for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende()) {
-            if (const std::optional<int> nummer = nummers.Lezen(lijst_->Veld(nummers.veld)))
-                bezet.append(*nummer);
-        }
-        const int vrij = Invoerregels::EersteVrijNummer(bezet, nummers.hoogste);
-        if (vrij > 0)
+        if (const int vrij = EersteVrijNummer(); vrij > 0) {
             nummerBox_->setText(QString::number(vrij));
+            NieuwBegonnen();
+        }
     });
+    // The new record comes after the list's last one, to which "<" goes back.
+    lijst_->ZetPositie(lijst_->AantalRijen() + 1);
+    EersteDataBox()->setFocus();
+}
+
+int RecordScherm::EersteVrijNummer()
+{
+    const Veldwaarde::Nummerveld& nummers = eigenschappen_.nummers;
+    QList<int> bezet;
+    for (lijst_->NaarEerste(); !lijst_->IsEOF(); lijst_->NaarVolgende()) {
+        if (const std::optional<int> nummer = nummers.Lezen(lijst_->Veld(nummers.veld)))
+            bezet.append(*nummer);
+    }
+    return Invoerregels::EersteVrijNummer(bezet, nummers.hoogste);
 }
 
 void RecordScherm::cmdAnnuleren_Click()

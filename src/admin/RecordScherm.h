@@ -120,12 +120,14 @@ protected:
     virtual std::shared_ptr<Recordset> LijstOpenen() = 0;
     virtual void VeldenLeegmaken() = 0;
     virtual void RecordTonen(const Recordset& record) = 0;
-    // The number box holds a number that no record of the list has.
-    virtual void GeenRecord() {}
     // The last step of every load, also when the number box holds no number.
     virtual void NaHetLaden() {}
-    // Nieuw after the question: the first free number into the number box, then a load.
-    virtual void NieuwNummerInvullen();
+    // The first free number from 1 on that Nieuw proposes, 0 when none is free; by default read
+    // from the screen's list, which Nieuw has just read. A stored number that cannot be read
+    // whole throws OngeldigeWaarde: the free number might be that one.
+    virtual int EersteVrijNummer();
+    // What a new record holds besides its number, once Nieuw proposed one.
+    virtual void NieuwBegonnen() {}
     virtual void ZoekenTonen(const QString& zoekTekst) = 0;
     virtual QWidget* EersteDataBox() const = 0;
 

@@ -186,6 +186,10 @@ std::shared_ptr<Recordset> frmSpelers::LijstOpenen()
 
 void frmSpelers::VeldenLeegmaken()
 {
+    // They belong to a stored member; RecordTonen gives them back.
+    geladenSpelerNummer_ = 0;
+    cmdBeginstand->setEnabled(false);
+    cmdUitslagen->setEnabled(false);
     for (QLineEdit* box : {txtVoornaam, txtNaam, txtAdres, txtPostcode, txtPlaats, txtTelefoon, txtMobiel, txtNBFnummer,
                            txtVerenigingsNummer, txtEmail})
         box->clear();
@@ -237,21 +241,15 @@ void frmSpelers::TotalenTonen()
     lblLaatsGespeeldeRonde->setText(Veldwaarde::GeheelTekst(*totalen, tabel, "Speelronde"));
 }
 
-void frmSpelers::GeenRecord()
+int frmSpelers::EersteVrijNummer()
 {
-    geladenSpelerNummer_ = 0;
-    cmdBeginstand->setEnabled(false);
-    cmdUitslagen->setEnabled(false);
+    return Mod1::EersteVrijeSpelerNummer();
 }
 
-void frmSpelers::NieuwNummerInvullen()
+void frmSpelers::NieuwBegonnen()
 {
-    MetFoutmelding([this] {
-        txtSpelerNummer->setText(QString::number(Mod1::EersteVrijeSpelerNummer()));
-        SchermBijwerken();
-        if (const int vereniging = Mod1::VerenigingLezen(); vereniging != 0)
-            txtVerenigingsNummer->setText(QString::number(vereniging));
-    });
+    if (const int vereniging = Mod1::VerenigingLezen(); vereniging != 0)
+        txtVerenigingsNummer->setText(QString::number(vereniging));
     cmdAnnuleren->setEnabled(true);
 }
 

@@ -44,8 +44,9 @@ protected:
     std::shared_ptr<Recordset> LijstOpenen() override;
     void VeldenLeegmaken() override;
     void RecordTonen(const Recordset& record) override;
-    void GeenRecord() override;
-    void NieuwNummerInvullen() override;
+    // Found in the index on the member number, without reading every member.
+    int EersteVrijNummer() override;
+    void NieuwBegonnen() override;
     void ZoekenTonen(const QString& zoekTekst) override;
     QWidget* EersteDataBox() const override;
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -62,7 +63,7 @@ private:
     void UitslagenPerSpeelrondeTonen();
     void Importeren();
 
-    // The member found by the last load that found one; 0 after a load that found none. A save
-    // under another stored member's number is refused.
+    // The member that the last load found; 0 after a load that found none, also one with an
+    // empty number box. A save under another stored member's number is refused.
     int geladenSpelerNummer_ = 0;
 };

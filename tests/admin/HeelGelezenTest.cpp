@@ -47,8 +47,8 @@ protected:
     void VriesKiezen() { ZoekenEnKiezen("Vries", true); }
 
     // Leagues 1, 2 and 4 (the working league, with its round 1: team 1 on lane 1), teams 1 and 2,
-    // members 1 and 2; beside each a "Vreemd" whose number is the value.
-    void NummersVullen(const QVariant& waarde)
+    // members 1 and 2.
+    void NummersVullen()
     {
         for (const char* tabel : {"Leagues", "Teams", "Spelers", "BaanSchemas"})
             Sql(QString("DELETE FROM ") + tabel);
@@ -57,23 +57,40 @@ protected:
         LeagueToevoegen(1, "Maandag");
         LeagueToevoegen(2, "Dinsdag");
         LeagueToevoegen(4, "Woensdag");
-        LeagueToevoegen(3, "Vreemd");
-        Sql("UPDATE Leagues SET LeagueNummer = ? WHERE LeagueNaam = 'Vreemd'", {waarde});
         TeamToevoegen(1, "Eerste");
         TeamToevoegen(2, "Tweede");
-        TeamToevoegen(3, "Vreemd");
-        Sql("UPDATE Teams SET TeamNummer = ? WHERE TeamNaam = 'Vreemd'", {waarde});
         SpelerToevoegen(1, "", "Eerste");
         SpelerToevoegen(2, "", "Tweede");
-        Sql("INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam) VALUES (?, '', 'Vreemd')", {waarde});
         Sql("INSERT INTO BaanSchemas (Seizoen, LeagueNummer, Speelronde, Datum, B1) "
             "VALUES (2012, 4, 1, '2012-09-15 19:30:00', '1')");
     }
 
-    // The search for "Vreemd" and Enter on what it found; Esc closes a search that stayed open.
-    void VreemdKiezen() { ZoekenEnKiezen("Vreemd", false); }
+    // Another program, through a connection of its own, stores beside them a league, a team and a
+    // member "Vreemd" whose number is the value.
+    void VreemdOpslaan(const QVariant& waarde)
+    {
+        const QString naam = "ander programma";
+        {
+            const QSqlDatabase ander = Verbinding::Openen(naam, Mod1::DataPad("Vendrix.mdb"));
+            Verbinding::Uitvoeren(ander,
+                                  "INSERT INTO Leagues (Seizoen, LeagueNummer, LeagueNaam, AantalSpelers, AantalGames) "
+                                  "VALUES (2012, ?, 'Vreemd', 4, 3)",
+                                  {waarde});
+            Verbinding::Uitvoeren(ander,
+                                  "INSERT INTO Teams (LeagueNummer, Seizoen, TeamNummer, TeamNaam) "
+                                  "VALUES (4, 2012, ?, 'Vreemd')",
+                                  {waarde});
+            Verbinding::Uitvoeren(ander, "INSERT INTO Spelers (SpelerNummer, VoorNaam, Naam) VALUES (?, '', 'Vreemd')",
+                                  {waarde});
+        }
+        Verbinding::Sluiten(naam);
+    }
 
-    // The search for the text and Enter on the first of the two rows it finds.
+    // The search for "Vreemd" and Enter on what it found; Esc closes a search that stayed open.
+    void VreemdKiezen(bool blijftOpen) { ZoekenEnKiezen("Vreemd", blijftOpen); }
+
+    // The search for the text and Enter on the first of the two rows it finds: a refused choice
+    // leaves the search open, a choice taken closes it.
     void ZoekenEnKiezen(const QString& tekst, bool blijftOpen)
     {
         dialogen.BijDialoog([tekst, blijftOpen](QDialog& d) {
@@ -85,7 +102,7 @@ protected:
             EXPECT_EQ(zoeken.Grid1->Rows(), 2);
             zoeken.Grid1->setFocus();
             QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
-            EXPECT_TRUE(zoeken.isVisible() || !blijftOpen);
+            EXPECT_EQ(zoeken.isVisible(), blijftOpen);
             if (zoeken.isVisible())
                 QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
             return zoeken.result();
@@ -245,7 +262,9 @@ TEST_F(HeelGelezenTest, TeamNaHeelLadenWeerOpgeslagen)
 // A league, team or member number that another program stored and that its number box or lane
 // cell cannot hold is named where "Nieuw" or a search reads it: no number is proposed beside it,
 // and nothing is loaded, written into a lane or chosen as working league under another number.
-// Team 12 and its like work as before.
+// After such a "Nieuw" every record screen shows an empty record and saves nothing from it over
+// the record it showed before; a search stays open for another choice. Team 12 and its like work
+// as before.
 TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
 {
     const struct {
@@ -270,49 +289,94 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
                                         .arg(w.tekst, veld, tabel)
                                         .toStdString()};
         };
-        // "Nieuw" on a screen whose number box starts empty: 3 is the first free number.
-        const auto nieuw = [&]<typename Scherm>(const char* naam, QLineEdit* Scherm::*box, const char* tabel,
-                                                const char* veld) {
+        // "Opslaan" of the empty record after a refused "Nieuw", the number box as it is or with the
+        // number of the record shown before typed into it, and the message that refuses it.
+        struct Poging {
+            bool vorigNummer;
+            std::string weigering;
+        };
+        // "Nieuw" on a screen that shows a record when another program stores the value: 3, the
+        // first free number; or the message and an empty record, whose "Opslaan" with names typed
+        // in is refused and leaves the record shown before as it was.
+        const auto nieuw = [&]<typename Scherm>(const char* naam, QLineEdit* Scherm::*nummerBox,
+                                                QLineEdit* Scherm::*naamBox, const std::string& getoond,
+                                                const char* tabel, const char* veld,
+                                                const std::vector<QLineEdit* Scherm::*>& getypt,
+                                                const std::vector<Poging>& pogingen, const auto& anderProgramma) {
             auto* scherm = Openen<Scherm>(naam);
+            const QString vorigNummer = (scherm->*nummerBox)->text();
+            ASSERT_EQ(Getoond(scherm->*nummerBox, scherm->*naamBox), getoond);
+            anderProgramma();
             dialogen.berichten.clear();
             Klik(scherm->cmdNieuw);
             EXPECT_EQ(Meldingen(), melding(tabel, veld));
-            EXPECT_EQ((scherm->*box)->text().toStdString(), geldig ? "3" : "");
+            if (geldig) {
+                EXPECT_EQ(Getoond(scherm->*nummerBox, scherm->*naamBox), "3 ");
+                EXPECT_TRUE(Sluiten(scherm));
+                return;
+            }
+            EXPECT_EQ(Getoond(scherm->*nummerBox, scherm->*naamBox), " ");
+            EXPECT_FALSE(scherm->DataGewijzigd());
+            for (QLineEdit* Scherm::*box : getypt)
+                QTest::keyClicks(scherm->*box, "Zwart");
+            for (const Poging& poging : pogingen) {
+                if (poging.vorigNummer)
+                    QTest::keyClicks(scherm->*nummerBox, vorigNummer);
+                dialogen.berichten.clear();
+                scherm->cmdOpslaan->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), scherm->cmdOpslaan);
+                QTest::keyClick(scherm->cmdOpslaan, Qt::Key_Return);
+                EXPECT_EQ(Meldingen(), Teksten{poging.weigering});
+                EXPECT_TRUE(scherm->DataGewijzigd());
+            }
+            dialogen.Antwoorden({A::Nee});  // the edits are not saved
             EXPECT_TRUE(Sluiten(scherm));
         };
         const struct {
             const char* naam;
-            std::function<void()> doen;
+            // Runs anderProgramma where another program stores the value.
+            std::function<void(const std::function<void()>& anderProgramma)> doen;
         } paden[] = {
             {"spelerscherm: Nieuw",
-             [&] {
-                 auto* scherm = Openen<frmSpelers>("frmSpelers");
-                 const std::string getoond = scherm->txtSpelerNummer->text().toStdString();
-                 dialogen.berichten.clear();
-                 Klik(scherm->cmdNieuw);
-                 EXPECT_EQ(Meldingen(), melding("Spelers", "SpelerNummer"));
-                 EXPECT_EQ(scherm->txtSpelerNummer->text().toStdString(), geldig ? "3" : getoond);
-                 EXPECT_TRUE(Sluiten(scherm));
+             [&](const auto& anderProgramma) {
+                 const std::string titel = " | Spelersadministratie.";
+                 nieuw("frmSpelers", &frmSpelers::txtSpelerNummer, &frmSpelers::txtNaam, "1 Eerste", "Spelers",
+                       "SpelerNummer", {&frmSpelers::txtVoornaam, &frmSpelers::txtNaam},
+                       {{false, "Ongeldig SpelerNummer. (Moet een getal van 1 t/m 99999 zijn.)" + titel},
+                        {true, "SpelerNummer 1 bestaat al." + titel}},
+                       anderProgramma);
              }},
-            {"teamscherm: Nieuw", [&] { nieuw("frmTeams", &frmTeams::txtTeamNummer, "Teams", "TeamNummer"); }},
+            {"teamscherm: Nieuw",
+             [&](const auto& anderProgramma) {
+                 nieuw("frmTeams", &frmTeams::txtTeamNummer, &frmTeams::txtTeamNaam, "1 Eerste", "Teams",
+                       "TeamNummer", {&frmTeams::txtTeamNaam}, {{false, "Ongeldig teamnummer. | Torl"}},
+                       anderProgramma);
+             }},
             {"leaguescherm: Nieuw",
-             [&] { nieuw("frmLeagues", &frmLeagues::txtLeagueNummer, "Leagues", "LeagueNummer"); }},
+             [&](const auto& anderProgramma) {
+                 nieuw("frmLeagues", &frmLeagues::txtLeagueNummer, &frmLeagues::txtLeagueNaam, "4 Woensdag",
+                       "Leagues", "LeagueNummer", {&frmLeagues::txtLeagueNaam},
+                       {{false, "Ongeldig leaguenummer. | League administratie"}}, anderProgramma);
+             }},
             {"teamzoeken naar het teamscherm",
-             [&] {
+             [&](const auto& anderProgramma) {
                  auto* scherm = Openen<frmTeams>("frmTeams");
-                 const std::string getoond = Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam);
+                 EXPECT_EQ(Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam), "1 Eerste");
+                 anderProgramma();
                  dialogen.berichten.clear();
-                 VreemdKiezen();
+                 VreemdKiezen(!geldig);
                  QTest::keyClick(scherm->txtTeamNummer, Qt::Key_F3);
                  EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
-                 EXPECT_EQ(Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam), geldig ? "12 Vreemd" : getoond);
+                 EXPECT_EQ(Getoond(scherm->txtTeamNummer, scherm->txtTeamNaam), geldig ? "12 Vreemd" : "1 Eerste");
                  EXPECT_TRUE(Sluiten(scherm));
              }},
             {"leaguezoeken naar het leaguescherm",
-             [&] {
+             [&](const auto& anderProgramma) {
                  auto* scherm = Openen<frmLeagues>("frmLeagues");
+                 EXPECT_EQ(Getoond(scherm->txtLeagueNummer, scherm->txtLeagueNaam), "4 Woensdag");
+                 anderProgramma();
                  dialogen.berichten.clear();
-                 VreemdKiezen();
+                 VreemdKiezen(!geldig);
                  QTest::keyClick(scherm->txtLeagueNummer, Qt::Key_F3);
                  EXPECT_EQ(Meldingen(), melding("Leagues", "LeagueNummer"));
                  EXPECT_EQ(Getoond(scherm->txtLeagueNummer, scherm->txtLeagueNaam),
@@ -320,13 +384,14 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
                  EXPECT_TRUE(Sluiten(scherm));
              }},
             {"teamzoeken naar een baan van het baanschema",
-             [&] {
+             [&](const auto& anderProgramma) {
                  auto* scherm = Openen<frmBaanSchemas>("frmBaanSchemas");
                  ASSERT_EQ(scherm->Grid1->TextMatrix(1, 3), "0001 Eerste");
+                 anderProgramma();
                  scherm->Grid1->SetRow(1);
                  scherm->Grid1->SetCol(4);
                  dialogen.berichten.clear();
-                 VreemdKiezen();
+                 VreemdKiezen(!geldig);
                  scherm->Grid1_DblClick();
                  EXPECT_EQ(Meldingen(), melding("Teams", "TeamNummer"));
                  EXPECT_EQ(scherm->Grid1->TextMatrix(1, 4).toStdString(), geldig ? "0012 Vreemd" : "");
@@ -336,7 +401,8 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
                  EXPECT_TRUE(Sluiten(scherm));
              }},
             {"werkleague kiezen",
-             [&] {
+             [&](const auto& anderProgramma) {
+                 anderProgramma();
                  frmLeagueKeuze keuze(hoofd.get());
                  for (int rij = 1; rij < keuze.Grid1->Rows(); ++rij) {
                      if (keuze.Grid1->TextMatrix(rij, 1) == "Vreemd")
@@ -353,10 +419,18 @@ TEST_F(HeelGelezenTest, NummerBuitenBereikBijNieuwEnZoeken)
         };
         for (const auto& pad : paden) {
             SCOPED_TRACE(testing::Message() << w.tekst.toStdString() << ", " << pad.naam);
-            NummersVullen(w.waarde);
+            NummersVullen();
             dialogen.berichten.clear();
-            const auto voor = DatabaseInhoud();
-            pad.doen();
+            // A search of the path before may have left no window active.
+            QApplication::setActiveWindow(hoofd.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+            // What the database holds once the other program stored its rows: what the path leaves.
+            std::vector<std::string> voor;
+            pad.doen([&] {
+                VreemdOpslaan(w.waarde);
+                voor = DatabaseInhoud();
+            });
+            ASSERT_FALSE(voor.empty()) << "the other program stored nothing";
             const auto na = DatabaseInhoud();
             EXPECT_EQ(na, voor) << "voor:\n" << Regels(voor) << "na:\n" << Regels(na);
         }
