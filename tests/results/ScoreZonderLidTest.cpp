@@ -17,6 +17,8 @@ protected:
     {
         UitslagenTypenOmgeving::SetUp();
         SpelerToevoegen(457, "Ander", "Lid");
+        // The row's scores decide games and points.
+        Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
         Sql("DELETE FROM Uitslagen");
         Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
     }
@@ -130,6 +132,9 @@ TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
         BerekenenEnOpslaan();
         ASSERT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Pinfall(5), w.pinfall) << Wedstrijd();
+        // A round row is a member's.
+        EXPECT_EQ(Waarde("SELECT COUNT(*) FROM SpelerTotalen WHERE IFNULL(SpelerNummer, 0) = 0").toInt(), 0)
+            << Wedstrijd();
 
         // Opened, the row shows its scores and handicap without a number or name.
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
