@@ -41,10 +41,11 @@ QString Single(const Recordset& rs, const QString& tabel, const QString& veld)
     return waarde ? Getallen::SingleTekst(float(*waarde)) : QString();
 }
 
-// Only digits, and from 1 up; nothing for a text that names no team or member. A number above the
-// highest one its field holds came from the database (a box takes no more digits) and stops the
-// list rather than listing nothing: OngeldigeWaarde.
-std::optional<int> StriktNummer(const QString& tekst, int hoogste, const QString& veld, const QString& tabel)
+// Only digits, from the lowest number the program stores on (team 0, member 1); nothing for a text
+// that names no team or member. A number above the highest one its field holds came from the
+// database (a box takes no more digits) and stops the list rather than listing nothing:
+// OngeldigeWaarde.
+std::optional<int> StriktNummer(const QString& tekst, const Veldwaarde::Nummerveld& nummers, const QString& tabel)
 {
     const QString t = tekst.trimmed();
     if (t.isEmpty() || std::any_of(t.begin(), t.end(), [](QChar c) { return c < '0' || c > '9'; }))
@@ -52,11 +53,12 @@ std::optional<int> StriktNummer(const QString& tekst, int hoogste, const QString
     QStringView cijfers(t);
     while (cijfers.startsWith(u'0'))
         cijfers = cijfers.mid(1);
-    if (cijfers.isEmpty())
+    const int nummer = cijfers.isEmpty() ? 0 : cijfers.toInt();
+    if (cijfers.size() > 9 || nummer > nummers.hoogste)
+        throw OngeldigeWaarde(t, nummers.veld, tabel);
+    if (nummer < nummers.laagste)
         return std::nullopt;
-    if (cijfers.size() > 9 || cijfers.toInt() > hoogste)
-        throw OngeldigeWaarde(t, veld, tabel);
-    return cijfers.toInt();
+    return nummer;
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ void frmUitslagenPerSpeelronde::Form_Load()
 
 std::optional<int> frmUitslagenPerSpeelronde::Onderwerp() const
 {
-    return IsTeam ? StriktNummer(Nummer, 9999, "TeamNummer", "TeamTotalen")
-                  : StriktNummer(Nummer, 99999, "SpelerNummer", "SpelerTotalen");
+    return IsTeam ? StriktNummer(Nummer, Veldwaarde::TeamNummers, "TeamTotalen")
+                  : StriktNummer(Nummer, Veldwaarde::SpelerNummers, "SpelerTotalen");
 }
 
 void frmUitslagenPerSpeelronde::TotalenPerSpeelrondeTonen()

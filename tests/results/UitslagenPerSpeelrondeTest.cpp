@@ -175,8 +175,8 @@ TEST_F(UitslagenPerSpeelrondeTest, NummerStriktGelezen)
     const QString spelerTeGroot = teGroot.arg("%1", "SpelerNummer", "SpelerTotalen");
     struct Geval { bool isTeam; QString nummer; bool geldig; QString melding = QString(); };
     for (const Geval& geval : {Geval{true, "7", true}, Geval{true, "0007", true}, Geval{true, "9999", true},
-                               Geval{true, "10000", false, teamTeGroot.arg("10000")}, Geval{true, "0", false},
-                               Geval{true, "0000", false}, Geval{true, "7a", false}, Geval{true, "+7", false},
+                               Geval{true, "10000", false, teamTeGroot.arg("10000")}, Geval{true, "0", true},
+                               Geval{true, "0000", true}, Geval{false, "0", false}, Geval{false, "00000", false}, Geval{true, "7a", false}, Geval{true, "+7", false},
                                Geval{true, "-7", false}, Geval{true, "7,0", false}, Geval{true, "", false},
                                Geval{false, "99999", true}, Geval{false, "000099999", true},
                                Geval{false, "100000", false, spelerTeGroot.arg("100000")},
@@ -195,6 +195,24 @@ TEST_F(UitslagenPerSpeelrondeTest, NummerStriktGelezen)
         EXPECT_EQ(venster.Grid1->Rows(), 0);
         EXPECT_EQ(dialogen.Teksten().join('\n').toStdString(), geval.melding.toStdString());
     }
+}
+
+// Team 0, which the team screen stores with a starting standing, lists its rounds as any team does.
+TEST_F(UitslagenPerSpeelrondeTest, TeamNulToontZijnRondes)
+{
+    TeamToevoegen(0, "Nul", {});
+    Sql("INSERT INTO TeamTotalen (LeagueNummer, Seizoen, Speelronde, TeamNummer, AantalGames, Pinfall, Punten, "
+        "AantalGamesTotaal, PinfallTotaal, PuntenTotaal) VALUES (4, 2012, 0, 0, 6, 4000, 10, 6, 4000, 10)");
+    auto* scherm = Openen<frmTeams>("frmTeams");
+    scherm->txtTeamNummer->setText("0");
+    scherm->SchermBijwerken();
+    Bekijken(scherm, [](frmUitslagenPerSpeelronde& venster) {
+        const Grid& grid = *venster.Grid1;
+        EXPECT_EQ(venster.windowTitle(), "Totalen per speelronde voor team 0 Nul");
+        ASSERT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(Regel(grid, 1), (QStringList{"0", "6", "4000", "10", "6", "4000", "10"}));
+    });
+    EXPECT_EQ(Meldingen(), Teksten{});
 }
 
 TEST_F(UitslagenPerSpeelrondeTest, DubbelklikOpLeegGridDoetNiets)
