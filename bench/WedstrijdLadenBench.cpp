@@ -9,7 +9,8 @@
 // round totals, the players' names in one read and the round rows of the players without a game
 // in the match in one read; it checks each number it uses against its field's range, and builds
 // both grids as a vector of QString cells per grid, row after row: the headings and labels, each
-// player's row (player cell, number, Hcp, per game Scratch, +Hcp, Tegen and Pnt), his series, the
+// player's row (player cell, number, Hcp, per game Scratch, +Hcp, Tegen and Pnt; the scores of a
+// slot without a member in a row of their own, without a number or name), his series, the
 // team's games and series with their points, and the points totals. The cells' marks (bold,
 // merges, alignment, colours), which the load also sets, are not built. The program's benchmark
 // checks that the floor's cells are the load's, text for text.
@@ -369,10 +370,13 @@ private:
         std::vector<int> rijScratch, rijMetHcp;
         std::vector<float> rijPunten;
         std::vector<int> teamScratch(size_t(games_) + 1), teamMetHcp(size_t(games_) + 1);
+        // A row's player is 0 while the row is free, -1 for a row of scores without a member.
+        const auto vrij = [](int rij, const std::vector<int>& bezet) {
+            return std::find(bezet.begin(), bezet.end(), rij) == bezet.end();
+        };
         const auto rijVan = [&](int speler, const std::vector<int>& bezet) {
-            const auto vrij = [&](int rij) { return std::find(bezet.begin(), bezet.end(), rij) == bezet.end(); };
             for (int rij = 0; rij < int(rijSpeler.size()); ++rij)
-                if (rijSpeler[size_t(rij)] == speler && vrij(rij))
+                if (speler > 0 && rijSpeler[size_t(rij)] == speler && vrij(rij, bezet))
                     return rij;
             for (int rij = 0; rij < int(rijSpeler.size()); ++rij)
                 if (rijSpeler[size_t(rij)] == 0)
@@ -386,6 +390,7 @@ private:
             rijPunten.push_back(0);
             return int(rijSpeler.size()) - 1;
         };
+        std::map<int, int> zonderLid;  // per slot the row of its scores without a member
         for (int game = 1; game <= games_; ++game) {
             if (team.games[size_t(game)] < 0)
                 continue;
@@ -393,9 +398,19 @@ private:
             std::vector<int> bezet;
             for (int i = 1; i <= Slots; ++i) {
                 const int speler = Int32(rij[slot_[size_t(i)].nummer], "SpelerNummer").value_or(0);
-                if (speler == 0)
+                const Score score = ScoreVan(rij[slot_[size_t(i)].game]);
+                // A slot without a member is a row of its own when it holds a score other than "0".
+                if (speler == 0 && (!score.telt || std::get<QByteArray>(rij[slot_[size_t(i)].game]) == "0"))
                     continue;
-                const int r = rijVan(speler, bezet);
+                int r = -1;
+                if (speler == 0) {
+                    const auto eigen = zonderLid.find(i);
+                    r = eigen != zonderLid.end() && vrij(eigen->second, bezet) ? eigen->second : rijVan(0, bezet);
+                    zonderLid[i] = r;
+                    rijSpeler[size_t(r)] = -1;
+                } else {
+                    r = rijVan(speler, bezet);
+                }
                 bezet.push_back(r);
                 const int cel = 2 + r;
                 if (rijSpeler[size_t(r)] == 0) {
@@ -403,7 +418,6 @@ private:
                     grid.Cel(cel, 0) = QString::number(speler).rightJustified(5, u'0') + ' ' + namen_[speler];
                     grid.Cel(cel, 1) = QString::number(speler);
                 }
-                const Score score = ScoreVan(rij[slot_[size_t(i)].game]);
                 if (!score.telt)
                     continue;
                 grid.Cel(cel, 4 * game - 1) = QString::fromLatin1(std::get<QByteArray>(rij[slot_[size_t(i)].game]));
@@ -447,9 +461,12 @@ private:
             }
             if (rijMetHcp[r] > 0) {
                 grid.Cel(cel, kolommen - 2) = QString::number(rijMetHcp[r]);
-                grid.Cel(cel, kolommen - 1) = PuntenTekst(rijPunten[r]);
                 teamMetHcp[size_t(games_)] += rijMetHcp[r];
-                individueel += rijPunten[r];
+                // A row without a member has no points of its own.
+                if (rijSpeler[r] > 0) {
+                    grid.Cel(cel, kolommen - 1) = PuntenTekst(rijPunten[r]);
+                    individueel += rijPunten[r];
+                }
             }
         }
 
