@@ -1,6 +1,6 @@
 // Saving one match (two teams of four, three games) of the last round of the latest season in
 // centre databases of 1, 10 and 30 seasons, beside its floor: the same work through SQLite's C API
-// in one transaction (the league's handicap rules, the players in the match's stored rows, the
+// in one transaction (the league's handicap rules and number of games, the players in the match's stored rows, the
 // game rows deleted and written again, the round's stored rows read to sum each player's round,
 // each player's and team's totals before the round, the round rows deleted and written anew).
 
@@ -156,12 +156,18 @@ public:
     {
         long long gelezen = 0;
         vloer_.Uitvoeren("BEGIN");
-        sqlite3_stmt* regels = vloer_.Opdracht("SELECT HcpPercentage, HcpProcentVan FROM Leagues "
+        sqlite3_stmt* regels = vloer_.Opdracht("SELECT HcpPercentage, HcpProcentVan, AantalGames FROM Leagues "
                                                "WHERE LeagueNummer = ? AND Seizoen = ?");
         Binden(regels, league_);
         Handicap::Regels hcpRegels{0, 0, hcpMax_};
-        if (sqlite3_step(regels) == SQLITE_ROW)
+        int aantalGames = 0;
+        if (sqlite3_step(regels) == SQLITE_ROW) {
             hcpRegels = {sqlite3_column_int(regels, 1), sqlite3_column_int(regels, 0), hcpMax_};
+            aantalGames = sqlite3_column_int(regels, 2);
+        }
+        // No game is stored that the league does not have.
+        if (aantalGames < 3)
+            throw std::runtime_error("Een game boven het aantal games van de league");
 
         // The game rows, after the players they held are noted.
         std::vector<int> spelers = spelers_;
