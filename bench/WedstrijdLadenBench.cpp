@@ -461,12 +461,9 @@ private:
             }
             if (rijMetHcp[r] > 0) {
                 grid.Cel(cel, kolommen - 2) = QString::number(rijMetHcp[r]);
+                grid.Cel(cel, kolommen - 1) = PuntenTekst(rijPunten[r]);
                 teamMetHcp[size_t(games_)] += rijMetHcp[r];
-                // A row without a member has no points of its own.
-                if (rijSpeler[r] > 0) {
-                    grid.Cel(cel, kolommen - 1) = PuntenTekst(rijPunten[r]);
-                    individueel += rijPunten[r];
-                }
+                individueel += rijPunten[r];
             }
         }
 

@@ -597,11 +597,10 @@ void WedstrijdLaden::TotalenVullen(UitslagenGrid& grid, const Zijde& zijde, cons
         if (metHcp > 0) {
             grid.SetTekst(rij, grid.PlusHcpTotaalKolom(), Getallen::Tekst(metHcp));
             teamMetHcp[aantalGames] += metHcp;
-            if (!grid.IsLegeRij(rij)) {
-                const PuntenCel cel = Punten(punten);
-                grid.SetTekst(rij, grid.PntTotaalKolom(), cel.tekst);
-                Optellen(individueel, cel.waarde);
-            }
+            // As the calculation writes it: also a row of scores without a member has its total.
+            const PuntenCel cel = Punten(punten);
+            grid.SetTekst(rij, grid.PntTotaalKolom(), cel.tekst);
+            Optellen(individueel, cel.waarde);
         }
     }
 

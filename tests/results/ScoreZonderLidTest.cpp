@@ -23,9 +23,12 @@ protected:
         Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
     }
 
-    void BerekenenEnOpslaan()
+    // Between the two, toets sees the calculated grids.
+    void BerekenenEnOpslaan(const std::function<void()>& toets = {})
     {
         Drukken(scherm->cmdBerekenen);
+        if (toets)
+            toets();
         Drukken(scherm->cmdOpslaan);
     }
 
@@ -146,9 +149,18 @@ TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
         EXPECT_EQ(rechts->TextMatrix(rij, UitslagenGrid::HcpKolom), w.hcp);
         EXPECT_EQ(rechts->TextMatrix(rechts->Rows() - 3, rechts->Cols() - 3), QString::number(w.pinfall));
 
-        // An unedited "Berekenen" and "Opslaan" store the match as it was.
+        // An unedited "Berekenen" shows the row's totals and the team's as the match opened with them, and "Opslaan" stores it as it was.
         const std::string voor = Wedstrijd();
-        BerekenenEnOpslaan();
+        // The row's series and points, and the team's totals rows.
+        const auto cellen = [&] {
+            QStringList teksten;
+            for (int r : {rij, rechts->Rows() - 4, rechts->Rows() - 3, rechts->Rows() - 2, rechts->Rows() - 1})
+                for (int kolom = rechts->Cols() - 3; kolom < rechts->Cols(); ++kolom)
+                    teksten << rechts->TextMatrix(r, kolom);
+            return teksten.join('|').toStdString();
+        };
+        const std::string geopend = cellen();
+        BerekenenEnOpslaan([&] { EXPECT_EQ(cellen(), geopend); });
         EXPECT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Wedstrijd(), voor) << "before:\n" << voor;
 
