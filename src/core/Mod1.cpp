@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Mod1 {
 
 void Reset()
@@ -159,6 +161,15 @@ QString TeamNaamBijNummer(int teamNummer)
                               "SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = ? LIMIT 1",
                               {WerkLeagueNummer, WerkSeizoen, teamNummer});
     return lezing.Volgende() ? lezing.Waarde(0).toString() : QString();
+}
+
+std::optional<int> LeagueAantalGames(int leagueNummer, int seizoen)
+{
+    Verbinding::Lezing lezing(DE1::Hoofd(), "SELECT AantalGames FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
+                              {leagueNummer, seizoen});
+    if (!lezing.Volgende())
+        return std::nullopt;
+    return std::max(0, Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "AantalGames").value_or(0));
 }
 
 QString SpelerNaamBijNummer(int spelerNummer)

@@ -80,6 +80,9 @@ struct Speler {
 };
 
 QString TeamNaamBijNummer(int teamNummer);
+// The league's number of games in the season; nothing when the league has no row for the season.
+// A field without a number has no games, as the results form reads it. Throws DatabaseFout.
+std::optional<int> LeagueAantalGames(int leagueNummer, int seizoen);
 QString SpelerNaamBijNummer(int spelerNummer);
 QString GeslachtBijSpelerNummer(int spelerNummer);
 // True when another member has this federation number; a member number of 0 or less

@@ -30,16 +30,6 @@ QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen)
     return schema;
 }
 
-std::optional<int> AantalGames(int leagueNummer, int seizoen)
-{
-    Verbinding::Lezing lezing(DE1::Hoofd(), "SELECT AantalGames FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
-                              {leagueNummer, seizoen});
-    if (!lezing.Volgende())
-        return std::nullopt;
-    // As the results form reads it: a field without a number has no games.
-    return std::max(0, Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "AantalGames").value_or(0));
-}
-
 void Opslaan(const QubicaUitslagen::Import& import, int leagueNummer, int seizoen)
 {
     const QSqlDatabase db = DE1::Hoofd();

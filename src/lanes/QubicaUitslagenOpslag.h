@@ -11,10 +11,6 @@ namespace QubicaUitslagenOpslag {
 // Throws DatabaseFout.
 QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen);
 
-// The league's number of games in the season; nothing when the league has no row for the season.
-// Throws DatabaseFout.
-std::optional<int> AantalGames(int leagueNummer, int seizoen);
-
 // Stores the round as raw result rows under the league and season, in one transaction: for every
 // game and team its rows are deleted and written anew, the team's totals of the round deleted,
 // and the players' totals of the round deleted for every team. Throws DatabaseFout; nothing is

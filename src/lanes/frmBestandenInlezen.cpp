@@ -187,7 +187,7 @@ void frmBestandenInlezen::cmdInlezen_Click()
     bool opgeslagen = false;
     std::optional<int> aantalGames;
     const bool gelezen = MetFoutmelding([&] {
-        aantalGames = QubicaUitslagenOpslag::AantalGames(Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen());
+        aantalGames = Mod1::LeagueAantalGames(Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen());
         auto rs = DE1::PrivaatOpenen("SELECT COUNT(*) FROM Uitslagen WHERE LeagueNummer = ? AND Seizoen = ? AND "
                                      "Speelronde = ?",
                                      {Mod1::WerkLeagueNummer, Mod1::InkomendSeizoenLezen(), InTeLezenSpeelronde});

@@ -290,10 +290,7 @@ std::optional<QString> GewijzigdNaLaden(const Zijde& zijde, int ronde)
 // when every game with input is one of the league's.
 std::optional<QString> GameBovenDeLeague(const QList<Zijde>& zijden)
 {
-    Verbinding::Lezing lezing(DE1::Hoofd(), "SELECT AantalGames FROM Leagues WHERE LeagueNummer = ? AND Seizoen = ?",
-                              {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen});
-    const int aantalGames =
-        lezing.Volgende() ? std::max(0, Veldwaarde::Geheel(lezing.Waarde(0), "Leagues", "AantalGames").value_or(0)) : 0;
+    const int aantalGames = Mod1::LeagueAantalGames(Mod1::WerkLeagueNummer, Mod1::WerkSeizoen).value_or(0);
     for (const Zijde& zijde : zijden) {
         for (int game = aantalGames + 1; game <= zijde.grid->AantalGames(); ++game) {
             if (HeeftInvoer(*zijde.grid, game))

@@ -1,4 +1,5 @@
 #include "AdminOmgeving.h"
+#include "AnderProgramma.h"
 #include "lanes/DatabaseInhoud.h"
 
 #include "admin/frmSpelers.h"
@@ -30,17 +31,11 @@ TEST_F(OpslaanBezetTest, SpelerOpslaanTerwijlEenAnderProgrammaDeDatabaseVasthoud
         const Teksten voor = DatabaseInhoud();
         dialogen.berichten.clear();
         {
-            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
-            for (const QString& opdracht : slot)
-                Verbinding::Uitvoeren(ander, opdracht);
-            {
-                // The connection's own wait of seconds shortened, for a quick test.
-                const KortWachten kort(DE1::Hoofd(), 100);
-                scherm->cmdOpslaan_Click();
-            }
-            Verbinding::Uitvoeren(ander, "ROLLBACK");
+            const AnderProgrammaSlot ander(slot);
+            // The connection's own wait of seconds shortened, for a quick test.
+            const KortWachten kort(DE1::Hoofd(), 100);
+            scherm->cmdOpslaan_Click();
         }
-        Verbinding::Sluiten("AnderProgramma");
 
         ASSERT_EQ(Meldingen(), Teksten({"De database is op dit moment in gebruik door een ander programma. Probeer het "
                                         "straks opnieuw. | Fout"}));

@@ -1,4 +1,5 @@
 #include "TestOmgeving.h"
+#include "AnderProgramma.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,18 +97,14 @@ TEST_F(SchrijvenTest, EenSlotVanEenAnderProgrammaIsBezet)
     for (const QStringList& slot : sloten) {
         for (const auto& manier : manieren) {
             SCOPED_TRACE(slot.join("; ").toStdString() + " " + manier.naam);
-            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
-            for (const QString& opdracht : slot)
-                Verbinding::Uitvoeren(ander, opdracht);
             try {
+                const AnderProgrammaSlot ander(slot);
                 const KortWachten kort(DE1::Hoofd(), 30);
                 manier.opslaan(DE1::Hoofd());
                 ADD_FAILURE() << "geen fout";
             } catch (const DatabaseFout& fout) {
                 EXPECT_TRUE(fout.Bezet()) << fout.Tekst().toStdString() << " " << fout.Code();
             }
-            Verbinding::Uitvoeren(ander, "ROLLBACK");
-            Verbinding::Sluiten("AnderProgramma");
             EXPECT_EQ(Spelers(), "1Jansen");
         }
     }

@@ -1,4 +1,5 @@
 #include "AlleenLezenMap.h"
+#include "AnderProgramma.h"
 #include "DatabaseInhoud.h"
 #include "PelkoRecord.h"
 #include "admin/AdminOmgeving.h"
@@ -424,9 +425,7 @@ TEST_F(PelkoInlezerTest, BezetteDatabaseHoudtDeTikNietOp)
     for (const QStringList& slot : sloten) {
         SCOPED_TRACE(slot.join("; ").toStdString());
         {
-            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
-            for (const QString& opdracht : slot)
-                Verbinding::Uitvoeren(ander, opdracht);
+            const AnderProgrammaSlot ander(slot);
             for (int tik = 0; tik < 3; ++tik) {
                 QElapsedTimer klok;
                 klok.start();
@@ -435,9 +434,7 @@ TEST_F(PelkoInlezerTest, BezetteDatabaseHoudtDeTikNietOp)
                 EXPECT_EQ(QDir(PelkoInlezer::InkomendeMap()).entryList(QDir::Files), QStringList({"a.plk"}));
             }
             EXPECT_EQ(wachttijd(), gewoneWachttijd);
-            Verbinding::Uitvoeren(ander, "ROLLBACK");
         }
-        Verbinding::Sluiten("AnderProgramma");
         EXPECT_EQ(DatabaseInhoud(), voor);
         EXPECT_FALSE(QFile::exists(Backup("a.plk")));
     }

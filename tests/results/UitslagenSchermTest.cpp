@@ -4,6 +4,7 @@
 #include "lanes/DatabaseInhoud.h"
 
 #include "TabRonde.h"
+#include "AnderProgramma.h"
 
 #include "platform/Grid.h"
 #include "results/Tegenstanders.h"
@@ -223,20 +224,15 @@ TEST_F(UitslagenSchermTest, EenLadenDatEenSlotStopteWordtOpnieuwGeprobeerd)
         const Teksten voor = DatabaseInhoud();
         dialogen.berichten.clear();
         {
-            const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
-            Verbinding::Uitvoeren(ander, "BEGIN EXCLUSIVE");
-            {
-                const KortWachten kort(DE1::Hoofd(), 100);
-                scherm->cmdAnnuleren->click();
-                EXPECT_EQ(Meldingen(), Teksten{bezet.toStdString()});
-                EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "");
-                // While the lock holds, the click says so again.
-                knop->click();
-                EXPECT_EQ(Meldingen(), Teksten({bezet.toStdString(), bezet.toStdString()}));
-            }
-            Verbinding::Uitvoeren(ander, "ROLLBACK");
+            const AnderProgrammaSlot slot({"BEGIN EXCLUSIVE"});
+            const KortWachten kort(DE1::Hoofd(), 100);
+            scherm->cmdAnnuleren->click();
+            EXPECT_EQ(Meldingen(), Teksten{bezet.toStdString()});
+            EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "");
+            // While the lock holds, the click says so again.
+            knop->click();
+            EXPECT_EQ(Meldingen(), Teksten({bezet.toStdString(), bezet.toStdString()}));
         }
-        Verbinding::Sluiten("AnderProgramma");
         dialogen.berichten.clear();
 
         knop->click();

@@ -1,4 +1,5 @@
 #include "StandenUitvoer.h"
+#include "AnderProgramma.h"
 #include "lanes/PelkoRecord.h"
 #include "results/UitslagenOmgeving.h"
 
@@ -241,14 +242,11 @@ protected:
             AnderProgramma(++n);
             const qsizetype meldingen = dialogen.Meldingen().size();
             {
-                const QSqlDatabase ander = Verbinding::Openen("AnderProgramma", Mod1::DataPad("Vendrix.mdb"));
-                Verbinding::Uitvoeren(ander, slot);
+                const AnderProgrammaSlot ander({slot});
                 // The connection's own wait of seconds shortened, for a quick test.
                 const KortWachten kort(DE1::Hoofd(), 100);
                 EXPECT_TRUE(uitvoer.maken().isEmpty());
-                Verbinding::Uitvoeren(ander, "ROLLBACK");
             }
-            Verbinding::Sluiten("AnderProgramma");
             const QList<GescripteDialogen::Bericht> getoond = dialogen.Meldingen().mid(meldingen);
             ASSERT_EQ(getoond.size(), 1) << ::testing::PrintToString(Meldingen());
             EXPECT_EQ(getoond[0].tekst.toStdString(),
