@@ -1,6 +1,8 @@
 #include "TestOmgeving.h"
 #include "results/TabelMetRijnummers.h"
 
+#include "lanes/DatabaseInhoud.h"
+
 #include "lanes/QubicaUitslagenOpslag.h"
 #include "platform/Getallen.h"
 #include "platform/GridModel.h"
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 
 // A stored match opened and saved keeps what is stored: whatever stored it (typed on the form, the
 // three Qubica files, a lane's result file), saving it as it was loaded leaves every Uitslagen row
@@ -505,4 +508,170 @@ TEST_F(OpgeslagenWedstrijdTest, PuntenVanDeDrieBestandenWordenNaBerekenenOpgesla
     Openen(1, 30, 40);
     EXPECT_EQ(punten(linksGrid), links) << Uitslagen();
     EXPECT_EQ(punten(rechtsGrid), rechts) << Uitslagen();
+}
+
+// Scores without a member over sequences of what a league night does to one match (10 against 20,
+// team 20 with one member on its roster, so its second row is empty): scores typed into that row,
+// the three files with a member the conversion file does not list, a member put into the row, an
+// unedited "Berekenen" + "Opslaan", and another program's change between opening and saving.
+// After every step: a round row is a member's and holds what the round's stored results hold for
+// him; a calculated team's pins are every score of its stored slots, with or without a member; an
+// unedited save of a calculated match changes nothing; a save over a changed row writes nothing.
+TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
+{
+    Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
+    Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 20");
+    static const char* const scores[] = {"150", "163", "177", "201", "238", "B140", nullptr};
+    // The rows of the results with their own numbers, the totals by value (a save writes them anew).
+    const auto tabellen = [this] {
+        return Uitslagen() + "\n" + Regels(TabelInhoud("SpelerTotalen")) + Regels(TabelInhoud("TeamTotalen"));
+    };
+
+    // Per slot of the round: member (0 for none or NULL) and game text.
+    struct Plaats {
+        int team, speler;
+        QString game;
+    };
+    const auto plaatsen = [] {
+        std::vector<Plaats> alle;
+        auto rs = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 AND Game BETWEEN 1 AND 3");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+            for (int slot = 1; slot <= 8; ++slot) {
+                const QString n = QString::number(slot);
+                alle.push_back({rs->Veld("TeamNummer").toInt(), rs->Veld("SpelerNummer" + n).toInt(),
+                                rs->Veld("SpelerGame" + n).toString()});
+            }
+        return alle;
+    };
+    const auto pins = [](const QString& game) {
+        if (Getallen::IsGetal(game))
+            return game.toInt();
+        return int(UitslagenGrid::BlindScore(game).value_or(0));
+    };
+    const auto controleren = [&](bool opgeslagen) {
+        const std::vector<Plaats> alle = plaatsen();
+        // Round rows: only members, each what the stored results hold for him.
+        std::map<int, int> verwacht;
+        for (const Plaats& p : alle)
+            if (p.speler > 0 && Getallen::IsGetal(p.game))
+                verwacht[p.speler] += p.game.toInt();
+        std::map<int, int> rondeRijen;
+        auto rs = DE1::PrivaatOpenen("SELECT IFNULL(SpelerNummer, 0), Pinfall FROM SpelerTotalen WHERE Speelronde = 1");
+        for (rs->NaarEerste(); !rs->IsEOF(); rs->NaarVolgende())
+            rondeRijen[rs->Veld(0).toInt()] = rs->Veld(1).toInt();
+        EXPECT_EQ(rondeRijen.count(0), 0u) << tabellen();
+        for (const auto& [speler, pinfall] : rondeRijen)
+            EXPECT_EQ(pinfall, verwacht[speler]) << speler << "\n" << tabellen();
+        if (opgeslagen)
+            for (const auto& [speler, pinfall] : verwacht)
+                EXPECT_TRUE(pinfall == 0 || rondeRijen.count(speler)) << speler << "\n" << tabellen();
+        // A calculated team's pins: every slot that the match shows.
+        for (int team : {10, 20}) {
+            const QVariant pinfall = Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 1 AND TeamNummer = ?", {team});
+            if (pinfall.isNull())
+                continue;
+            int som = 0;
+            for (const Plaats& p : alle)
+                if (p.team == team && (p.speler > 0 || (UitslagenGrid::IsScoreOfBlind(p.game) && p.game != "0")))
+                    som += pins(p.game);
+            EXPECT_EQ(pinfall.toInt(), som) << team << "\n" << tabellen();
+        }
+    };
+    // The right grid's row without a member that holds a score; -1 when there is none.
+    const auto rijZonderLid = [this] {
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= rechtsGrid.LaatsteSpelerRij(); ++rij)
+            for (int game = 1; game <= AantalGames; ++game)
+                if (rechtsGrid.IsLegeRij(rij) && !rechtsGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game)).isEmpty())
+                    return rij;
+        return -1;
+    };
+
+    for (unsigned zaad = 1; zaad <= 30; ++zaad) {
+        SCOPED_TRACE("reeks " + std::to_string(zaad));
+        for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
+            Sql(QString("DELETE FROM %1").arg(tabel));
+        std::mt19937 toeval(zaad);
+        const auto score = [&] { return scores[toeval() % std::size(scores)]; };
+        // A blind score typed without a blind rule gets no +Hcp from the calculation, but one from
+        // its stored handicap when the match opens again: the lanes' blind scores only.
+        const auto getypt = [&] {
+            const char* s = score();
+            return s && s[0] == 'B' ? nullptr : s;
+        };
+        const auto drie = [&] { return Scores{score(), score(), score()}; };
+        for (int stap = 0; stap < 8; ++stap) {
+            dialogen.berichten.clear();
+            const unsigned soort = toeval() % 5;
+            SCOPED_TRACE("stap " + std::to_string(stap) + ", soort " + std::to_string(soort));
+            if (soort == 0) {
+                // Scores typed over the grids, the empty row included, calculated and saved.
+                Openen(1, 10, 20);
+                for (UitslagenGrid* grid : {&linksGrid, &rechtsGrid})
+                    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij)
+                        for (int game = 1; game <= AantalGames; ++game)
+                            if (toeval() % 2)
+                                grid->SetTekst(rij, UitslagenGrid::ScratchKolom(game), getypt());
+                if (Berekenen(1, 10, 20).voltooid)
+                    EXPECT_TRUE(Opslaan(1, 10, 20));
+                controleren(true);
+            } else if (soort == 1) {
+                Importeren(1, 10, 20,
+                           {{10, {{1001, int(toeval() % 20), drie()}, {1002, int(toeval() % 20), drie()}}},
+                            {20, {{2001, int(toeval() % 20), drie()}, {0, int(toeval() % 20), drie()}}}});
+                controleren(false);
+            } else if (soort == 2) {
+                // A member put into the row without a member takes its scores.
+                Openen(1, 10, 20);
+                const int rij = rijZonderLid();
+                if (rij < 0 || rechtsGrid.HeeftSpeler(2002))
+                    continue;
+                QStringList games;
+                for (int game = 1; game <= AantalGames; ++game)
+                    games << rechtsGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
+                rechtsGrid.SpelerZetten(rij, 2002, "Jan Lid2002", "3");
+                if (!Berekenen(1, 10, 20).voltooid)
+                    continue;
+                ASSERT_TRUE(Opslaan(1, 10, 20));
+                for (int game = 1; game <= AantalGames; ++game) {
+                    const QVariant opgeslagen = Waarde(
+                        "SELECT SpelerGame1 FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20 AND Game = ? AND "
+                        "SpelerNummer1 = 2002 UNION SELECT SpelerGame2 FROM Uitslagen WHERE Speelronde = 1 AND "
+                        "TeamNummer = 20 AND Game = ? AND SpelerNummer2 = 2002",
+                        {game, game});
+                    EXPECT_EQ(opgeslagen.toString(), games.at(game - 1).isEmpty() ? QString() : games.at(game - 1))
+                        << game << "\n" << tabellen();
+                }
+                controleren(true);
+            } else if (soort == 3) {
+                // Opened, calculated and saved without an edit.
+                Openen(1, 10, 20);
+                const bool berekend = !laden.NietBerekend();
+                const std::string voor = tabellen();
+                if (!Berekenen(1, 10, 20).voltooid)
+                    continue;
+                EXPECT_TRUE(Opslaan(1, 10, 20));
+                if (berekend)
+                    EXPECT_EQ(tabellen(), voor);
+                controleren(true);
+            } else {
+                // Another program changes a score of team 20 after the match was opened.
+                Openen(1, 10, 20);
+                if (Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20").toInt() == 0)
+                    continue;
+                const QVariant rij = Waarde("SELECT MIN(rowid) FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20");
+                const QVariant oud = Waarde("SELECT SpelerGame2 FROM Uitslagen WHERE rowid = ?", {rij});
+                Sql("UPDATE Uitslagen SET SpelerGame2 = IIF(SpelerGame2 IS '199', '198', '199') WHERE rowid = ?", {rij});
+                const std::string na = tabellen();
+                if (Berekenen(1, 10, 20).voltooid) {
+                    dialogen.berichten.clear();
+                    EXPECT_FALSE(Opslaan(1, 10, 20));
+                    EXPECT_EQ(tabellen(), na);
+                    ASSERT_EQ(dialogen.Meldingen().size(), 1);
+                    EXPECT_EQ(dialogen.Meldingen()[0].titel, "Uitslagen gewijzigd");
+                }
+                // The other program puts its change back: what is stored is again what the program stored.
+                Sql("UPDATE Uitslagen SET SpelerGame2 = ? WHERE rowid = ?", {oud, rij});
+            }
+        }
+    }
 }
