@@ -301,7 +301,8 @@ Uitkomst Lezen(const Bestanden& bestanden, int werkLeagueNummer, const QString& 
                         slot.game = (bowler.blind ? QStringLiteral("B") : QString()) + QString::number(*bowler.score);
                     if (i < tegen.size())
                         slot.tegenstander = leden[tegen.at(i).lid].spelerNummer;
-                    if (slot.spelerNummer == 0 && slot.game)
+                    // A score "0" is kept as an empty slot, so there is no score to put a player to.
+                    if (slot.spelerNummer == 0 && slot.game && *slot.game != QLatin1String("0"))
                         import.zonderSpeler.append({bowler.lid, rij.team, game});
                     rij.spelers.append(slot);
                 }

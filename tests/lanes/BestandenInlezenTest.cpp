@@ -263,14 +263,15 @@ TEST_F(BestandenInlezenTest, League107LeestDeBestandenVan07EnSlaatOpOnder107)
 TEST_F(BestandenInlezenTest, ScoresZonderSpelerWordenGenoemd)
 {
     conversie = {"S12000101010", "S07000201012"};
-    scores << ScoreRegel("07", {"071R140", "071   "});
+    // 072 bowled 0 in both games: kept as empty slots, nothing to put a player to, so not named.
+    scores << ScoreRegel("07", {"071R140", "071   "}) << ScoreRegel("07", {"072R000", "072R000"});
     BestandenSchrijven();
     dialogen.Antwoorden({Dialogen::Antwoord::Ja});
 
     MenuKlikken();
 
-    EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101 0/0/140/0", "1 12: 101/10/187/201 0/0/B150/0",
-                                    "1 21: 998/0/112/0", "1 105: 0/0/160/0", "2 7: 201/12/201/101 0/0/Null/0",
+    EXPECT_EQ(Uitslagen(), Teksten({"1 7: 201/12/200/101 0/0/140/0 0/0/0/0", "1 12: 101/10/187/201 0/0/B150/0",
+                                    "1 21: 998/0/112/0", "1 105: 0/0/160/0", "2 7: 201/12/201/101 0/0/Null/0 0/0/0/0",
                                     "2 12: 101/10/190/201 0/0/95/0"}));
     ASSERT_EQ(dialogen.Meldingen().size(), 1);
     EXPECT_EQ(dialogen.Meldingen()[0].tekst.toStdString(),
