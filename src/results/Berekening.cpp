@@ -59,7 +59,12 @@ std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const Uitslage
         Dialogen::Huidig().Melding(tekst, Dialogen::Icoon::Waarschuwing, "Fout in uitslagen van team " + label);
         return Uitkomst::Cel{kant, rij, kolom};
     };
-    auto speler = [&](int rij) { return grid.Tekst(rij, UitslagenGrid::SpelerKolom); };
+    // A row of scores without a member has no name: it is named by its place.
+    auto vanSpeler = [&](int rij) {
+        const QString naam = grid.Tekst(rij, UitslagenGrid::SpelerKolom);
+        return naam.isEmpty() ? QString("de speler zonder nummer in rij %1").arg(rij - EersteRij() + 1)
+                              : "speler " + naam;
+    };
 
     for (int game = 1; game <= run.n; ++game) {
         const int kolom = UitslagenGrid::ScratchKolom(game);
@@ -72,8 +77,7 @@ std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const Uitslage
                 return fout(QString("Game %1 bevat te veel spelers.").arg(game), rij, kolom);
             const QString score = UitslagenGrid::IsBlind(tekst) ? tekst.mid(1) : tekst;
             if (Getallen::IsGetal(score) && Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(score)) > 300) {
-                const QString melding =
-                    QString("Game %1 van speler %2 is ongeldig.").arg(QString::number(game), speler(rij));
+                const QString melding = QString("Game %1 van %2 is ongeldig.").arg(QString::number(game), vanSpeler(rij));
                 return fout(melding, rij, kolom);
             }
         }
@@ -88,7 +92,7 @@ std::optional<Uitkomst::Cel> UitslagenControleren(const Run& run, const Uitslage
     }
     for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij) {
         if (grid.IsGetal(rij, UitslagenGrid::HcpKolom) && Heel(grid, rij, UitslagenGrid::HcpKolom) > run.hcpMax)
-            return fout("Handicap van speler " + speler(rij) + " is ongeldig.", rij, UitslagenGrid::HcpKolom);
+            return fout("Handicap van " + vanSpeler(rij) + " is ongeldig.", rij, UitslagenGrid::HcpKolom);
     }
     return std::nullopt;
 }
@@ -146,6 +150,8 @@ void Uitvoeren(Run& run, Uitkomst& uitkomst)
         for (UitslagenGrid* grid : {&run.links, &run.rechts}) {
             if (!run.AllesBlind(*grid))
                 IndividueleBlindscoresInvullen(run, *grid);
+            else if (run.blind.team == 0)
+                BlindscoresVolgenHandicap(run, *grid);
             ScoreTotalenBijwerken(run, *grid);
         }
 
@@ -224,8 +230,10 @@ QString ScoreTekst(int waarde)
 
 void BlindScoreSchrijven(UitslagenGrid& grid, int rij, int game, int blind, int handicap)
 {
-    grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), "B" + QString::number(blind));
-    grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), ScoreTekst(handicap + blind));
+    const QString tekst = "B" + QString::number(blind);
+    const std::optional<int> metHcp = UitslagenGrid::BlindMetHcp(tekst, handicap);
+    grid.SetTekst(rij, UitslagenGrid::ScratchKolom(game), tekst);
+    grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), metHcp ? QString::number(*metHcp) : QString());
 }
 
 Uitkomst Berekenen(UitslagenGrid& grid1, UitslagenGrid& grid2, const Wedstrijd& wedstrijd)

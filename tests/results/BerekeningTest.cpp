@@ -226,13 +226,13 @@ TEST_F(BerekeningTest, EigenGemiddeldeEnTegenstandersGemiddelde)
     EXPECT_TRUE(Meldingen().isEmpty()) << Meldingen().join("\n").toStdString();
     // Right, individual blind rule 1 (own average of the latest earlier round + 5):
     //   Ilse 143 + 5 = 148, +Hcp 148 + 12 = 160; Hans (round 4) 160 + 5 = 165, +Hcp 187;
-    //   Mia has no earlier round: B0 and her typed +Hcp 205 goes.
+    //   Mia has no earlier round: B0 with her handicap, +Hcp 25 (her typed 205 goes).
     // Left, team blind rule 1 (the named opponent's average - 3, with his handicap):
     //   against Hans 160 - 3 = 157, +Hcp 179; against Ilse 143 - 3 = 140, +Hcp 152;
     //   no Tegen: B0; a Tegen that names nobody (309): the cell stays "B".
     // Team points, the left side recounted by rule 1 over the right rows with a +Hcp:
-    //   game 1: 179 + 152 = 331 < 353; game 2: 179 + 152 + (117 + 40) = 488 < 527;
-    //   series 819 < 880: the right team takes 1, 1 and 2.
+    //   game 1: 179 + 152 = 331 < 378; game 2: 179 + 152 + (117 + 40) = 488 < 527;
+    //   series 819 < 905: the right team takes 1, 1 and 2.
     // Individual: Hans 193 beats Kees 179 (2), Ilse 170 beats Kees 152 (2); the blind winners
     //   Ilse (game 1) and Hans (game 2) get "0"; Joop has no opponent and beats the notional
     //   117 + 40 = 157 with 170 (2); Mia has no earlier round, so no notional score: nothing.
@@ -249,9 +249,9 @@ TEST_F(BerekeningTest, EigenGemiddeldeEnTegenstandersGemiddelde)
                 {{"00301 Hans Ho", "301", "22", "171", "193", "", "2", "B165", "187", "", "0", "336", "380", "2"},
                  {"00302 Ilse Im", "302", "12", "B148", "160", "", "0", "158", "170", "", "2", "306", "330", "2"},
                  {"00303 Joop Jo", "303", "40", "", "", "", "", "130", "170", "", "2", "130", "170", "2"},
-                 {"00304 Mia Mo", "304", "25", "B0", "", "", "", "", "", "", "", "", "", ""},
+                 {"00304 Mia Mo", "304", "25", "B0", "25", "", "", "", "", "", "", "", "25", "0"},
                  LabelRij(Ind, 14, "6"),
-                 TeamgamesRij({"319", "353", "", "1", "453", "527", "", "1", "772", "880", "2"}),
+                 TeamgamesRij({"319", "378", "", "1", "453", "527", "", "1", "772", "905", "2"}),
                  LabelRij(Team, 14, "4"),
                  LabelRij(Ronde, 14, "10")},
                 "rechts");
@@ -319,6 +319,13 @@ TEST_F(BerekeningTest, Controle)
          "Game 2 van speler 00103 Cor Co is ongeldig.", Kant::Links, 4, 7},
         {"rechts", [](auto&, auto& r) { r.SetTekst(3, 3, "B301"); },
          "Game 1 van speler 00202 Frits Fe is ongeldig.", Kant::Rechts, 3, 3},
+        {"rij zonder lid wordt bij zijn plaats genoemd",
+         [](auto&, auto& r) {
+             r.SetTekst(4, 0, "");
+             r.SetTekst(4, 1, "");
+             r.SetTekst(4, 3, "301");
+         },
+         "Game 1 van de speler zonder nummer in rij 3 is ongeldig.", Kant::Rechts, 4, 3},
         {"links eerst", [](auto& l, auto& r) { r.SetTekst(3, 3, "301"); l.SetTekst(3, 2, "51"); },
          "Handicap van speler 00102 Bert Bo is ongeldig.", Kant::Links, 3, 2},
     };
