@@ -238,6 +238,13 @@ void frmUitslagen::WedstrijdenVullen()
     TeamsBreedteZetten();
 }
 
+// The round's matches in the list; false, said, when they could not be read.
+bool frmUitslagen::WedstrijdenLezen()
+{
+    m_wedstrijdenNietGelezen = !MetFoutmelding([this] { WedstrijdenVullen(); });
+    return !m_wedstrijdenNietGelezen;
+}
+
 // The closed list shows both teams of the longest match in full, as far as the frame reaches.
 void frmUitslagen::TeamsBreedteZetten()
 {
@@ -257,7 +264,7 @@ void frmUitslagen::TeamsBreedteZetten()
 
 void frmUitslagen::cmbSpeelronde_Change()
 {
-    MetFoutmelding([this] { WedstrijdenVullen(); });
+    WedstrijdenLezen();
     SchermBijwerken();
     EersteScoreCelKiezen();
 }
@@ -302,7 +309,7 @@ bool frmUitslagen::WedstrijdTonen(int ronde, int teamNummer)
         const QSignalBlocker stil(cmbSpeelronde);
         cmbSpeelronde->setCurrentIndex(index);
     }
-    MetFoutmelding([this] { WedstrijdenVullen(); });
+    WedstrijdenLezen();
     // The team's number is compared with the places of the two teams, never with the names.
     const QString team = Getallen::MetNullen(teamNummer, 4);
     int wedstrijd = -1;
@@ -360,12 +367,14 @@ void frmUitslagen::SchermBijwerken()
         m_nietBerekend = false;
         m_ladenFout = nullptr;
         try {
-            gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText());
+            // Without the round's matches there is no match: what stopped them was said already.
+            if (!m_wedstrijdenNietGelezen)
+                gevonden = laden.Laden(cmbSpeelronde->currentText(), cmbTeams->currentText());
         } catch (const std::exception& fout) {
             m_ladenFout = std::current_exception();
             FoutMelden(fout);
         }
-        if (m_ladenFout) {
+        if (m_ladenFout || m_wedstrijdenNietGelezen) {
             // Half a match on screen could be saved over the stored one.
             m_links.Leegmaken();
             m_rechts.Leegmaken();
@@ -673,6 +682,8 @@ bool frmUitslagen::SpelerInGridZetten(int gridNummer, int spelerNummer, const QS
 
 void frmUitslagen::cmdAnnuleren_Click()
 {
+    if (m_wedstrijdenNietGelezen)
+        WedstrijdenLezen();
     SchermBijwerken();
     SetDataGewijzigd(false);
     OpnieuwBerekenen = false;
@@ -680,9 +691,19 @@ void frmUitslagen::cmdAnnuleren_Click()
 
 // The grids are empty after a load that stopped. A stored value that cannot be read whole is what
 // there is to say; a load the database stopped (another program's lock) is tried again, so the
-// match is on the form once the lock is gone. Either way the click does nothing else.
+// match is on the form once the lock is gone, and so are the round's matches, after which the
+// user chooses the match again. Either way the click does nothing else.
 bool frmUitslagen::LadenGestopt()
 {
+    if (m_wedstrijdenNietGelezen) {
+        if (WedstrijdenLezen()) {
+            SchermBijwerken();
+            Dialogen::Huidig().Melding("De wedstrijden van deze speelronde zijn nu gelezen. Kies bij \"Teams\" de "
+                                       "wedstrijd.",
+                                       Dialogen::Icoon::Informatie, "Uitslagen");
+        }
+        return true;
+    }
     if (!m_ladenFout)
         return false;
     try {

@@ -120,6 +120,7 @@ private:
     void KolomBreedtesZetten(Grid* grid);
     void Form_Resize();
     void WedstrijdenVullen();
+    bool WedstrijdenLezen();
     void EersteScoreCelKiezen();
     void TeamsBreedteZetten();
     bool WedstrijdOpslaan(std::optional<int> ronde);
@@ -143,6 +144,9 @@ private:
     // What stopped the last load, if anything: the grids are then empty and there is nothing to
     // calculate or save.
     std::exception_ptr m_ladenFout;
+    // The round's matches could not be read (another program's lock): there is no match to load
+    // until they are.
+    bool m_wedstrijdenNietGelezen = false;
     // Repeats what stopped the last load; false when it did not stop.
     bool LadenGestopt();
     // The grids hold results that no calculation has run over to its end: the match's stored

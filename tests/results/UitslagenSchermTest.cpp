@@ -245,6 +245,54 @@ TEST_F(UitslagenSchermTest, EenLadenDatEenSlotStopteWordtOpnieuwGeprobeerd)
     }
 }
 
+// Another program's lock held while a round is chosen by the keys: one message, empty grids. While
+// it holds, "Berekenen" and "Opslaan" say so again; once it is gone, they read the round's matches
+// and say to choose the match, which then opens. Nothing is stored on the way.
+TEST_F(UitslagenSchermTest, EenRondeDieEenSlotStopteWordtOpnieuwGelezen)
+{
+    RondeToevoegen(8, BaanDatum::Coderen(QDate(2012, 10, 14), QTime(19, 30)), {{1, "12"}, {2, "5"}});
+    hoofd->show();
+    QApplication::setActiveWindow(hoofd.get());
+    frmUitslagen* scherm = Openen();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    const Teksten voor = DatabaseInhoud();
+    const std::string bezet =
+        "De database is op dit moment in gebruik door een ander programma. Probeer het straks opnieuw. | Fout";
+    const auto drukken = [](QPushButton* knop) {
+        knop->setFocus();
+        QTest::keyClick(knop, Qt::Key_Space);
+    };
+    for (QPushButton* knop : {scherm->cmdBerekenen, scherm->cmdOpslaan}) {
+        SCOPED_TRACE(knop->text().toStdString());
+        dialogen.berichten.clear();
+        {
+            const AnderProgrammaSlot slot({"BEGIN EXCLUSIVE"});
+            const KortWachten kort(DE1::Hoofd(), 100);
+            scherm->cmbSpeelronde->setFocus();
+            QTest::keyClick(scherm->cmbSpeelronde, knop == scherm->cmdBerekenen ? Qt::Key_Down : Qt::Key_Up);
+            EXPECT_EQ(Meldingen(), Teksten{bezet});
+            EXPECT_EQ(scherm->cmbTeams->count(), 0);
+            EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "");
+            drukken(knop);
+            EXPECT_EQ(Meldingen(), Teksten({bezet, bezet}));
+        }
+        dialogen.berichten.clear();
+
+        drukken(knop);
+
+        EXPECT_EQ(Meldingen(), Teksten{"De wedstrijden van deze speelronde zijn nu gelezen. Kies bij \"Teams\" de "
+                                       "wedstrijd. | Uitslagen"});
+        ASSERT_EQ(scherm->cmbTeams->count(), 1);
+        dialogen.berichten.clear();
+        scherm->cmbTeams->setFocus();
+        QTest::keyClick(scherm->cmbTeams, Qt::Key_Down);
+        EXPECT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(scherm->Grid1->TextMatrix(2, 0), "00101 Jan Jansen");
+        EXPECT_FALSE(scherm->DataGewijzigd());
+        EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
+    }
+}
+
 // Results from the lanes (team 12's rows of round 7, without team totals) are calculated before
 // they are stored: "Opslaan" asks for "Berekenen" first and stores nothing, also after a refused
 // calculation; once one has run to its end, the save stores the team totals.
