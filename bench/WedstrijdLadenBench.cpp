@@ -161,6 +161,7 @@ QString PuntenTekst(float punten)
 struct Score {
     bool telt = false;   // a score or a blind score
     bool getal = false;  // a score
+    bool blindPins = false;  // a blind score with its pins (not "B" alone)
     int pins = 0;
 };
 
@@ -170,11 +171,11 @@ Score ScoreVan(const VloerWaarde& waarde)
     if (!tekst || tekst->isEmpty())
         return {};
     const bool blind = tekst->front() == 'B';
-    Score score{true, !blind, 0};
+    Score score{true, !blind, blind && tekst->size() > 1, 0};
     for (qsizetype i = blind ? 1 : 0; i < tekst->size(); ++i) {
         const char c = tekst->at(i);
         if (c < '0' || c > '9')
-            return blind ? Score{true, false, 0} : Score{};
+            return blind ? Score{true, false, false, 0} : Score{};
         score.pins = score.pins * 10 + (c - '0');
         if (score.pins > std::numeric_limits<short>::max())
             Ongeldig("SpelerGame");
@@ -426,8 +427,8 @@ private:
                 const int hcp = Int16(rij[slot_[size_t(i)].hcp], "SpelerHcp").value_or(0);
                 if (score.getal && !rijHcp[size_t(r)])
                     rijHcp[size_t(r)] = hcp;
-                // "B" and B0 have no +Hcp score, and no points.
-                const bool metHcp = score.getal || score.pins > 0;
+                // A blind score counts with its handicap when that makes 1 or more; "B" never.
+                const bool metHcp = score.getal || (score.blindPins && score.pins + hcp >= 1);
                 if (metHcp) {
                     grid.Cel(cel, 4 * game) = QString::number(score.pins + hcp);
                     rijMetHcp[size_t(r)] += score.pins + hcp;

@@ -93,6 +93,8 @@ void BlindScoreSchrijven(UitslagenGrid& grid, int rij, int game, int blind, int 
 // Scores and totals (individual blind rules, then the totals of players and team).
 void IndividueleBlindscoresInvullen(Run& run, UitslagenGrid& grid);
 void ScoreTotalenBijwerken(const Run& run, UitslagenGrid& grid);
+// The +Hcp of the blind games no blind rule fills: the blind score plus the row's handicap.
+void BlindscoresVolgenHandicap(const Run& run, UitslagenGrid& grid);
 
 // The team blind stage at the end of a pass.
 enum class Vervolg { Verder, OpnieuwRekenen, Stoppen };

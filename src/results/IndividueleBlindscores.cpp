@@ -7,27 +7,40 @@ namespace Berekening {
 
 namespace {
 
+// Where no blind rule fills a blind cell, its +Hcp follows the row's handicap as a score's does.
+// A row that still holds the player and Hcp it was loaded with keeps the +Hcp it was loaded
+// with: a blind from the lanes can carry a handicap of its own.
+void BlindVolgtHandicap(UitslagenGrid& grid, int rij, int game)
+{
+    const QString tekst = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
+    if (!UitslagenGrid::IsBlind(tekst) || grid.RijZoalsGeladen(rij))
+        return;
+    const int hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Heel(grid, rij, UitslagenGrid::HcpKolom) : 0;
+    const std::optional<int> metHcp = UitslagenGrid::BlindMetHcp(tekst, hcp);
+    grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), metHcp ? QString::number(*metHcp) : QString());
+}
+
 // Rule 1: the player's own average before this round plus the compensation, never below 0,
-// with his handicap floored. A player without an earlier round gets B0. A blind cell in a
-// row without a player stays as it is in the left grid and becomes B0 in the right one.
+// with his handicap floored. A player without an earlier round gets B0 with his handicap. A
+// blind cell in a row without a player stays as it is in the left grid and becomes B0 in the
+// right one.
 void BlindRegel1(Run& run, UitslagenGrid& grid)
 {
     for (int game = 1; game <= run.n; ++game) {
         for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij) {
             if (!UitslagenGrid::IsBlind(grid.Tekst(rij, UitslagenGrid::ScratchKolom(game))))
                 continue;
-            int blind = 0;
-            int hcp = 0;
             const std::optional<int> speler = SpelerNummer(grid, rij);
-            if (!speler && run.IsLinks(grid))
+            if (!speler && run.IsLinks(grid)) {
+                BlindVolgtHandicap(grid, rij, game);
                 continue;
-            if (speler) {
-                if (const std::optional<double> gemiddeld = run.VorigGemiddelde(*speler)) {
-                    blind = std::max(0, Getallen::Floor(*gemiddeld) + run.blind.compensatieIndividueel);
-                    if (grid.IsGetal(rij, UitslagenGrid::HcpKolom))
-                        hcp = Omlaag(grid, rij, UitslagenGrid::HcpKolom);
-                }
             }
+            int blind = 0;
+            if (speler) {
+                if (const std::optional<double> gemiddeld = run.VorigGemiddelde(*speler))
+                    blind = std::max(0, Getallen::Floor(*gemiddeld) + run.blind.compensatieIndividueel);
+            }
+            const int hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Omlaag(grid, rij, UitslagenGrid::HcpKolom) : 0;
             BlindScoreSchrijven(grid, rij, game, blind, hcp);
         }
     }
@@ -72,7 +85,15 @@ void IndividueleBlindscoresInvullen(Run& run, UitslagenGrid& grid)
     switch (run.blind.individueel) {
     case 1: BlindRegel1(run, grid); break;
     case 2: BlindRegel2(run, grid); break;
-    default: break;
+    default: BlindscoresVolgenHandicap(run, grid); break;
+    }
+}
+
+void BlindscoresVolgenHandicap(const Run& run, UitslagenGrid& grid)
+{
+    for (int game = 1; game <= run.n; ++game) {
+        for (int rij = EersteRij(); rij <= LaatsteRij(grid); ++rij)
+            BlindVolgtHandicap(grid, rij, game);
     }
 }
 

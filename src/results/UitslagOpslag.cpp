@@ -156,7 +156,11 @@ struct Toewijzingen {
             Zetten(v.nummer, w.nummer);
         if (!oud || w.game != oud->game)
             Zetten(v.game, w.game);
-        if (!oud || w.handicap != oud->handicap)
+        // A score typed anew, or another player's, goes with the handicap the calculation added to
+        // it, also where that equals what the grid showed of the one before: a stored "B" or a
+        // blind from the lanes can hold a handicap the grid does not show.
+        const bool andereScore = !oud || w.nummer != oud->nummer || w.game != oud->game;
+        if (andereScore || w.handicap != oud->handicap)
             Zetten(v.hcp, w.handicap);
         if (w.tegenstander && (!oud || w.tegenstander != oud->tegenstander))
             Zetten(v.tegenstander, *w.tegenstander);

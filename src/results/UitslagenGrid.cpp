@@ -208,6 +208,21 @@ const UitslagenGrid::GeladenGame* UitslagenGrid::Geladen(int game) const
     return it == m_geladenGames.cend() ? nullptr : &*it;
 }
 
+bool UitslagenGrid::RijZoalsGeladen(int rij) const
+{
+    const std::optional<const UitslagenGrid> geladen = ZoalsGeladen();
+    if (!geladen)
+        return false;
+    const int geladenRij = geladen->RijMetSleutel(RijSleutel(rij));
+    if (geladenRij < 0)
+        return false;
+    for (int kolom : {SpelerKolom, NummerKolom, HcpKolom}) {
+        if (geladen->Tekst(geladenRij, kolom) != Tekst(rij, kolom))
+            return false;
+    }
+    return true;
+}
+
 int UitslagenGrid::RijMetSleutel(qint64 sleutel) const
 {
     if (sleutel == 0)
@@ -295,6 +310,15 @@ std::optional<double> UitslagenGrid::BlindScore(const QString& tekst)
 bool UitslagenGrid::IsScoreOfBlind(const QString& tekst)
 {
     return Getallen::IsGetal(tekst) || IsBlind(tekst);
+}
+
+std::optional<int> UitslagenGrid::BlindMetHcp(const QString& tekst, int handicap)
+{
+    const std::optional<double> blind = BlindScore(tekst);
+    if (!blind)
+        return std::nullopt;
+    const int metHcp = Getallen::AfrondenNaarInt(*blind) + handicap;
+    return metHcp >= 1 ? std::optional<int>(metHcp) : std::nullopt;
 }
 
 int UitslagenGrid::ScratchWaarde(const QString& tekst)

@@ -117,6 +117,8 @@ public:
     static std::optional<double> BlindScore(const QString& tekst);
     static bool IsScoreOfBlind(const QString& tekst);
     static int ScratchWaarde(const QString& tekst);
+    // A blind game's +Hcp: its pins plus the row's handicap, nothing below 1 or for "B" alone.
+    static std::optional<int> BlindMetHcp(const QString& tekst, int handicap);
 
     // --- The stored game rows the grid was loaded from ---
     // A loaded player row carries a key of its own (the model's RowData; 0 for a row the user
@@ -141,6 +143,8 @@ public:
         m_opgeslagenRijen = std::make_shared<const OpgeslagenRijen::Rijen>(std::move(rijen));
     }
     const OpgeslagenRijen::Rijen* Opgeslagen() const { return m_opgeslagenRijen.get(); }
+    // The row holds the player and the Hcp it was loaded with (a row the user added never does).
+    bool RijZoalsGeladen(int rij) const;
     // The grid as it stood right after loading; nothing when it was not loaded.
     std::optional<const UitslagenGrid> ZoalsGeladen() const
     {

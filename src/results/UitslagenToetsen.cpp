@@ -78,22 +78,16 @@ void HcpToets(UitslagenGrid& grid, int rij, int kolom, int toets)
 void PlusHcpHerberekenen(UitslagenGrid& grid, int rij, int scratchKolom)
 {
     const QString scratch = grid.Tekst(rij, scratchKolom);
-    double score = 0;
+    const int hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom)
+                        ? Getallen::AfrondenNaarInt(grid.Getal(rij, UitslagenGrid::HcpKolom))
+                        : 0;
     if (Getallen::IsGetal(scratch)) {
-        score = Getallen::TekstNaarGetal(scratch);
+        grid.SetTekst(rij, scratchKolom + 1,
+                      QString::number(Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(scratch)) + hcp));
     } else if (UitslagenGrid::IsBlind(scratch)) {
-        const std::optional<double> blind = UitslagenGrid::BlindScore(scratch);
-        if (!blind) {
-            grid.SetTekst(rij, scratchKolom + 1, QString());
-            return;
-        }
-        score = *blind;
-    } else {
-        return;
+        const std::optional<int> metHcp = UitslagenGrid::BlindMetHcp(scratch, hcp);
+        grid.SetTekst(rij, scratchKolom + 1, metHcp ? QString::number(*metHcp) : QString());
     }
-    const double hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? grid.Getal(rij, UitslagenGrid::HcpKolom) : 0;
-    grid.SetTekst(rij, scratchKolom + 1,
-                  QString::number(Getallen::AfrondenNaarInt(score) + Getallen::AfrondenNaarInt(hcp)));
 }
 
 void ScratchToets(UitslagenGrid& grid, int rij, int kolom, int toets)

@@ -471,11 +471,13 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
             const int spelerHcp = GeheelOfNul(slot.hcp, soorten.hcp);
             if (!rijWaarden.hcpInWedstrijd && score.getal)
                 rijWaarden.hcpInWedstrijd = spelerHcp;
-            // A blind score counts with the handicap stored with it, "B" and B0 not at all.
-            if (score.getal || score.pins > 0) {
+            // A blind score counts with the handicap stored with it, as typed: B0 too, "B" not at all.
+            if (score.getal)
                 cellen.metHcp = Getallen::AfrondenNaarInt(score.pins) + spelerHcp;
+            else
+                cellen.metHcp = UitslagenGrid::BlindMetHcp(score.tekst, spelerHcp);
+            if (cellen.metHcp)
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(*cellen.metHcp));
-            }
 
             if (zijde.links) {
                 if (const std::optional<int> tegen = Veldwaarde::Geheel(slot.tegenstander, soorten.tegenstander))

@@ -9,6 +9,7 @@
 #include "results/Berekening.h"
 #include "results/UitslagOpslag.h"
 #include "results/UitslagenGrid.h"
+#include "results/UitslagenToetsen.h"
 #include "results/WedstrijdLaden.h"
 #include "results/Wedstrijdkeuze.h"
 
@@ -82,6 +83,17 @@ public:
                                       WedstrijdRegel(links, rechts), laden.CaptionLinks(), laden.CaptionRechts()});
     }
 
+    // A score typed into a Scratch cell as the keys do it: the cell emptied, then key by key
+    // ("B" is key 66), each through the grid's key rules.
+    void ScoreTypen(UitslagenGrid& grid, int rij, int game, const QString& score)
+    {
+        const auto kant = &grid == &linksGrid ? UitslagenToetsen::Kant::Links : UitslagenToetsen::Kant::Rechts;
+        const int kolom = UitslagenGrid::ScratchKolom(game);
+        UitslagenToetsen::Toets(grid, kant, rij, kolom, 46, false);
+        for (QChar c : score)
+            UitslagenToetsen::Toets(grid, kant, rij, kolom, c == u'B' ? 66 : 48 + c.digitValue(), false);
+    }
+
     // A match typed on the form: opened from the rosters, scores typed, calculated and saved.
     void Typen(int ronde, int links, int rechts, const std::map<int, Scores>& scores)
     {
@@ -90,7 +102,7 @@ public:
             for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij) {
                 const auto speler = scores.find(grid->SpelerNummer(rij));
                 for (int game = 1; speler != scores.end() && game <= AantalGames; ++game)
-                    grid->SetTekst(rij, UitslagenGrid::ScratchKolom(game), speler->second.at(game - 1));
+                    ScoreTypen(*grid, rij, game, speler->second.at(game - 1));
             }
         }
         ASSERT_TRUE(Berekenen(ronde, links, rechts).voltooid);
@@ -511,7 +523,8 @@ TEST_F(OpgeslagenWedstrijdTest, PuntenVanDeDrieBestandenWordenNaBerekenenOpgesla
 }
 
 // Scores without a member over sequences of what a league night does to one match (10 against 20,
-// team 20 with one member on its roster, so its second row is empty): scores typed into that row,
+// team 20 with one member on its roster, so its second row is empty): scores and blind scores typed
+// key by key, into that row too,
 // the three files with a member the conversion file does not list, a member put into the row, an
 // unedited "Berekenen" + "Opslaan", and another program's change between opening and saving.
 // After every step: a round row is a member's and holds what the round's stored results hold for
@@ -521,7 +534,7 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
 {
     Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
     Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 20");
-    static const char* const scores[] = {"150", "163", "177", "201", "238", "B140", nullptr};
+    static const char* const scores[] = {"150", "163", "177", "201", "238", "B140", "B0", "B", nullptr};
     // The rows of the results with their own numbers, the totals by value (a save writes them anew).
     const auto tabellen = [this] {
         return Uitslagen() + "\n" + Regels(TabelInhoud("SpelerTotalen")) + Regels(TabelInhoud("TeamTotalen"));
@@ -590,14 +603,13 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
         SCOPED_TRACE("reeks " + std::to_string(zaad));
         for (const char* tabel : {"Uitslagen", "SpelerTotalen", "TeamTotalen"})
             Sql(QString("DELETE FROM %1").arg(tabel));
+        // Handicaps from a starting standing, so a typed blind's +Hcp holds more than its pins.
+        for (const auto& [speler, hcp] : {std::pair{1001, 12}, {1002, 7}, {2001, 20}, {2002, 3}})
+            Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, Handicap, "
+                "BerekendeHandicap) VALUES (4, 2012, 0, ?, ?, ?)",
+                {speler, hcp, hcp});
         std::mt19937 toeval(zaad);
         const auto score = [&] { return scores[toeval() % std::size(scores)]; };
-        // A blind score typed without a blind rule gets no +Hcp from the calculation, but one from
-        // its stored handicap when the match opens again: the lanes' blind scores only.
-        const auto getypt = [&] {
-            const char* s = score();
-            return s && s[0] == 'B' ? nullptr : s;
-        };
         const auto drie = [&] { return Scores{score(), score(), score()}; };
         for (int stap = 0; stap < 8; ++stap) {
             dialogen.berichten.clear();
@@ -610,7 +622,7 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
                     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij)
                         for (int game = 1; game <= AantalGames; ++game)
                             if (toeval() % 2)
-                                grid->SetTekst(rij, UitslagenGrid::ScratchKolom(game), getypt());
+                                ScoreTypen(*grid, rij, game, score());
                 if (Berekenen(1, 10, 20).voltooid)
                     EXPECT_TRUE(Opslaan(1, 10, 20));
                 controleren(true);

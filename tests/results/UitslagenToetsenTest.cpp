@@ -117,15 +117,16 @@ TEST_F(UitslagenToetsenTest, ToetsenPerSoortCel)
 TEST_F(UitslagenToetsenTest, PuntenVolgenMetElkeToets)
 {
     Grid* grid = scherm->Grid1;
-    ASSERT_EQ(grid->TextMatrix(2, 17), "2");
+    // 2 of game 1 and 1 of the B0 of game 2, which counts with the handicap stored with it.
+    ASSERT_EQ(grid->TextMatrix(2, 17), "3");
     Naar(grid, 2, 14);
     Typen(grid, {Cijfer(1), Komma, Cijfer(5)});
-    EXPECT_EQ(grid->TextMatrix(2, 17), "3,5");
-    EXPECT_EQ(grid->TextMatrix(5, 17), "5");  // with 0 and 1,5 of rows 3 and 4
+    EXPECT_EQ(grid->TextMatrix(2, 17), "4,5");
+    EXPECT_EQ(grid->TextMatrix(5, 17), "6");  // with 0 and 1,5 of rows 3 and 4
     Naar(grid, 6, 17);
     Typen(grid, {Wis});
     EXPECT_EQ(grid->TextMatrix(7, 17), "2,5");  // game points 2 and 0,5, no series points any more
-    EXPECT_EQ(grid->TextMatrix(8, 17), "7,5");
+    EXPECT_EQ(grid->TextMatrix(8, 17), "8,5");
     EXPECT_FALSE(scherm->OpnieuwBerekenen);
 }
 

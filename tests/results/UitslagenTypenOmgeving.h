@@ -43,14 +43,15 @@ protected:
             QTest::keyClick(grid, t.toets, t.met);
     }
 
-    // Types each score into its game's Scratch cell of the row, over what the cell held.
+    // Types each score into its game's Scratch cell of the row, over what the cell held; a blind
+    // score with the key B.
     void ScoresTypen(Grid* grid, int rij, const QStringList& scores)
     {
         for (int game = 1; game <= scores.size(); ++game) {
             Naar(grid, rij, UitslagenGrid::ScratchKolom(game));
             Typen(grid, {{Qt::Key_Delete}});
             for (QChar c : scores.at(game - 1))
-                Typen(grid, {{Qt::Key(Qt::Key_0 + c.digitValue())}});
+                Typen(grid, {{c == u'B' ? Qt::Key_B : Qt::Key(Qt::Key_0 + c.digitValue())}});
         }
     }
 

@@ -48,18 +48,18 @@ TEST_F(WedstrijdLadenTest, UitOpgeslagenUitslagen)
     // 103 plays in game 2 only and gets a row after the two players of game 1. A player's Hcp is
     // the handicap stored with his scores in this match (20 and 10), not a round row's; 102 bowled
     // blind only, and a blind game holds what the blind rule stored, so his Hcp is the one computed
-    // after round 6 (18). B0 leaves +Hcp and points empty, B150 with a stored handicap of 20 gives
-    // 170.
+    // after round 6 (18). A blind score counts with the handicap stored with it: B0 with 20 gives
+    // 20 and shows its point, B150 with 20 gives 170.
     ASSERT_EQ(links.Rows(), 9);
-    EXPECT_EQ(Rij(links, 2), QStringList({"00101 Jan Jansen", "101", "20", "187", "207", "201", "2", "B0", "", "201", "",
-                                          "", "", "", "", "187", "207", "2"}));
+    EXPECT_EQ(Rij(links, 2), QStringList({"00101 Jan Jansen", "101", "20", "187", "207", "201", "2", "B0", "20", "201", "1",
+                                          "", "", "", "", "187", "227", "3"}));
     EXPECT_EQ(Rij(links, 3), QStringList({"00102 Piet Pietersen", "102", "18", "B150", "170", "202", "0", "", "", "",
                                           "", "", "", "", "", "150", "170", "0"}));
     EXPECT_EQ(Rij(links, 4), QStringList({"00103 Kees Klaassen", "103", "10", "", "", "", "", "160", "170", "", "1,5", "",
                                           "", "", "", "160", "170", "1,5"}));
     EXPECT_EQ(Rij(links, links.TeamgamesRij(), 3),
-              QStringList({"337", "377", "", "2", "160", "170", "", "0,5", "", "", "", "", "497", "547", "3"}));
-    EXPECT_EQ(PuntenKolom(links), QStringList({"3,5", "5,5", "9"}));
+              QStringList({"337", "377", "", "2", "160", "190", "", "0,5", "", "", "", "", "497", "567", "3"}));
+    EXPECT_EQ(PuntenKolom(links), QStringList({"4,5", "5,5", "10"}));
 
     // Team 5 has no results of round 7: its roster, with the handicap computed after round 6
     // (not this round's stored row), or 0 without any earlier round.

@@ -1,0 +1,187 @@
+#include "results/UitslagenTypenOmgeving.h"
+
+#include "EchteDialogen.h"
+
+#include "lanes/DatabaseInhoud.h"
+
+// A blind score's +Hcp is its pins plus the row's handicap, B0 included: as typed, as the blind
+// rules write it and as the match opens again from what was stored. An unedited reopen,
+// "Berekenen" and "Opslaan" store the match as it was; a handicap typed after the blind, or a
+// member put into its row, is followed and stored.
+class BlindHandicapTest : public UitslagenTypenOmgeving {
+protected:
+    void SetUp() override
+    {
+        UitslagenTypenOmgeving::SetUp();
+        SpelerToevoegen(457, "Ander", "Lid");
+        // The +Hcp scores decide every point.
+        Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+        // Handicaps on the opened form: 101 25, 102 18, 201 30, 202 48; 457 16. 101's average
+        // before round 7 gives his blind score under rule 1; 202 has none and gets B0.
+        Sql("UPDATE SpelerTotalen SET Gemiddeld = 153.9 WHERE SpelerNummer = 101");
+        Totalen(202, 6, 0, 48);
+        Totalen(457, 6, 0, 16);
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    }
+
+    static std::string Wedstrijd()
+    {
+        return Regels(TabelInhoud("Uitslagen")) + Regels(TabelInhoud("SpelerTotalen", "Speelronde = 7")) +
+               Regels(TabelInhoud("TeamTotalen"));
+    }
+
+    void BerekenenEnOpslaan()
+    {
+        Drukken(scherm->cmdBerekenen);
+        Drukken(scherm->cmdOpslaan);
+    }
+
+    // The handicap and score stored with the member's game.
+    std::pair<int, QString> Opgeslagen(int team, int speler, int game)
+    {
+        for (int slot = 1; slot <= 2; ++slot) {
+            const QString n = QString::number(slot);
+            const QVariant hcp = Waarde(
+                QString("SELECT SpelerHcp%1 FROM Uitslagen WHERE TeamNummer = ? AND Game = ? AND SpelerNummer%1 = ?").arg(n),
+                {team, game, speler});
+            if (hcp.isValid())
+                return {hcp.toInt(), Waarde(QString("SELECT SpelerGame%1 FROM Uitslagen WHERE TeamNummer = ? AND "
+                                                    "Game = ? AND SpelerNummer%1 = ?")
+                                                .arg(n),
+                                            {team, game, speler})
+                                         .toString()};
+        }
+        return {-1, QString()};
+    }
+
+    QString PlusHcp(Grid* grid, int rij, int game) { return grid->TextMatrix(rij, UitslagenGrid::PlusHcpKolom(game)); }
+};
+
+TEST_F(BlindHandicapTest, OngewijzigdOpnieuwOpgeslagenBlijftGelijk)
+{
+    const struct {
+        int regel;
+        QString blind;   // typed for 101 in game 2 and for 202 in game 3
+        QString links;   // 101's blind score and +Hcp after "Berekenen"
+        QString linksHcp;
+        QString rechts;  // 202's
+        QString rechtsHcp;
+    } gevallen[] = {
+        {0, "B140", "B140", "165", "B140", "188"},
+        {0, "B0", "B0", "25", "B0", "48"},
+        // His average before the round, with his handicap; 202 has none: B0 with his handicap.
+        {1, "B140", "B153", "178", "B0", "48"},
+        {1, "B0", "B153", "178", "B0", "48"},
+        // The team's average score and handicap of the game: (160 + 0) / 1 with 18 on the left,
+        // 150 with 30 on the right.
+        {2, "B140", "B160", "178", "B150", "180"},
+        {2, "B0", "B160", "178", "B150", "180"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(QString("regel %1, %2").arg(g.regel).arg(g.blind).toStdString());
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM TeamTotalen");
+        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+        Sql("UPDATE Leagues SET BlindRegelIndividueel = ?", {g.regel});
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        ScoresTypen(scherm->Grid1, 2, {"150", g.blind, "170"});
+        ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
+        ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
+        ScoresTypen(scherm->Grid2, 3, {"150", "175", g.blind});
+        Drukken(scherm->cmdBerekenen);
+        ASSERT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(2)), g.links);
+        EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), g.linksHcp);
+        EXPECT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::ScratchKolom(3)), g.rechts);
+        EXPECT_EQ(PlusHcp(scherm->Grid2, 3, 3), g.rechtsHcp);
+        Drukken(scherm->cmdOpslaan);
+        ASSERT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(g.linksHcp.toInt() - g.links.mid(1).toInt(), g.links)) << Wedstrijd();
+
+        // Opened again, the blind shows the +Hcp it was stored with; calculated and saved without
+        // an edit, the match is stored as it was.
+        const std::string voor = Wedstrijd();
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), g.linksHcp);
+        EXPECT_EQ(PlusHcp(scherm->Grid2, 3, 3), g.rechtsHcp);
+        BerekenenEnOpslaan();
+        EXPECT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(Wedstrijd(), voor) << "voor:\n" << voor;
+    }
+}
+
+// Without a blind rule a blind follows the row's handicap when the match is calculated: one typed
+// after it, in either order, and that of a member put into its row.
+TEST_F(BlindHandicapTest, ZonderBlindregelVolgtDeBlindDeHandicapVanDeRij)
+{
+    // B140, then the Hcp cell 25 -> 20.
+    ScoresTypen(scherm->Grid1, 2, {"150", "B140", "170"});
+    ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
+    ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
+    ScoresTypen(scherm->Grid2, 3, {"150", "175", "B140"});
+    ASSERT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+    Naar(scherm->Grid1, 2, UitslagenGrid::HcpKolom);
+    Typen(scherm->Grid1, {{Qt::Key_Delete}, {Qt::Key_2}, {Qt::Key_0}});
+    // 202's row: member 457 put in by F3.
+    Naar(scherm->Grid2, 3, UitslagenGrid::SpelerKolom);
+    {
+        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+        Typen(scherm->Grid2, {{Qt::Key_F3}});
+        ASSERT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
+    }
+    ASSERT_TRUE(scherm->Grid2->TextMatrix(3, UitslagenGrid::SpelerKolom).startsWith("00457"));
+    ASSERT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::HcpKolom), "16");
+
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "160");
+    EXPECT_EQ(PlusHcp(scherm->Grid2, 3, 3), "156");
+    EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(20, QString("B140"))) << Wedstrijd();
+    EXPECT_EQ(Opgeslagen(5, 457, 3), std::pair(16, QString("B140"))) << Wedstrijd();
+    const std::string getypt = Wedstrijd();
+
+    // The other order: the handicap first, then the blind score.
+    Sql("DELETE FROM Uitslagen");
+    Sql("DELETE FROM TeamTotalen");
+    Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    Naar(scherm->Grid1, 2, UitslagenGrid::HcpKolom);
+    Typen(scherm->Grid1, {{Qt::Key_Delete}, {Qt::Key_2}, {Qt::Key_0}});
+    ScoresTypen(scherm->Grid1, 2, {"150", "B140", "170"});
+    ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
+    ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
+    Naar(scherm->Grid2, 3, UitslagenGrid::SpelerKolom);
+    {
+        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+        Typen(scherm->Grid2, {{Qt::Key_F3}});
+    }
+    ScoresTypen(scherm->Grid2, 3, {"150", "175", "B140"});
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Wedstrijd(), getypt);
+}
+
+// A blind from the lanes with a handicap of its own (7, where the member's other games hold 10)
+// keeps it when the match is calculated and saved without an edit.
+TEST_F(BlindHandicapTest, EenBlindVanDeBanenHoudtZijnEigenHandicap)
+{
+    Uitslag(12, 1, {{101, 10, "180", 201, 0}, {102, 8, "150", 202, 0}}, 0, 0);
+    Uitslag(12, 2, {{101, 7, "B150", 201, 0}, {102, 8, "160", 202, 0}}, 0, 0);
+    Uitslag(12, 3, {{101, 10, "170", 201, 0}, {102, 8, "170", 202, 0}}, 0, 0);
+    for (int game = 1; game <= 3; ++game)
+        Uitslag(5, game, {{201, 30, "150", 0, 0}, {202, 0, "160", 0, 0}}, 0, 0);
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::HcpKolom), "10");
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "157");
+
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(7, QString("B150"))) << Wedstrijd();
+    const std::string voor = Wedstrijd();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    BerekenenEnOpslaan();
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Wedstrijd(), voor) << "voor:\n" << voor;
+}
