@@ -185,3 +185,23 @@ TEST_F(BlindHandicapTest, EenBlindVanDeBanenHoudtZijnEigenHandicap)
     EXPECT_EQ(Meldingen(), Teksten{});
     EXPECT_EQ(Wedstrijd(), voor) << "voor:\n" << voor;
 }
+
+// A score typed over a blind from the lanes ("B" alone, stored with the lanes' handicap 7, which
+// the grid cannot show) is stored with the handicap the calculation added to it: here none.
+TEST_F(BlindHandicapTest, EenNieuweScoreGaatMetDeHandicapVanDeBerekening)
+{
+    Uitslag(12, 1, {{101, 7, "B", 201, 0}, {102, 8, "150", 202, 0}}, 0, 0);
+    Uitslag(12, 2, {{101, 7, "180", 201, 0}, {102, 8, "160", 202, 0}}, 0, 0);
+    for (int game = 1; game <= 2; ++game)
+        Uitslag(5, game, {{201, 30, "150", 0, 0}, {202, 0, "160", 0, 0}}, 0, 0);
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::HcpKolom), "7");
+    Naar(scherm->Grid1, 2, UitslagenGrid::HcpKolom);
+    Typen(scherm->Grid1, {{Qt::Key_Delete}});
+    ScoresTypen(scherm->Grid1, 2, {"177"});
+
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Opgeslagen(12, 101, 1), std::pair(0, QString("177"))) << Wedstrijd();
+    EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(0, QString("180"))) << Wedstrijd();
+}
