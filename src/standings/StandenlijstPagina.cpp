@@ -15,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -135,12 +136,13 @@ QString Titel(int ronde, int minimum, const QDate& datum)
 // The page of one round lists every row in the round's order and the plain average.
 enum class Soort { Cumulatief, PerRonde };
 
-// How the page shows a member's or a team's name: the file whole, the view cut to its column.
+// How the page writes a member's or a team's name into its cell: the file whole, the view cut to
+// its column (see Voorbeeld).
 using NaamVorm = std::function<QString(const QString&)>;
 
 QString Heel(const QString& naam)
 {
-    return naam;
+    return TekstBestand::HtmlTekst(naam);
 }
 
 QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const QString& kleur, Soort soort,
@@ -153,7 +155,7 @@ QString SpelerRij(const Recordset& rij, const QString& lijst, int plaats, const 
     QString html = "<tr bgcolor=\"" + kleur + "\">";
     html += Rechts(td("5%"), QString::number(plaats));
     html += Rechts(td("4%"), geheel("SpelerNummer"));
-    html += td("17%") + ' ' + Klein.arg(TekstBestand::HtmlTekst(naamVorm(naam))) + "</td>";
+    html += td("17%") + ' ' + Klein.arg(naamVorm(naam)) + "</td>";
     html += Rechts(td("8%"), geheel("Speelronde"));
     html += Rechts(td("8%"), geheel("Pinfall"));
     html += Rechts(td("8%"), geheel("AantalGames"));
@@ -207,7 +209,7 @@ QString TeamRij(const Recordset& rij, int plaats, const NaamVorm& naamVorm)
     QString html = "<tr bgcolor=\"#33FF85\">";
     html += Rechts("<td height=\"21\">", QString::number(plaats));
     html += Rechts("<td>", QString::number(nummer));
-    html += "<td>" + Klein.arg(TekstBestand::HtmlTekst(naamVorm(naam))) + "</td>";
+    html += "<td>" + Klein.arg(naamVorm(naam)) + "</td>";
     html += Rechts("<td>", geheel("Speelronde"));
     html += Rechts("<td>", geheel("Pinfall"));
     html += Rechts("<td>", geheel("AantalGames"));
@@ -261,6 +263,71 @@ QString Pagina(int ronde, int minimumAantalGames, const QDate& datum, Soort soor
     pagina += TeamSectie(naamVorm, meegever);
     return pagina + Voet();
 }
+
+// Marks where a name goes in the page the view shows: nothing else in the page is a control
+// character.
+constexpr QChar NaamPlaats(u'\x01');
+
+// The page in a view with each member's and team's name cut to what its column (17% of the
+// view's width) can show, so a stored name of any length is laid out at once. The view has its
+// width only once it is laid out (a hidden view is not) and gives some of it to its scroll bar,
+// so the names are fitted again whenever that width changes: each is whole where it fits.
+class Voorbeeldnamen : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Voorbeeldnamen(QTextBrowser& browser) : QObject(&browser), browser_(browser)
+    {
+        browser.viewport()->installEventFilter(this);
+    }
+
+    // The page with a NaamPlaats for each of the names, in their order.
+    void Tonen(const QString& pagina, const QStringList& namen)
+    {
+        stukken_ = pagina.split(NaamPlaats);
+        namen_ = namen;
+        Passen();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Fitted after the view has taken its new size, once for a run of sizes.
+        if (event->type() == QEvent::Resize && !gepland_) {
+            gepland_ = true;
+            QTimer::singleShot(0, this, [this] {
+                gepland_ = false;
+                if (browser_.viewport()->width() != breedte_)
+                    Passen();
+            });
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    void Passen()
+    {
+        breedte_ = browser_.viewport()->width();
+        // Measured in the page's font, against 17% of the page's width.
+        QFont letter = browser_.document()->defaultFont();
+        letter.setFamily("Tahoma");
+        const QFontMetricsF maat(letter, &browser_);
+        const double kolom = 0.17 * (breedte_ - 2 * browser_.document()->documentMargin());
+        const auto breedte = [&](const QString& begin) { return maat.horizontalAdvance(begin); };
+        QString pagina = stukken_.value(0);
+        for (qsizetype i = 0; i < namen_.size(); ++i)
+            pagina += TekstBestand::HtmlTekst(PassendeTekst::Begin(namen_.at(i), kolom, breedte)) + stukken_.value(i + 1);
+        browser_.setHtml(pagina);
+    }
+
+    QTextBrowser& browser_;
+    // The page around the names.
+    QStringList stukken_;
+    QStringList namen_;
+    // The view's width the names were fitted to.
+    int breedte_ = -1;
+    bool gepland_ = false;
+};
 
 }  // namespace
 
@@ -319,15 +386,17 @@ int HTMLbestandMaken(int ronde)
 void Voorbeeld(QTextBrowser& browser, int ronde, int minimumAantalGames)
 {
     browser.setOpenLinks(false);
-    // The names in the page's font, each cut to its column: 17% of the page's width.
-    QFont letter = browser.document()->defaultFont();
-    letter.setFamily("Tahoma");
-    const QFontMetricsF maat(letter, &browser);
-    const double kolom = 0.17 * (browser.viewport()->width() - 2 * browser.document()->documentMargin());
-    const NaamVorm naamVorm = [&](const QString& naam) {
-        return PassendeTekst::Begin(naam, kolom, [&](const QString& begin) { return maat.horizontalAdvance(begin); });
+    auto* namen = browser.findChild<Voorbeeldnamen*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!namen)
+        namen = new Voorbeeldnamen(browser);
+    QStringList gelezen;
+    const NaamVorm plaats = [&](const QString& naam) {
+        gelezen << naam;
+        return QString(NaamPlaats);
     };
-    browser.setHtml(Pagina(ronde, minimumAantalGames, QDate::currentDate(), Soort::Cumulatief, naamVorm));
+    namen->Tonen(Pagina(ronde, minimumAantalGames, QDate::currentDate(), Soort::Cumulatief, plaats), gelezen);
 }
 
 }  // namespace StandenlijstPagina
+
+#include "StandenlijstPagina.moc"

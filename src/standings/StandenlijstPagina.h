@@ -46,7 +46,8 @@ int HTMLbestandMaken(int ronde);
 // Shows the page that HTMLbestandMaken wrote for the round from the scratch tables in the view,
 // which runs no scripts and follows no links, with every member's and team's name cut to what
 // its column (17% of the view's width) can show, as the text view cuts them: a stored name of
-// any length is laid out at once. Throws DatabaseFout.
+// any length is laid out at once. The names are fitted again whenever the view's width changes
+// (it has its width only once it is shown), so each is whole where it fits. Throws DatabaseFout.
 void Voorbeeld(QTextBrowser& browser, int ronde, int minimumAantalGames);
 
 }  // namespace StandenlijstPagina

@@ -17,6 +17,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class StandenlijstPaginaFormulierTest : public StandenOmgeving {
@@ -108,6 +111,56 @@ TEST_F(StandenlijstPaginaFormulierTest, HtmlViewBouwtDePaginaEnToontHem)
     EXPECT_FALSE(f->EigenOpbouwActueel());
     EXPECT_TRUE(QFile::exists(Pagina()));
     EXPECT_EQ(Knoppen(f), (std::array<bool, 3>{true, true, true}));
+}
+
+// "HTML" chosen with the arrow key in the window as it opens, before or after the round: the view
+// is shown for the first time by that build, and each name fits its column as the view is shown,
+// whole, as in the page file.
+TEST_F(StandenlijstPaginaFormulierTest, HtmlViewToontDeNamenHeelWaarZePassen)
+{
+    // Names of 14 characters or more, each of which its column holds.
+    const QStringList namen{"Jan Jansen-Bakker", "Kees van Klaassen", "Anna de Vries-Smit", "De Ballenjongens",
+                            "Strike en Spare"};
+    Sql("UPDATE Spelers SET Naam = 'Jansen-Bakker' WHERE SpelerNummer = 101");
+    Sql("UPDATE Spelers SET Naam = 'van Klaassen' WHERE SpelerNummer = 103");
+    Sql("UPDATE Spelers SET Naam = 'de Vries-Smit' WHERE SpelerNummer = 201");
+    Sql("UPDATE Teams SET TeamNaam = 'De Ballenjongens' WHERE TeamNummer = 1");
+    Sql("UPDATE Teams SET TeamNaam = 'Strike en Spare' WHERE TeamNummer = 2");
+
+    // End chooses the last round at once: one build.
+    const auto ronde2 = [](frmStandenlijst* f) {
+        f->cmbSpeelrondes->setFocus();
+        QTest::keyClick(f->cmbSpeelrondes, Qt::Key_End);
+    };
+    const auto html = [](frmStandenlijst* f) {
+        f->optType[0]->setFocus();
+        QTest::keyClick(f->optType[0], Qt::Key_Right);
+    };
+    const struct {
+        const char* volgorde;
+        std::function<void(frmStandenlijst*)> eerst, dan;
+    } gevallen[] = {
+        {"ronde, dan HTML", ronde2, html},
+        {"HTML, dan ronde", html, ronde2},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.volgorde);
+        frmStandenlijst* f = Openen();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+        g.eerst(f);
+        g.dan(f);
+        ASSERT_TRUE(f->Browser->isVisible());
+        ASSERT_EQ(f->cmbSpeelrondes->currentIndex(), 1);
+        const QString pagina = QString::fromLatin1(Lezen(Pagina()));
+        const auto heel = [&] {
+            const QString tekst = f->Browser->toPlainText();
+            return std::all_of(namen.begin(), namen.end(), [&](const QString& naam) { return tekst.contains(naam); });
+        };
+        EXPECT_TRUE(QTest::qWaitFor(heel, 5000)) << f->Browser->toPlainText().toStdString();
+        for (const QString& naam : namen)
+            EXPECT_TRUE(pagina.contains(">" + naam + "</font>")) << naam.toStdString();
+        ASSERT_TRUE(Sluiten(f));
+    }
 }
 
 TEST_F(StandenlijstPaginaFormulierTest, EenTweedeOpbouwWordtGeweigerd)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 
 namespace {
@@ -410,5 +411,33 @@ TEST_F(StandenlijstPaginaTest, VoorbeeldKaptEenLangeNaamAfOpZijnKolom)
         ASSERT_TRUE(gevonden.hasMatch()) << tekst.toStdString();
         EXPECT_GE(gevonden.captured(1).size(), 5);
         EXPECT_LE(gevonden.captured(1).size(), 68);
+    }
+}
+
+// The view fits the names again whenever its width changes: a name its column cannot hold is cut,
+// and whole once the view is wide enough for it.
+TEST_F(StandenlijstPaginaTest, VoorbeeldPastDeNamenBijElkeBreedte)
+{
+    const QString naam = "Lang " + QString(30, u'a');
+    SpelerToevoegen(201, "Lang", QString(30, u'a'), 0, "V");
+    SpelerTotalen({1, 201, 6, 1200, 3, 6, 1200, 3, 200.0, 0, 0});
+    const int minimum = StandenlijstPagina::HTMLbestandMaken(1);
+
+    QTextBrowser browser;
+    browser.resize(400, 600);
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    StandenlijstPagina::Voorbeeld(browser, 1, minimum);
+    static const QRegularExpression getoond("Lang a*");
+    const auto getoondeNaam = [&] { return getoond.match(browser.toPlainText()).captured(); };
+    const struct {
+        int breedte;
+        bool heel;
+    } gevallen[] = {{400, false}, {2000, true}, {400, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.breedte);
+        browser.resize(g.breedte, 600);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (getoondeNaam() == naam) == g.heel; }, 5000));
+        EXPECT_GE(getoondeNaam().size(), 6);
     }
 }
