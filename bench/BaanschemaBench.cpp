@@ -240,17 +240,17 @@ void Cijfers(std::string& uit, int getal, int breedte)
 }
 
 // The team of a stored lane value, as the page reads it: a whole number or a text of digits
-// only, 0 to 9999; -1 for no team.
+// only, 1 to 9999 (0 is an empty lane); -1 for no team.
 int VloerBaanTeam(sqlite3_stmt* stmt, int kolom)
 {
     switch (sqlite3_column_type(stmt, kolom)) {
     case SQLITE_INTEGER: {
         const long long team = sqlite3_column_int64(stmt, kolom);
-        return team >= 0 && team <= 9999 ? int(team) : -1;
+        return team >= 1 && team <= 9999 ? int(team) : -1;
     }
     case SQLITE_FLOAT: {
         const double team = sqlite3_column_double(stmt, kolom);
-        return team == std::trunc(team) && team >= 0 && team <= 9999 ? int(team) : -1;
+        return team == std::trunc(team) && team >= 1 && team <= 9999 ? int(team) : -1;
     }
     case SQLITE_TEXT: {
         const int lengte = sqlite3_column_bytes(stmt, kolom);
@@ -263,7 +263,7 @@ int VloerBaanTeam(sqlite3_stmt* stmt, int kolom)
                 return -1;
             team = team * 10 + (tekst[i] - '0');
         }
-        return team <= 9999 ? team : -1;
+        return team >= 1 && team <= 9999 ? team : -1;
     }
     default: return -1;
     }

@@ -216,6 +216,9 @@ void NummerZoekDialoog::cmdOpslaan_Click()
     const std::optional<int> nummer = GekozenNummer(1, nummers_);
     if (!nummer)
         return;
-    MetFoutmelding([&] { Overdragen(*nummer); });
+    bool overgedragen = true;
+    MetFoutmelding([&] { overgedragen = Overdragen(*nummer); });
+    if (!overgedragen)
+        return;
     accept();
 }

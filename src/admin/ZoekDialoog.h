@@ -90,8 +90,9 @@ protected:
 
     // The rows whose number or name matches the LIKE pattern (escaped with "\").
     virtual std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) = 0;
-    // The chosen number to the screen that asked for it.
-    virtual void Overdragen(int nummer) = 0;
+    // The chosen number to the screen that asked for it. False when that screen refuses it and
+    // the search must stay open for another choice.
+    virtual bool Overdragen(int nummer) = 0;
 
     static Indeling StandaardIndeling(const QString& naam, const QString& titel, bool* openVlag);
 

@@ -25,10 +25,11 @@ std::shared_ptr<Recordset> frmLeagueZoeken::Zoekvraag(const QString& patroon)
         {Mod1::WerkSeizoen, patroon, patroon});
 }
 
-void frmLeagueZoeken::Overdragen(int nummer)
+bool frmLeagueZoeken::Overdragen(int nummer)
 {
     if (auto* leagues = OpenScherm<frmLeagues>("frmLeagues")) {
         leagues->txtLeagueNummer->setText(QString::number(nummer));
         leagues->SchermBijwerken();
     }
+    return true;
 }

@@ -11,5 +11,5 @@ public:
 
 protected:
     std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) override;
-    void Overdragen(int nummer) override;
+    bool Overdragen(int nummer) override;
 };

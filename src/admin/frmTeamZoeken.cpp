@@ -3,8 +3,10 @@
 #include "admin/frmTeams.h"
 #include "core/Hoofdvenster.h"
 #include "core/Mod1.h"
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Veldwaarde.h"
+#include "platform/Dialogen.h"
 
 #include <QLineEdit>
 
@@ -28,7 +30,7 @@ std::shared_ptr<Recordset> frmTeamZoeken::Zoekvraag(const QString& patroon)
                                   {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, patroon, patroon});
 }
 
-void frmTeamZoeken::Overdragen(int nummer)
+bool frmTeamZoeken::Overdragen(int nummer)
 {
     if (TargetFormulier == "frmTeams") {
         if (auto* teams = OpenScherm<frmTeams>("frmTeams")) {
@@ -36,10 +38,18 @@ void frmTeamZoeken::Overdragen(int nummer)
             teams->SchermBijwerken();
         }
     } else if (TargetFormulier == "frmBaanSchemas") {
+        // Team 0 is a team of the team screen, but a lane holding 0 is an empty lane: the search
+        // stays open for another team, and the schedule is not touched.
+        if (!BaanTeam::OpBaan(nummer)) {
+            Dialogen::Huidig().Melding("Team 0 kan niet op een baan worden ingedeeld. Kies een ander team.",
+                                       Dialogen::Icoon::Informatie, "Fout");
+            return false;
+        }
         if (auto* schema = dynamic_cast<TeamOntvanger*>(OpenScherm<KindFormulier>("frmBaanSchemas"))) {
             // Marked as changed also when the schedule refuses the team.
             schema->TeamInvullen(nummer);
             schema->SetDataGewijzigd(true);
         }
     }
+    return true;
 }

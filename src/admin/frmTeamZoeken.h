@@ -23,5 +23,5 @@ public:
 
 protected:
     std::shared_ptr<Recordset> Zoekvraag(const QString& patroon) override;
-    void Overdragen(int nummer) override;
+    bool Overdragen(int nummer) override;
 };

@@ -17,17 +17,30 @@ std::optional<int> Cijfers(const QString& tekst)
     return getal;
 }
 
-std::optional<int> Lezen(const QVariant& waarde)
+namespace {
+
+// The whole number from 0 on that the field holds as a text of digits or as a number.
+std::optional<int> Getal(const QVariant& waarde)
 {
-    if (waarde.typeId() == QMetaType::QString) {
+    if (waarde.typeId() == QMetaType::QString)
         // Read in place: every lane of every round comes through here.
-        const std::optional<int> cijfers = Cijfers(*static_cast<const QString*>(waarde.constData()));
-        return cijfers && *cijfers <= MaxTeamNummer ? cijfers : std::nullopt;
-    }
+        return Cijfers(*static_cast<const QString*>(waarde.constData()));
     if (!Veldwaarde::IsGeheel(waarde, "Teams", "TeamNummer"))
         return std::nullopt;
-    const int team = *Veldwaarde::Geheel(waarde, "Teams", "TeamNummer");
-    return team >= 0 && team <= MaxTeamNummer ? std::optional(team) : std::nullopt;
+    return Veldwaarde::Geheel(waarde, "Teams", "TeamNummer");
+}
+
+}  // namespace
+
+std::optional<int> Lezen(const QVariant& waarde)
+{
+    const std::optional<int> team = Getal(waarde);
+    return team && OpBaan(*team) ? team : std::nullopt;
+}
+
+bool IsLeeg(const QVariant& waarde)
+{
+    return waarde.isNull() || waarde.toString().isEmpty() || Getal(waarde) == 0;
 }
 
 int Nummer(const QVariant& waarde, const QString& tabel)

@@ -1,5 +1,6 @@
 #include "lanes/QubicaUitslagenOpslag.h"
 
+#include "data/BaanTeam.h"
 #include "data/DE1.h"
 #include "data/Recordset.h"
 #include "data/Veldwaarde.h"
@@ -19,10 +20,10 @@ QList<QubicaUitslagen::SchemaRonde> SchemaLezen(int leagueNummer, int seizoen)
         QubicaUitslagen::SchemaRonde ronde;
         ronde.ronde = Veldwaarde::Geheel(*rs, "BaanSchemas", "Speelronde");
         for (int baan = 1; baan <= QubicaUitslagen::MaxBanen; ++baan) {
-            // Only a team number the program can hold counts; anything else is an empty lane.
+            // Only a team that can stand on a lane counts; anything else is an empty lane.
             const QString team = rs->Veld(QString("B%1").arg(baan)).toString();
             const int nummer = Getallen::IsGetal(team) ? Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(team)) : 0;
-            if (nummer >= 1 && nummer <= 9999)
+            if (BaanTeam::OpBaan(nummer))
                 ronde.banen[baan] = nummer;
         }
         schema.append(ronde);

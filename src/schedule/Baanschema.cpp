@@ -27,7 +27,8 @@ std::optional<int> TeamVanCel(const QString& cel)
 {
     if (cel.size() < 4)
         return std::nullopt;
-    return Cijfers(cel.left(4));
+    const std::optional<int> team = Cijfers(cel.left(4));
+    return team && ::BaanTeam::OpBaan(*team) ? team : std::nullopt;
 }
 
 QString BaanCel(int teamNummer)
@@ -307,7 +308,7 @@ std::optional<int> BaanTeam(const QVariant& waarde)
 
 bool IsLegeBaan(const QVariant& waarde)
 {
-    return waarde.isNull() || waarde.toString().isEmpty();
+    return ::BaanTeam::IsLeeg(waarde);
 }
 
 QString OngeldigeGegevensMelding(const QStringList& regels)

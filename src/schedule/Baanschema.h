@@ -35,7 +35,8 @@ inline const QColor KleurTotalen{255, 250, 100};
 // The number a text holds when it consists of digits only (at most 9); nothing otherwise.
 std::optional<int> Cijfers(const QString& tekst);
 
-// The team of a lane cell: its first 4 characters, when they are digits.
+// The team of a lane cell: its first 4 characters, when they are digits other than 0000 (team 0
+// is no team on a lane).
 std::optional<int> TeamVanCel(const QString& cel);
 // The lane cell of a team: its number in 4 digits, a blank and its name ("0012 De Ballen").
 QString BaanCel(int teamNummer);
@@ -128,8 +129,9 @@ void Opslaan(const GridModel& grid, int aantalBanen, const QList<NietGetoond>& n
              const std::function<void(int ronde)>& voortgang = {});
 
 // What the load takes of a stored row. A round is a whole number from 1 to MaxRonde; a lane
-// holds a team number from 0 to BaanTeam::MaxTeamNummer (what its cell shows in 4 digits), or
-// is empty. Nothing for any other value; the load leaves such a round or lane out of the grid.
+// holds a team number from 1 to BaanTeam::MaxTeamNummer (what its cell shows in 4 digits), or
+// is empty (Null, an empty text or team 0, which is no team on a lane). Nothing for any other
+// value; the load leaves such a round or lane out of the grid and names it.
 constexpr int MaxRonde = 999;
 std::optional<int> RondeNummer(const QVariant& waarde);
 std::optional<int> BaanTeam(const QVariant& waarde);

@@ -9,6 +9,7 @@
 #include "platform/Getallen.h"
 #include "platform/PrinterTekenvlak.h"
 #include "platform/Tekenvlak.h"
+#include "schedule/Baanschema.h"
 
 #include <QPrinter>
 #include <algorithm>
@@ -127,21 +128,17 @@ int Delen(int aantal, int per)
 std::vector<Ronde> Lezen(Recordset& selectie, int aantalBanen)
 {
     std::vector<Ronde> rondes;
+    Baanschema::BaanCellen cellen;
     for (selectie.NaarEerste(); !selectie.IsEOF(); selectie.NaarVolgende()) {
         Ronde ronde;
         ronde.ronde = Veldwaarde::Geheel(selectie, "BaanSchemas", "Speelronde");
         const BaanDatum::Ronde datum = BaanDatum::Lezen(selectie.Veld("Datum"));
         ronde.datum = datum.datum.isValid() ? datum.datum.toString("dd-MM-yyyy") : QString();
         ronde.tijd = datum.tijd ? datum.tijd->toString("HH:mm") : QString();
+        // A lane as the schedule shows it: a value that is no team on a lane is an empty lane.
         for (int baan = 1; baan <= aantalBanen; ++baan) {
-            const QVariant veld = selectie.Veld("B" + QString::number(baan));
-            const QString tekst = veld.isNull() ? QString() : veld.toString();
-            QString cel;
-            if (Getallen::IsGetal(tekst)) {
-                const int team = Getallen::AfrondenNaarInt(Getallen::TekstNaarGetal(tekst));
-                cel = Getallen::MetNullen(team, 4) + ' ' + Mod1::TeamNaamBijNummer(team);
-            }
-            ronde.banen << cel;
+            const std::optional<int> team = Baanschema::BaanTeam(selectie.Veld("B" + QString::number(baan)));
+            ronde.banen << (team ? cellen.Cel(*team) : QString());
         }
         rondes.push_back(ronde);
     }

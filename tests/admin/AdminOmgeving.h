@@ -2,13 +2,18 @@
 
 #include "TestOmgeving.h"
 
+#include "admin/frmTeams.h"
 #include "core/KindFormulier.h"
 #include "shell/mdiMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,25 @@ protected:
             "SpelerNummer16, SpelerNummer17, SpelerNummer18, SpelerNummer19, SpelerNummer20) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             waarden);
+    }
+
+    // A team stored as the user types it on the team screen, which is closed again afterwards: the
+    // number into the number box, Tab to the name, the name, Enter on "Opslaan". The main window
+    // is the active one.
+    void TeamIntypen(const QString& nummer, const QString& naam)
+    {
+        auto* teams = Openen<frmTeams>("frmTeams");
+        ASSERT_NE(teams, nullptr);
+        teams->txtTeamNummer->setFocus(Qt::TabFocusReason);
+        teams->txtTeamNummer->selectAll();
+        QTest::keyClicks(teams->txtTeamNummer, nummer);
+        ASSERT_EQ(teams->txtTeamNummer->text(), nummer);
+        QTest::keyClick(teams->txtTeamNummer, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == teams->txtTeamNaam; }, 5000));
+        QTest::keyClicks(teams->txtTeamNaam, naam);
+        teams->cmdOpslaan->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(teams->cmdOpslaan, Qt::Key_Return);
+        ASSERT_TRUE(Sluiten(teams));
     }
 
     // The texts of the messages shown, each with its title.

@@ -2,11 +2,14 @@
 
 #include "EchteDialogen.h"
 #include "OptieMenu.h"
+#include "lanes/DatabaseInhoud.h"
 
 #include "admin/frmTeamZoeken.h"
 #include "platform/Dialogen.h"
 #include "platform/Grid.h"
 #include "schedule/Baanschema.h"
+#include "schedule/BaanschemaAfdruk.h"
+#include "schedule/BaanschemaPagina.h"
 #include "schedule/frmBaanSchemas.h"
 
 #include <QApplication>
@@ -356,6 +359,59 @@ TEST_F(BaanSchemaToetsenTest, CijfersOpEenBaanOpenenDeTeamzoekerMetDieCijfers)
     }
     EXPECT_EQ(dialogen.dialoogNamen, (QStringList{"frmTeamZoeken", "frmTeamZoeken"}));
     EXPECT_TRUE(dialogen.berichten.isEmpty());
+}
+
+// Team 0 is a team of the team screen, never one on a lane. A 0 typed on a lane opens the team
+// search, which lists team 0 first and refuses it, staying open for another team; closed with
+// Esc, it leaves the lane empty and the schedule unedited, so nothing is stored. A 0 that another
+// program stored on a lane shows as an empty lane, without a word, on the schedule, its page and
+// its printed form.
+TEST_F(BaanSchemaToetsenTest, TeamNulKomtNietOpEenBaan)
+{
+    ASSERT_NO_FATAL_FAILURE(TeamIntypen("0", "Team Nul"));
+    ASSERT_EQ(Meldingen(), Teksten{});
+    const auto opgeslagen = DatabaseInhoud();
+
+    dialogen.BijDialoog([](QDialog& d) {
+        auto& zoeken = dynamic_cast<frmTeamZoeken&>(d);
+        zoeken.show();
+        QApplication::setActiveWindow(&zoeken);
+        zoeken.txtZoekString->setFocus();
+        EXPECT_EQ(zoeken.Grid1->TextMatrix(1, 2).toStdString(), "Team Nul");
+        QTest::keyClick(zoeken.txtZoekString, Qt::Key_Down);
+        QTest::keyClick(zoeken.Grid1, Qt::Key_Return);
+        EXPECT_TRUE(zoeken.isVisible());
+        EXPECT_EQ(zoeken.result(), QDialog::Rejected);
+        QTest::keyClick(zoeken.Grid1, Qt::Key_Escape);
+        return zoeken.result();
+    });
+    Naar(2, 5);
+    QTest::keyClick(s->Grid1, Qt::Key_0);
+    EXPECT_EQ(dialogen.dialoogNamen, QStringList{"frmTeamZoeken"});
+    EXPECT_EQ(Meldingen(), Teksten{"Team 0 kan niet op een baan worden ingedeeld. Kies een ander team. | Fout"});
+    EXPECT_EQ(s->Grid1->TextMatrix(2, 5).toStdString(), "");
+    EXPECT_FALSE(s->DataGewijzigd());
+    ASSERT_TRUE(Sluiten(s));
+    EXPECT_EQ(DatabaseInhoud(), opgeslagen) << Regels(TabelInhoud("BaanSchemas"));
+
+    for (const QVariant& nul : {QVariant(0), QVariant("0"), QVariant("0000")}) {
+        SCOPED_TRACE("B3 = " + nul.toString().toStdString());
+        Sql("UPDATE BaanSchemas SET B3 = ? WHERE LeagueNummer = 4 AND Seizoen = 2012 AND Speelronde = 1", {nul});
+        dialogen.berichten.clear();
+        s = Openen<frmBaanSchemas>("frmBaanSchemas");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(Meldingen(), Teksten{});
+        QStringList rij;
+        for (int kolom = 0; kolom < s->Grid1->Cols(); ++kolom)
+            rij << s->Grid1->TextMatrix(1, kolom);
+        EXPECT_EQ(rij.join('|').toStdString(), "1|15-09-2012|19:30|0012 De Ballen|||");
+        const QString pagina = BaanschemaPagina::Tekst(*BaanschemaPagina::Selecteren());
+        EXPECT_FALSE(pagina.contains("Team Nul")) << pagina.toStdString();
+        const auto afdruk = BaanschemaAfdruk::Lezen(*BaanschemaPagina::Selecteren(), 4);
+        ASSERT_FALSE(afdruk.empty());
+        EXPECT_EQ(afdruk.front().banen.join('|').toStdString(), "0012 De Ballen|||");
+        ASSERT_TRUE(Sluiten(s));
+    }
 }
 
 // Each new round comes into view whole as the current row, however many rounds there are.

@@ -53,10 +53,13 @@ TEST(Baanschema, TeamUitDeBaancelEnDeOpgeslagenBaanwaarde)
     EXPECT_EQ(TeamVanCel(""), std::nullopt);
     EXPECT_EQ(TeamVanCel("12 D"), std::nullopt);
     EXPECT_EQ(TeamVanCel("-012 x"), std::nullopt);
+    // Team 0 is no team on a lane: its cell is an empty lane, stored as one.
+    EXPECT_EQ(TeamVanCel("0000 Team Nul"), std::nullopt);
 
     EXPECT_EQ(BaanWaarde("0012 De Ballen"), QVariant(12));
     EXPECT_EQ(BaanWaarde(""), QVariant(QString("")));
     EXPECT_EQ(BaanWaarde("12 De Ballen"), QVariant(QString("")));
+    EXPECT_EQ(BaanWaarde("0000 Team Nul"), QVariant(QString("")));
 
     EXPECT_EQ(Cijfers("007"), 7);
     EXPECT_EQ(Cijfers("7 "), std::nullopt);

@@ -2,7 +2,6 @@
 #include "admin/AdminOmgeving.h"
 #include "lanes/DatabaseInhoud.h"
 
-#include "admin/frmTeams.h"
 #include "centrum/CentrumDatabase.h"
 #include "platform/SchermTekenvlak.h"
 #include "standings/frmStandenlijst.h"
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -38,11 +36,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
     }
 
+    using Uitvoeren = std::vector<std::pair<std::string, std::string>>;
+
     // Every output of both standings windows for round 3, each window opened for it and closed
     // afterwards: what it wrote, or for the screen what it drew.
-    std::vector<std::pair<std::string, std::string>> RondeDrieUitvoer()
+    Uitvoeren RondeDrieUitvoer()
     {
-        std::vector<std::pair<std::string, std::string>> geschreven;
+        Uitvoeren geschreven;
         const auto maken = [&](const std::vector<Uitvoer>& uitvoer) {
             for (const Uitvoer& u : uitvoer)
                 geschreven.emplace_back(u.naam, u.maken().toStdString());
@@ -97,6 +97,26 @@ protected:
         return geschreven;
     }
 
+    static void ZelfdeUitvoer(const Uitvoeren& na, const Uitvoeren& voor)
+    {
+        ASSERT_EQ(na.size(), voor.size());
+        for (size_t i = 0; i < voor.size(); ++i) {
+            SCOPED_TRACE(voor[i].first);
+            EXPECT_EQ(na[i].second, voor[i].second);
+        }
+    }
+
+    // Team 0 "Reserves", typed into the team screen.
+    void TeamNulIntypen()
+    {
+        ASSERT_NO_FATAL_FAILURE(TeamIntypen("0", "Reserves"));
+        EXPECT_EQ(Meldingen(), Teksten{});
+        ASSERT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = 0",
+                         {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen}),
+                  "Reserves")
+            << Regels(TabelInhoud("Teams"));
+    }
+
     Uitvoermaker maker{dialogen, map};
 };
 
@@ -121,31 +141,33 @@ TEST_F(TeamNulTest, TeamNulOpgeslagenVeranderdGeenUitvoerVanDeStanden)
     for (const auto& [naam, inhoud] : voor)
         ASSERT_FALSE(inhoud.empty()) << naam;
 
-    // Typed into the team screen: 0 in the number box, Tab to the name, the name, Enter on "Opslaan".
-    auto* teams = Openen<frmTeams>("frmTeams");
-    ASSERT_NE(teams, nullptr);
-    teams->txtTeamNummer->setFocus(Qt::TabFocusReason);
-    teams->txtTeamNummer->selectAll();
-    QTest::keyClick(teams->txtTeamNummer, Qt::Key_0);
-    ASSERT_EQ(teams->txtTeamNummer->text(), "0");
-    QTest::keyClick(teams->txtTeamNummer, Qt::Key_Tab);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == teams->txtTeamNaam; }, 5000));
-    QTest::keyClicks(teams->txtTeamNaam, "Reserves");
-    teams->cmdOpslaan->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(teams->cmdOpslaan, Qt::Key_Return);
-    EXPECT_EQ(Meldingen(), Teksten{});
-    ASSERT_EQ(Waarde("SELECT TeamNaam FROM Teams WHERE LeagueNummer = ? AND Seizoen = ? AND TeamNummer = 0",
-                     {Mod1::WerkLeagueNummer, Mod1::WerkSeizoen}),
-              "Reserves")
-        << Regels(TabelInhoud("Teams"));
-    ASSERT_TRUE(Sluiten(teams));
+    ASSERT_NO_FATAL_FAILURE(TeamNulIntypen());
 
     const auto na = RondeDrieUitvoer();
     EXPECT_EQ(Meldingen(), Teksten{});
-    ASSERT_EQ(na.size(), voor.size());
-    for (size_t i = 0; i < voor.size(); ++i) {
-        SCOPED_TRACE(voor[i].first);
-        EXPECT_EQ(na[i].second, voor[i].second);
+    ZelfdeUitvoer(na, voor);
+}
+
+// A 0 that another program stored on a lane is no team on it, also with team 0 stored: every
+// output of the standings of the round is what it is with that lane empty. Lanes 3 and 4 both
+// empty have no lane line.
+TEST_F(TeamNulTest, NulOpEenBaanIsEenLegeBaanInDeBaanregels)
+{
+    ASSERT_NO_FATAL_FAILURE(TeamNulIntypen());
+    const QVariantList league{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen};
+    const QString waar = " WHERE LeagueNummer = ? AND Seizoen = ? AND Speelronde = 3";
+    Sql("UPDATE BaanSchemas SET B3 = '', B4 = ''" + waar, league);
+    const auto leeg = RondeDrieUitvoer();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    for (const auto& [naam, inhoud] : leeg)
+        ASSERT_FALSE(inhoud.empty()) << naam;
+
+    for (const QVariant& nul : {QVariant(0), QVariant("0000")}) {
+        SCOPED_TRACE("B3 = " + nul.toString().toStdString());
+        Sql("UPDATE BaanSchemas SET B3 = ?" + waar, QVariantList{nul} + league);
+        const auto na = RondeDrieUitvoer();
+        EXPECT_EQ(Meldingen(), Teksten{});
+        ZelfdeUitvoer(na, leeg);
     }
 }
 
