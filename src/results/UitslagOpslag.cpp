@@ -13,8 +13,11 @@
 #include "platform/Getallen.h"
 #include "results/UitslagenGrid.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace UitslagOpslag {
 
@@ -79,45 +82,118 @@ struct GameRij {
     bool Bezet(int slot) const { return plaatsen[slot] || behouden[slot]; }
 };
 
-// A player row loaded from a stored slot keeps that slot while it counts in the game, and so does
-// the player a slot names without a score while his row is not struck; the other rows that count
-// take the free slots in row order.
-GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int teamNummer, int game,
-                     const UitslagenGrid::GeladenGame* geladen)
+// Which player row takes which slot of a game, and the slots kept as stored (a listed player
+// without a score).
+struct Bezetting {
+    std::array<int, AantalSlots + 1> rijen;  // -1: none
+    std::array<bool, AantalSlots + 1> behouden{};
+    Bezetting() { rijen.fill(-1); }
+    bool Vrij(int slot) const { return rijen[slot] < 0 && !behouden[slot]; }
+    bool Heeft(int rij) const { return std::find(rijen.begin() + 1, rijen.end(), rij) != rijen.end(); }
+};
+using Bezettingen = std::vector<Bezetting>;                       // game 1 at 1
+using GeladenGames = std::vector<const UitslagenGrid::GeladenGame*>;  // game 1 at 1; nullptr: not loaded
+
+// The lowest slot free in every one of the games; nothing when there is none.
+std::optional<int> VrijeSlot(const Bezettingen& bezettingen, const QList<int>& games)
+{
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        if (std::all_of(games.cbegin(), games.cend(), [&](int game) { return bezettingen[size_t(game)].Vrij(slot); }))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+// The slots of every game of a side. A player row loaded from a stored slot keeps that slot while
+// it counts in the game, and so does the player a slot names without a score while his row is not
+// struck. The other rows that count take free slots in row order: a member the lowest free one of
+// each game; a row without a member, which the load knows by its slot alone, one slot in every
+// game it counts in, the one it was loaded with or else the lowest slot free in all of them, so it
+// opens again as one row. Only where no slot is free in all of them does it take the lowest free
+// one of each game, and opens as more than one row: the slots stored before stay where they are.
+Bezettingen SlotsVerdelen(const UitslagenGrid& grid, const GeladenGames& geladen, int teamNummer)
+{
+    const int aantalGames = grid.AantalGames();
+    Bezettingen bezettingen(size_t(aantalGames) + 1);
+    std::map<int, int> geladenSlot;  // a loaded row's first slot
+    for (int game = 1; game <= aantalGames; ++game) {
+        const UitslagenGrid::GeladenGame* opgeslagen = geladen[size_t(game)];
+        Bezetting& bezetting = bezettingen[size_t(game)];
+        for (int slot = 1; opgeslagen && slot <= AantalSlots; ++slot) {
+            const int rij = grid.RijMetSleutel(opgeslagen->rijSleutel[slot]);
+            if (rij < 0)
+                continue;
+            geladenSlot.emplace(rij, slot);
+            if (grid.IsGeteld(rij, game))
+                bezetting.rijen[slot] = rij;
+            else if (opgeslagen->zonderScore[slot] && !grid.IsGemarkeerd(rij)
+                     && SpelerNummer(grid, rij) == grid.VerborgenNummer(rij))
+                bezetting.behouden[slot] = true;
+        }
+    }
+
+    // The games the row counts in but has no slot of yet.
+    const auto zonderSlot = [&](int rij) {
+        QList<int> games;
+        for (int game = 1; game <= aantalGames; ++game) {
+            if (grid.IsGeteld(rij, game) && !bezettingen[size_t(game)].Heeft(rij))
+                games << game;
+        }
+        return games;
+    };
+    const auto zonderLid = [&](int rij) { return SpelerNummer(grid, rij).value_or(0) == 0; };
+    const auto plaatsen = [&](int rij, int slot, const QList<int>& games) {
+        for (int game : games)
+            bezettingen[size_t(game)].rijen[slot] = rij;
+    };
+    const int eerste = UitslagenGrid::EersteSpelerRij, laatste = grid.LaatsteSpelerRij();
+
+    // A loaded row without a member keeps its slot in the games it gained a score in, before
+    // any other row takes it.
+    for (int rij = eerste; rij <= laatste; ++rij) {
+        const auto slot = geladenSlot.find(rij);
+        if (slot == geladenSlot.end() || !zonderLid(rij))
+            continue;
+        for (int game : zonderSlot(rij)) {
+            if (bezettingen[size_t(game)].Vrij(slot->second))
+                plaatsen(rij, slot->second, {game});
+        }
+    }
+    for (int rij = eerste; rij <= laatste; ++rij) {
+        const QList<int> games = zonderSlot(rij);
+        if (games.isEmpty())
+            continue;
+        if (zonderLid(rij)) {
+            if (const std::optional<int> slot = VrijeSlot(bezettingen, games)) {
+                plaatsen(rij, *slot, games);
+                continue;
+            }
+        }
+        for (int game : games) {
+            const std::optional<int> slot = VrijeSlot(bezettingen, {game});
+            // The calculation lets no more players count than a team has (at most eight).
+            if (!slot)
+                throw std::runtime_error(QString("Meer dan %1 spelers in game %2 van team %3.")
+                                             .arg(AantalSlots)
+                                             .arg(game)
+                                             .arg(teamNummer)
+                                             .toLocal8Bit()
+                                             .toStdString());
+            plaatsen(rij, *slot, {game});
+        }
+    }
+    return bezettingen;
+}
+
+GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int game, const Bezetting& bezetting)
 {
     GameRij gameRij;
     gameRij.heeftInvoer = HeeftInvoer(grid, game);
-    QList<int> geplaatst;
-    for (int slot = 1; geladen && slot <= AantalSlots; ++slot) {
-        const int rij = grid.RijMetSleutel(geladen->rijSleutel[slot]);
-        if (rij < 0)
-            continue;
-        if (grid.IsGeteld(rij, game)) {
+    for (int slot = 1; slot <= AantalSlots; ++slot) {
+        if (const int rij = bezetting.rijen[slot]; rij >= 0)
             gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
-        } else if (geladen->zonderScore[slot] && !grid.IsGemarkeerd(rij)
-                   && SpelerNummer(grid, rij) == grid.VerborgenNummer(rij)) {
-            gameRij.behouden[slot] = true;
-        } else {
-            continue;
-        }
-        geplaatst << rij;
     }
-    int slot = 1;
-    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
-        if (geplaatst.contains(rij) || !grid.IsGeteld(rij, game))
-            continue;
-        while (slot <= AantalSlots && gameRij.Bezet(slot))
-            ++slot;
-        // The calculation lets no more players count than a team has (at most eight).
-        if (slot > AantalSlots)
-            throw std::runtime_error(QString("Meer dan %1 spelers in game %2 van team %3.")
-                                         .arg(AantalSlots)
-                                         .arg(game)
-                                         .arg(teamNummer)
-                                         .toLocal8Bit()
-                                         .toStdString());
-        gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
-    }
+    gameRij.behouden = bezetting.behouden;
     gameRij.teamGamePunten = Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
     gameRij.teamGamePuntenLeeg = !grid.IsGetal(grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
     if (game == 1) {
@@ -242,14 +318,15 @@ void GameBijwerken(const GameRij& nieuw, const GameRij& oud, qint64 rijId)
 
 // Stores one game of the side; true when the game has input. A game as it was loaded is left as
 // it is stored.
-bool GameOpslaan(const Zijde& zijde, const std::optional<const UitslagenGrid>& zoalsGeladen, int ronde, int game)
+bool GameOpslaan(const Zijde& zijde, const std::optional<const UitslagenGrid>& zoalsGeladen,
+                 const UitslagenGrid::GeladenGame* geladen, const Bezetting& nu, const Bezetting& toen, int ronde,
+                 int game)
 {
     const UitslagenGrid& grid = *zijde.grid;
-    const UitslagenGrid::GeladenGame* geladen = grid.Geladen(game);
-    const GameRij nieuw = GameAfleiden(grid, zijde.links, zijde.teamNummer, game, geladen);
+    const GameRij nieuw = GameAfleiden(grid, zijde.links, game, nu);
     const QVariantList sleutel{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, zijde.teamNummer, game};
     if (geladen && zoalsGeladen) {
-        const GameRij oud = GameAfleiden(*zoalsGeladen, zijde.links, zijde.teamNummer, game, geladen);
+        const GameRij oud = GameAfleiden(*zoalsGeladen, zijde.links, game, toen);
         if (nieuw == oud)
             return nieuw.heeftInvoer;
         if (nieuw.heeftInvoer) {
@@ -426,10 +503,16 @@ bool WedstrijdOpslaan(const UitslagenGrid& links, const UitslagenGrid& rechts, c
 
 int UitslagenRijenOpslaan(const Zijde& zijde, int ronde)
 {
-    const std::optional<const UitslagenGrid> zoalsGeladen = zijde.grid->ZoalsGeladen();
+    const UitslagenGrid& grid = *zijde.grid;
+    const std::optional<const UitslagenGrid> zoalsGeladen = grid.ZoalsGeladen();
+    GeladenGames geladen(size_t(grid.AantalGames()) + 1);
+    for (int game = 1; game <= grid.AantalGames(); ++game)
+        geladen[size_t(game)] = grid.Geladen(game);
+    const Bezettingen nu = SlotsVerdelen(grid, geladen, zijde.teamNummer);
+    const Bezettingen toen = zoalsGeladen ? SlotsVerdelen(*zoalsGeladen, geladen, zijde.teamNummer) : nu;
     int opgeslagen = 0;
-    for (int game = 1; game <= zijde.grid->AantalGames(); ++game) {
-        if (GameOpslaan(zijde, zoalsGeladen, ronde, game))
+    for (int game = 1; game <= grid.AantalGames(); ++game) {
+        if (GameOpslaan(zijde, zoalsGeladen, geladen[size_t(game)], nu[size_t(game)], toen[size_t(game)], ronde, game))
             ++opgeslagen;
     }
     return opgeslagen;

@@ -16,7 +16,8 @@ class UitslagenGrid;
 // results hold for him, also for another team (a substitute on several rosters).
 // A game loaded from a stored row keeps that row: each loaded player keeps his slot, and only
 // the values that changed since the match was loaded are written into it; a game as it was
-// loaded is left as it is stored. Before it writes, the save checks that the teams' rows of the
+// loaded is left as it is stored. A row without a member takes one slot in every game it counts
+// in, the slot by which the match opens it again as one row. Before it writes, the save checks that the teams' rows of the
 // round are still those the grids were loaded from.
 namespace UitslagOpslag {
 

@@ -529,7 +529,8 @@ TEST_F(OpgeslagenWedstrijdTest, PuntenVanDeDrieBestandenWordenNaBerekenenOpgesla
 // unedited "Berekenen" + "Opslaan", and another program's change between opening and saving.
 // After every step: a round row is a member's and holds what the round's stored results hold for
 // him; a calculated team's pins are every score of its stored slots, with or without a member; an
-// unedited save of a calculated match changes nothing; a save over a changed row writes nothing.
+// unedited save of a calculated match changes nothing; a save over a changed row writes nothing;
+// a row without a member typed into the roster's empty row opens again as the one row it was typed in.
 TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
 {
     Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
@@ -598,6 +599,19 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
                     return rij;
         return -1;
     };
+    // The right grid's rows without a member that hold a score, each as its Scratch cells.
+    const auto rijenZonderLid = [this] {
+        QStringList rijen;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= rechtsGrid.LaatsteSpelerRij(); ++rij) {
+            QStringList games;
+            for (int game = 1; game <= AantalGames; ++game)
+                games << rechtsGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
+            if (rechtsGrid.IsLegeRij(rij) && !games.join("").isEmpty())
+                rijen << games.join('/');
+        }
+        rijen.sort();
+        return rijen.join(" | ").toStdString();
+    };
 
     for (unsigned zaad = 1; zaad <= 30; ++zaad) {
         SCOPED_TRACE("reeks " + std::to_string(zaad));
@@ -617,14 +631,24 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
             SCOPED_TRACE("stap " + std::to_string(stap) + ", soort " + std::to_string(soort));
             if (soort == 0) {
                 // Scores typed over the grids, the empty row included, calculated and saved.
+                const bool vanRooster =
+                    Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20").toInt() == 0;
                 Openen(1, 10, 20);
                 for (UitslagenGrid* grid : {&linksGrid, &rechtsGrid})
                     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij)
                         for (int game = 1; game <= AantalGames; ++game)
                             if (toeval() % 2)
                                 ScoreTypen(*grid, rij, game, score());
-                if (Berekenen(1, 10, 20).voltooid)
+                if (Berekenen(1, 10, 20).voltooid) {
+                    const std::string getypteRijen = rijenZonderLid();
                     EXPECT_TRUE(Opslaan(1, 10, 20));
+                    // Typed into the roster's empty row, a row without a member opens again as the
+                    // one row it was typed in.
+                    if (vanRooster) {
+                        Openen(1, 10, 20);
+                        EXPECT_EQ(rijenZonderLid(), getypteRijen) << tabellen();
+                    }
+                }
                 controleren(true);
             } else if (soort == 1) {
                 Importeren(1, 10, 20,

@@ -44,6 +44,31 @@ protected:
         return -1;
     }
 
+    // The right grid's rows without a player that hold a score, each as its Scratch cells.
+    std::string RijenZonderLid()
+    {
+        Grid* rechts = scherm->Grid2;
+        QStringList rijen;
+        for (int rij = UitslagenGrid::EersteSpelerRij; rij <= scherm->Rechts().LaatsteSpelerRij(); ++rij) {
+            QStringList scores;
+            for (int game = 1; game <= 3; ++game)
+                scores << rechts->TextMatrix(rij, UitslagenGrid::ScratchKolom(game));
+            if (rechts->TextMatrix(rij, UitslagenGrid::SpelerKolom).isEmpty() && !scores.join("").isEmpty())
+                rijen << scores.join('/');
+        }
+        return rijen.join(" | ").toStdString();
+    }
+
+    // Member 457 put into the right grid's row by F3 and the member search, as the user types it.
+    void LidInvoeren(int rij)
+    {
+        Grid* rechts = scherm->Grid2;
+        Naar(rechts, rij, UitslagenGrid::SpelerKolom);
+        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+        Typen(rechts, {{Qt::Key_F3}});
+        EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
+    }
+
     static std::string Wedstrijd()
     {
         return Regels(TabelInhoud("Uitslagen")) + Regels(TabelInhoud("SpelerTotalen", "Speelronde = 7")) +
@@ -166,12 +191,7 @@ TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
 
         // A member put into the row by F3 takes its scores; the row's slots name him.
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-        Naar(rechts, RijZonderLid(w.scores.at(0)), UitslagenGrid::SpelerKolom);
-        {
-            EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
-            Typen(rechts, {{Qt::Key_F3}});
-            EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
-        }
+        LidInvoeren(RijZonderLid(w.scores.at(0)));
         BerekenenEnOpslaan();
         EXPECT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Waarde("SELECT group_concat(SpelerGame2, ' ') FROM (SELECT SpelerGame2 FROM Uitslagen WHERE "
@@ -184,4 +204,32 @@ TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
             << Wedstrijd();
         EXPECT_EQ(Pinfall(5), w.pinfall) << Wedstrijd();
     }
+}
+
+// A row typed without a player that has no score where the member above it has one, and a score
+// where he has none, is stored in one slot of every game it counts in: it opens as one row, and a
+// member put into it takes all its games.
+TEST_F(ScoreZonderLidTest, EenGetypteRijZonderLidOpentAlsEenRij)
+{
+    Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 5");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::SpelerKolom), "");
+    ScoresTypen(scherm->Grid2, 2, {"180", "", "200"});
+    ScoresTypen(scherm->Grid2, 3, {"190", "185", "175"});
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(RijenZonderLid(), "190/185/175") << Wedstrijd();
+    const int rij = RijZonderLid("190");
+    ASSERT_GE(rij, UitslagenGrid::EersteSpelerRij) << Wedstrijd();
+    LidInvoeren(rij);
+    BerekenenEnOpslaan();
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Waarde("SELECT AantalGames || ' ' || Pinfall FROM SpelerTotalen WHERE Speelronde = 7 AND SpelerNummer = 457")
+                  .toString(),
+              "3 550")
+        << Wedstrijd();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(RijenZonderLid(), "") << Wedstrijd();
 }
