@@ -1,41 +1,20 @@
-#include "results/UitslagenTypenOmgeving.h"
-
-#include "EchteDialogen.h"
-
-#include "lanes/DatabaseInhoud.h"
+#include "results/OpgeslagenTypenOmgeving.h"
 
 // A blind score's +Hcp is its pins plus the row's handicap, B0 included: as typed, as the blind
 // rules write it and as the match opens again from what was stored. An unedited reopen,
 // "Berekenen" and "Opslaan" store the match as it was; a handicap typed after the blind, or a
 // member put into its row, is followed and stored.
-class BlindHandicapTest : public UitslagenTypenOmgeving {
+class BlindHandicapTest : public OpgeslagenTypenOmgeving {
 protected:
     void SetUp() override
     {
-        UitslagenTypenOmgeving::SetUp();
-        SpelerToevoegen(457, "Ander", "Lid");
-        // The +Hcp scores decide every point.
-        Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
-        Sql("DELETE FROM Uitslagen");
-        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
+        OpgeslagenTypenOmgeving::SetUp();
         // Handicaps on the opened form: 101 25, 102 18, 201 30, 202 48; 457 16. 101's average
         // before round 7 gives his blind score under rule 1; 202 has none and gets B0.
         Sql("UPDATE SpelerTotalen SET Gemiddeld = 153.9 WHERE SpelerNummer = 101");
         Totalen(202, 6, 0, 48);
         Totalen(457, 6, 0, 16);
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-    }
-
-    static std::string Wedstrijd()
-    {
-        return Regels(TabelInhoud("Uitslagen")) + Regels(TabelInhoud("SpelerTotalen", "Speelronde = 7")) +
-               Regels(TabelInhoud("TeamTotalen"));
-    }
-
-    void BerekenenEnOpslaan()
-    {
-        Drukken(scherm->cmdBerekenen);
-        Drukken(scherm->cmdOpslaan);
     }
 
     // The handicap and score stored with the member's game.
@@ -125,12 +104,7 @@ TEST_F(BlindHandicapTest, ZonderBlindregelVolgtDeBlindDeHandicapVanDeRij)
     Naar(scherm->Grid1, 2, UitslagenGrid::HcpKolom);
     Typen(scherm->Grid1, {{Qt::Key_Delete}, {Qt::Key_2}, {Qt::Key_0}});
     // 202's row: member 457 put in by F3.
-    Naar(scherm->Grid2, 3, UitslagenGrid::SpelerKolom);
-    {
-        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
-        Typen(scherm->Grid2, {{Qt::Key_F3}});
-        ASSERT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
-    }
+    LidInvoeren(scherm->Grid2, 3);
     ASSERT_TRUE(scherm->Grid2->TextMatrix(3, UitslagenGrid::SpelerKolom).startsWith("00457"));
     ASSERT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::HcpKolom), "16");
 
@@ -152,11 +126,7 @@ TEST_F(BlindHandicapTest, ZonderBlindregelVolgtDeBlindDeHandicapVanDeRij)
     ScoresTypen(scherm->Grid1, 2, {"150", "B140", "170"});
     ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
     ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
-    Naar(scherm->Grid2, 3, UitslagenGrid::SpelerKolom);
-    {
-        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
-        Typen(scherm->Grid2, {{Qt::Key_F3}});
-    }
+    LidInvoeren(scherm->Grid2, 3);
     ScoresTypen(scherm->Grid2, 3, {"150", "175", "B140"});
     BerekenenEnOpslaan();
     ASSERT_EQ(Meldingen(), Teksten{});

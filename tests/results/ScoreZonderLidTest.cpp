@@ -1,8 +1,5 @@
-#include "results/UitslagenTypenOmgeving.h"
+#include "results/OpgeslagenTypenOmgeving.h"
 
-#include "EchteDialogen.h"
-
-#include "lanes/DatabaseInhoud.h"
 #include "lanes/QubicaUitslagenOpslag.h"
 
 #include <functional>
@@ -11,27 +8,8 @@
 // into a row without a player, a slot whose member number is empty) is a row of its own when the
 // match opens: it counts for the team, an unedited "Berekenen" and "Opslaan" write the match back
 // as it was, and a member put into that row takes its scores.
-class ScoreZonderLidTest : public UitslagenTypenOmgeving {
+class ScoreZonderLidTest : public OpgeslagenTypenOmgeving {
 protected:
-    void SetUp() override
-    {
-        UitslagenTypenOmgeving::SetUp();
-        SpelerToevoegen(457, "Ander", "Lid");
-        // The row's scores decide games and points.
-        Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
-        Sql("DELETE FROM Uitslagen");
-        Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
-    }
-
-    // Between the two, toets sees the calculated grids.
-    void BerekenenEnOpslaan(const std::function<void()>& toets = {})
-    {
-        Drukken(scherm->cmdBerekenen);
-        if (toets)
-            toets();
-        Drukken(scherm->cmdOpslaan);
-    }
-
     // The right grid's row without a player that holds the score in game 1; -1 when there is none.
     int RijZonderLid(const QString& score)
     {
@@ -57,22 +35,6 @@ protected:
                 rijen << scores.join('/');
         }
         return rijen.join(" | ").toStdString();
-    }
-
-    // Member 457 put into the right grid's row by F3 and the member search, as the user types it.
-    void LidInvoeren(int rij)
-    {
-        Grid* rechts = scherm->Grid2;
-        Naar(rechts, rij, UitslagenGrid::SpelerKolom);
-        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
-        Typen(rechts, {{Qt::Key_F3}});
-        EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
-    }
-
-    static std::string Wedstrijd()
-    {
-        return Regels(TabelInhoud("Uitslagen")) + Regels(TabelInhoud("SpelerTotalen", "Speelronde = 7")) +
-               Regels(TabelInhoud("TeamTotalen"));
     }
 
     int Pinfall(int team)
@@ -191,7 +153,7 @@ TEST_F(ScoreZonderLidTest, EenScoreZonderLidTeltEnBlijftBewaard)
 
         // A member put into the row by F3 takes its scores; the row's slots name him.
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-        LidInvoeren(RijZonderLid(w.scores.at(0)));
+        LidInvoeren(scherm->Grid2, RijZonderLid(w.scores.at(0)));
         BerekenenEnOpslaan();
         EXPECT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Waarde("SELECT group_concat(SpelerGame2, ' ') FROM (SELECT SpelerGame2 FROM Uitslagen WHERE "
@@ -223,7 +185,7 @@ TEST_F(ScoreZonderLidTest, EenGetypteRijZonderLidOpentAlsEenRij)
     EXPECT_EQ(RijenZonderLid(), "190/185/175") << Wedstrijd();
     const int rij = RijZonderLid("190");
     ASSERT_GE(rij, UitslagenGrid::EersteSpelerRij) << Wedstrijd();
-    LidInvoeren(rij);
+    LidInvoeren(scherm->Grid2, rij);
     BerekenenEnOpslaan();
     EXPECT_EQ(Meldingen(), Teksten{});
     EXPECT_EQ(Waarde("SELECT AantalGames || ' ' || Pinfall FROM SpelerTotalen WHERE Speelronde = 7 AND SpelerNummer = 457")
