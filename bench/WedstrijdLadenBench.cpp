@@ -365,9 +365,10 @@ private:
             }
         }
 
-        // Per row: its player, the handicap of his first score, his series; per game the team's.
+        // Per row: its player, the handicap of his first score and of his first blind score, his
+        // series; per game the team's.
         std::vector<int> rijSpeler;
-        std::vector<std::optional<int>> rijHcp;
+        std::vector<std::optional<int>> rijHcp, rijBlindHcp;
         std::vector<int> rijScratch, rijMetHcp;
         std::vector<float> rijPunten;
         std::vector<int> teamScratch(size_t(games_) + 1), teamMetHcp(size_t(games_) + 1);
@@ -386,6 +387,7 @@ private:
                 grid.RijToevoegen();
             rijSpeler.push_back(0);
             rijHcp.emplace_back();
+            rijBlindHcp.emplace_back();
             rijScratch.push_back(0);
             rijMetHcp.push_back(0);
             rijPunten.push_back(0);
@@ -425,8 +427,9 @@ private:
                 rijScratch[size_t(r)] += score.pins;
                 teamScratch[size_t(game - 1)] += score.pins;
                 const int hcp = Int16(rij[slot_[size_t(i)].hcp], "SpelerHcp").value_or(0);
-                if (score.getal && !rijHcp[size_t(r)])
-                    rijHcp[size_t(r)] = hcp;
+                std::optional<int>& eersteHcp = score.getal ? rijHcp[size_t(r)] : rijBlindHcp[size_t(r)];
+                if (!eersteHcp)
+                    eersteHcp = hcp;
                 // A blind score counts with its handicap when that makes 1 or more; "B" never.
                 const bool metHcp = score.getal || (score.blindPins && score.pins + hcp >= 1);
                 if (metHcp) {
@@ -452,6 +455,8 @@ private:
             const auto handicaps = handicaps_.find(rijSpeler[r]);
             if (rijHcp[r])
                 grid.Cel(cel, 2) = QString::number(*rijHcp[r]);
+            else if (rijSpeler[r] == -1 && rijBlindHcp[r])
+                grid.Cel(cel, 2) = QString::number(*rijBlindHcp[r]);
             else if (handicaps != handicaps_.end() && handicaps->second.ronde)
                 grid.Cel(cel, 2) = QString::number(*handicaps->second.ronde);
             else if (handicaps != handicaps_.end() && handicaps->second.berekend)

@@ -8,12 +8,12 @@ namespace Berekening {
 namespace {
 
 // Where no blind rule fills a blind cell, its +Hcp follows the row's handicap as a score's does.
-// A row that still holds the player and Hcp it was loaded with keeps the +Hcp it was loaded
-// with: a blind from the lanes can carry a handicap of its own.
+// A blind cell nobody typed into, in a row that still holds the player and Hcp it was loaded
+// with, keeps the +Hcp it was loaded with: a blind from the lanes can carry a handicap of its own.
 void BlindVolgtHandicap(UitslagenGrid& grid, int rij, int game)
 {
     const QString tekst = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
-    if (!UitslagenGrid::IsBlind(tekst) || grid.RijZoalsGeladen(rij))
+    if (!UitslagenGrid::IsBlind(tekst) || grid.ScoreZoalsGeladen(rij, game))
         return;
     const int hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Heel(grid, rij, UitslagenGrid::HcpKolom) : 0;
     const std::optional<int> metHcp = UitslagenGrid::BlindMetHcp(tekst, hcp);

@@ -26,6 +26,7 @@ void UitslagenGrid::Leegmaken()
     m_geladenGames.clear();
     m_geladenModel.reset();
     m_opgeslagenRijen.reset();
+    m_getypteScores.clear();
     // The rows an empty grid does not keep go first, so only the three it keeps are emptied.
     m_model.SetRows(std::min(Rows(), 3));
     m_model.Clear();
@@ -221,6 +222,17 @@ bool UitslagenGrid::RijZoalsGeladen(int rij) const
             return false;
     }
     return true;
+}
+
+void UitslagenGrid::ScoreGetypt(int rij, int game)
+{
+    if (const qint64 sleutel = RijSleutel(rij); sleutel != 0)
+        m_getypteScores.insert({sleutel, game});
+}
+
+bool UitslagenGrid::ScoreZoalsGeladen(int rij, int game) const
+{
+    return RijZoalsGeladen(rij) && !m_getypteScores.contains({RijSleutel(rij), game});
 }
 
 int UitslagenGrid::RijMetSleutel(qint64 sleutel) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <memory>
@@ -135,7 +136,11 @@ public:
     void SetRijSleutel(int rij, qint64 sleutel) { m_model.SetRowData(rij, sleutel); }
     int RijMetSleutel(qint64 sleutel) const;
     // Keeps the grid as it stands right after loading, so the save can tell what changed since.
-    void GeladenVastleggen() { m_geladenModel = std::make_shared<GridModel>(m_model); }
+    void GeladenVastleggen()
+    {
+        m_geladenModel = std::make_shared<GridModel>(m_model);
+        m_getypteScores.clear();
+    }
     // The team's stored rows of the round as the load read them; nothing when the grid was not
     // loaded for a team.
     void OpgeslagenRijenZetten(OpgeslagenRijen::Rijen rijen)
@@ -145,6 +150,11 @@ public:
     const OpgeslagenRijen::Rijen* Opgeslagen() const { return m_opgeslagenRijen.get(); }
     // The row holds the player and the Hcp it was loaded with (a row the user added never does).
     bool RijZoalsGeladen(int rij) const;
+    // A key reached the game's Scratch cell of the row since the grid was loaded.
+    void ScoreGetypt(int rij, int game);
+    // The game's Scratch cell holds what it was loaded with, in a row as it was loaded: no key
+    // reached it since, even one that gave it its loaded text again.
+    bool ScoreZoalsGeladen(int rij, int game) const;
     // The grid as it stood right after loading; nothing when it was not loaded.
     std::optional<const UitslagenGrid> ZoalsGeladen() const
     {
@@ -160,4 +170,5 @@ private:
     QHash<int, GeladenGame> m_geladenGames;
     std::shared_ptr<GridModel> m_geladenModel;  // never changed once kept
     std::shared_ptr<const OpgeslagenRijen::Rijen> m_opgeslagenRijen;
+    QSet<QPair<qint64, int>> m_getypteScores;  // by the loaded row's key and the game
 };

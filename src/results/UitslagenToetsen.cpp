@@ -93,6 +93,8 @@ void PlusHcpHerberekenen(UitslagenGrid& grid, int rij, int scratchKolom)
 void ScratchToets(UitslagenGrid& grid, int rij, int kolom, int toets)
 {
     const QString tekst = grid.Tekst(rij, kolom);
+    if (Cijfer(toets) || toets == ToetsB || IsWissen(toets))
+        grid.ScoreGetypt(rij, grid.GameVanKolom(kolom));
     if (const auto cijfer = Cijfer(toets)) {
         Aanvullen(grid, rij, kolom, *cijfer, UitslagenGrid::IsBlind(tekst) ? 4 : 3);
     } else if (toets == ToetsB) {

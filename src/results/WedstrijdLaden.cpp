@@ -469,8 +469,9 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
             cellen.scratch = Getallen::AfrondenNaarInt(score.pins);
             const SlotSoorten& soorten = velden.Slot(i);
             const int spelerHcp = GeheelOfNul(slot.hcp, soorten.hcp);
-            if (!rijWaarden.hcpInWedstrijd && score.getal)
-                rijWaarden.hcpInWedstrijd = spelerHcp;
+            std::optional<int>& eersteHcp = score.getal ? rijWaarden.hcpInWedstrijd : rijWaarden.hcpVanBlind;
+            if (!eersteHcp)
+                eersteHcp = spelerHcp;
             // A blind score counts with the handicap stored with it, as typed: B0 too, "B" not at all.
             if (score.getal)
                 cellen.metHcp = Getallen::AfrondenNaarInt(score.pins) + spelerHcp;
@@ -496,18 +497,21 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
 
     // A player's Hcp is the one he bowled with in this match; only a player without a game in it
     // gets the one of his round row, else of his latest earlier round.
-    // A row of scores without a member shows the handicap stored with them.
+    // A row of scores without a member shows the handicap stored with them, that of its blind
+    // scores where it holds nothing else, so the blind rules give them the same handicap again.
     for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid.LaatsteSpelerRij(); ++rij) {
         const bool zonderLid = grid.IsLegeRij(rij) && grid.RijSleutel(rij) != 0;
         if (grid.IsLegeRij(rij) && !zonderLid)
             continue;
-        const std::optional<int> inWedstrijd =
-            size_t(rij) < waarden.size() ? waarden[size_t(rij)].hcpInWedstrijd : std::nullopt;
+        static const RijWaarden geenWaarden;
+        const RijWaarden& rijWaarden = size_t(rij) < waarden.size() ? waarden[size_t(rij)] : geenWaarden;
         QString hcp;
-        if (inWedstrijd)
-            hcp = Getallen::Tekst(*inWedstrijd);
+        if (rijWaarden.hcpInWedstrijd)
+            hcp = Getallen::Tekst(*rijWaarden.hcpInWedstrijd);
         else if (!zonderLid)
             hcp = Handicap(grid.VerborgenNummer(rij));
+        else if (rijWaarden.hcpVanBlind)
+            hcp = Getallen::Tekst(*rijWaarden.hcpVanBlind);
         grid.SetTekst(rij, UitslagenGrid::HcpKolom, hcp);
     }
 }

@@ -108,6 +108,7 @@ private:
     struct RijWaarden {
         std::vector<GameWaarden> games;     // game 1 at 0
         std::optional<int> hcpInWedstrijd;  // the handicap stored with his first score in the match
+        std::optional<int> hcpVanBlind;     // the handicap stored with his first blind score
     };
     using Waarden = std::vector<RijWaarden>;  // by the grid's row
 

@@ -36,6 +36,12 @@ protected:
     }
 
     QString PlusHcp(Grid* grid, int rij, int game) { return grid->TextMatrix(rij, UitslagenGrid::PlusHcpKolom(game)); }
+
+    // The team's points of the game, in the grid's Teamgames row.
+    static QString GamePunten(Grid* grid, int game)
+    {
+        return grid->TextMatrix(grid->Rows() - 3, UitslagenGrid::PntKolom(game));
+    }
 };
 
 TEST_F(BlindHandicapTest, OngewijzigdOpnieuwOpgeslagenBlijftGelijk)
@@ -53,10 +59,10 @@ TEST_F(BlindHandicapTest, OngewijzigdOpnieuwOpgeslagenBlijftGelijk)
         // His average before the round, with his handicap; 202 has none: B0 with his handicap.
         {1, "B140", "B153", "178", "B0", "48"},
         {1, "B0", "B153", "178", "B0", "48"},
-        // The team's average score and handicap of the game: (160 + 0) / 1 with 18 on the left,
+        // The team's average score and handicap of the game: (250 + 0) / 1 with 18 on the left,
         // 150 with 30 on the right.
-        {2, "B140", "B160", "178", "B150", "180"},
-        {2, "B0", "B160", "178", "B150", "180"},
+        {2, "B140", "B250", "268", "B150", "180"},
+        {2, "B0", "B250", "268", "B150", "180"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(QString("regel %1, %2").arg(g.regel).arg(g.blind).toStdString());
@@ -65,16 +71,19 @@ TEST_F(BlindHandicapTest, OngewijzigdOpnieuwOpgeslagenBlijftGelijk)
         Sql("DELETE FROM SpelerTotalen WHERE Speelronde = 7");
         Sql("UPDATE Leagues SET BlindRegelIndividueel = ?", {g.regel});
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        // Game 2 goes to the left team by its blind's +Hcp: 268 beside it against 130 + 148, so
+        // under rule 0 B0's 25 decides the game.
         ScoresTypen(scherm->Grid1, 2, {"150", g.blind, "170"});
-        ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
-        ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
-        ScoresTypen(scherm->Grid2, 3, {"150", "175", g.blind});
+        ScoresTypen(scherm->Grid1, 3, {"160", "250", "155"});
+        ScoresTypen(scherm->Grid2, 2, {"170", "100", "150"});
+        ScoresTypen(scherm->Grid2, 3, {"150", "100", g.blind});
         Drukken(scherm->cmdBerekenen);
         ASSERT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(2)), g.links);
         EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), g.linksHcp);
         EXPECT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::ScratchKolom(3)), g.rechts);
         EXPECT_EQ(PlusHcp(scherm->Grid2, 3, 3), g.rechtsHcp);
+        EXPECT_EQ(GamePunten(scherm->Grid1, 2), "2");
         Drukken(scherm->cmdOpslaan);
         ASSERT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(g.linksHcp.toInt() - g.links.mid(1).toInt(), g.links)) << Wedstrijd();
@@ -85,6 +94,7 @@ TEST_F(BlindHandicapTest, OngewijzigdOpnieuwOpgeslagenBlijftGelijk)
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
         EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), g.linksHcp);
         EXPECT_EQ(PlusHcp(scherm->Grid2, 3, 3), g.rechtsHcp);
+        EXPECT_EQ(GamePunten(scherm->Grid1, 2), "2");
         BerekenenEnOpslaan();
         EXPECT_EQ(Meldingen(), Teksten{});
         EXPECT_EQ(Wedstrijd(), voor) << "voor:\n" << voor;
@@ -174,4 +184,83 @@ TEST_F(BlindHandicapTest, EenNieuweScoreGaatMetDeHandicapVanDeBerekening)
     ASSERT_EQ(Meldingen(), Teksten{});
     EXPECT_EQ(Opgeslagen(12, 101, 1), std::pair(0, QString("177"))) << Wedstrijd();
     EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(0, QString("180"))) << Wedstrijd();
+}
+
+// A blind typed into a stored match follows the row's handicap when the match is calculated, also
+// where the row holds its loaded player and Hcp again by the time it is: a correction undone
+// leaves the typed blind the row's.
+TEST_F(BlindHandicapTest, EenGetypteBlindVolgtDeRijNaEenTeruggedraaideCorrectie)
+{
+    ScoresTypen(scherm->Grid1, 2, {"150", "160", "170"});
+    ScoresTypen(scherm->Grid1, 3, {"160", "160", "155"});
+    ScoresTypen(scherm->Grid2, 2, {"170", "160", "150"});
+    ScoresTypen(scherm->Grid2, 3, {"150", "175", "160"});
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::HcpKolom), "25");
+    ASSERT_EQ(scherm->Grid1->TextMatrix(3, UitslagenGrid::HcpKolom), "18");
+
+    // 101's Hcp 25 -> 20, B140 over his game 2 (+Hcp 160 as typed), his Hcp back to 25.
+    CelTypen(scherm->Grid1, 2, UitslagenGrid::HcpKolom, "20");
+    CelTypen(scherm->Grid1, 2, UitslagenGrid::ScratchKolom(2), "B140");
+    ASSERT_EQ(PlusHcp(scherm->Grid1, 2, 2), "160");
+    CelTypen(scherm->Grid1, 2, UitslagenGrid::HcpKolom, "25");
+    // 457 (Hcp 16) put into 102's row, B140 over game 2 (+Hcp 156 as typed), 102 put back.
+    LidInvoeren(scherm->Grid1, 3);
+    ASSERT_EQ(scherm->Grid1->TextMatrix(3, UitslagenGrid::HcpKolom), "16");
+    CelTypen(scherm->Grid1, 3, UitslagenGrid::ScratchKolom(2), "B140");
+    ASSERT_EQ(PlusHcp(scherm->Grid1, 3, 2), "156");
+    LidInvoeren(scherm->Grid1, 3, 102);
+    ASSERT_TRUE(scherm->Grid1->TextMatrix(3, UitslagenGrid::SpelerKolom).startsWith("00102"));
+    ASSERT_EQ(scherm->Grid1->TextMatrix(3, UitslagenGrid::HcpKolom), "18");
+
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 3, 2), "158");
+    EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(25, QString("B140"))) << Wedstrijd();
+    EXPECT_EQ(Opgeslagen(12, 102, 2), std::pair(18, QString("B140"))) << Wedstrijd();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+    EXPECT_EQ(PlusHcp(scherm->Grid1, 3, 2), "158");
+}
+
+// Under blind rule 1 a row without a member whose games are all blind gets B0 with the row's
+// handicap; opened again, it shows that handicap, so an unedited "Berekenen" and "Opslaan" store
+// the match as it was.
+TEST_F(BlindHandicapTest, EenBlindeRijZonderLidHoudtZijnHandicap)
+{
+    Sql("UPDATE Leagues SET BlindRegelIndividueel = 1");
+    Sql("UPDATE Teams SET SpelerNummer2 = 0 WHERE TeamNummer = 5");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::SpelerKolom), "");
+    // Game 1: 140 + 25 + 147 + 18 = 330 against 295 + 30 and the blind's 8.
+    ScoresTypen(scherm->Grid1, 2, {"140", "150", "150"});
+    ScoresTypen(scherm->Grid1, 3, {"147", "150", "150"});
+    ScoresTypen(scherm->Grid2, 2, {"295", "150", "150"});
+    CelTypen(scherm->Grid2, 3, UitslagenGrid::HcpKolom, "8");
+    ScoresTypen(scherm->Grid2, 3, {"B", "B", "B"});
+    Drukken(scherm->cmdBerekenen);
+    ASSERT_EQ(Meldingen(), Teksten{});
+    for (int game = 1; game <= 3; ++game) {
+        EXPECT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::ScratchKolom(game)), "B0");
+        EXPECT_EQ(PlusHcp(scherm->Grid2, 3, game), "8");
+    }
+    EXPECT_EQ(GamePunten(scherm->Grid2, 1), "2");
+    Drukken(scherm->cmdOpslaan);
+    ASSERT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(Waarde("SELECT group_concat(SpelerGame2 || ' ' || SpelerHcp2, ', ') FROM (SELECT * FROM Uitslagen "
+                     "WHERE TeamNummer = 5 ORDER BY Game)")
+                  .toString(),
+              "B0 8, B0 8, B0 8")
+        << Wedstrijd();
+
+    const std::string voor = Wedstrijd();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(scherm->Grid2->TextMatrix(3, UitslagenGrid::HcpKolom), "8");
+    BerekenenEnOpslaan();
+    EXPECT_EQ(Meldingen(), Teksten{});
+    EXPECT_EQ(GamePunten(scherm->Grid2, 1), "2");
+    EXPECT_EQ(Wedstrijd(), voor) << "voor:\n" << voor;
 }

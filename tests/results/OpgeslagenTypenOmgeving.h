@@ -31,11 +31,16 @@ protected:
         Drukken(scherm->cmdOpslaan);
     }
 
-    // Member 457 put into the row of the grid by F3 and the member search, typed as a user does.
-    void LidInvoeren(Grid* grid, int rij)
+    // A member (457 unless named) put into the row of the grid by F3 and the member search, typed
+    // as a user does.
+    void LidInvoeren(Grid* grid, int rij, int lid = 457)
     {
         Naar(grid, rij, UitslagenGrid::SpelerKolom);
-        EchteDialogen gebruiker({{Qt::Key_4, Qt::Key_5, Qt::Key_7, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}});
+        QList<Qt::Key> toetsen;
+        for (QChar c : QString::number(lid))
+            toetsen << Qt::Key(Qt::Key_0 + c.digitValue());
+        toetsen << Qt::Key_Return << Qt::Key_Down << Qt::Key_Return;
+        EchteDialogen gebruiker({toetsen});
         Typen(grid, {{Qt::Key_F3}});
         EXPECT_EQ(gebruiker.vensters, QStringList{"frmSpelerZoeken"});
     }

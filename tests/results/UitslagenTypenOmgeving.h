@@ -43,16 +43,21 @@ protected:
             QTest::keyClick(grid, t.toets, t.met);
     }
 
-    // Types each score into its game's Scratch cell of the row, over what the cell held; a blind
-    // score with the key B.
+    // Types the text into the cell of the row, over what the cell held: digits, and B for a
+    // blind score.
+    void CelTypen(Grid* grid, int rij, int kolom, const QString& tekst)
+    {
+        Naar(grid, rij, kolom);
+        Typen(grid, {{Qt::Key_Delete}});
+        for (QChar c : tekst)
+            Typen(grid, {{c == u'B' ? Qt::Key_B : Qt::Key(Qt::Key_0 + c.digitValue())}});
+    }
+
+    // Types each score into its game's Scratch cell of the row, over what the cell held.
     void ScoresTypen(Grid* grid, int rij, const QStringList& scores)
     {
-        for (int game = 1; game <= scores.size(); ++game) {
-            Naar(grid, rij, UitslagenGrid::ScratchKolom(game));
-            Typen(grid, {{Qt::Key_Delete}});
-            for (QChar c : scores.at(game - 1))
-                Typen(grid, {{c == u'B' ? Qt::Key_B : Qt::Key(Qt::Key_0 + c.digitValue())}});
-        }
+        for (int game = 1; game <= scores.size(); ++game)
+            CelTypen(grid, rij, UitslagenGrid::ScratchKolom(game), scores.at(game - 1));
     }
 
     // A button pressed with the keyboard.
