@@ -108,7 +108,8 @@ std::optional<int> VrijeSlot(const Bezettingen& bezettingen, const QList<int>& g
 // it counts in the game, and so does the player a slot names without a score while his row is not
 // struck. The other rows that count take free slots in row order: a member the lowest free one of
 // each game; a row without a member, which the load knows by its slot alone, one slot in every
-// game it counts in, the one it was loaded with or else the lowest slot free in all of them, so it
+// game it counts in, the one it was loaded with or else the lowest slot free in all of them (a
+// loaded one moves there from its own slot where a game it gained has that slot taken), so it
 // opens again as one row. Only where no slot is free in all of them does it take the lowest free
 // one of each game, and opens as more than one row: the slots stored before stay where they are.
 Bezettingen SlotsVerdelen(const UitslagenGrid& grid, const GeladenGames& geladen, int teamNummer)
@@ -149,12 +150,31 @@ Bezettingen SlotsVerdelen(const UitslagenGrid& grid, const GeladenGames& geladen
     const int eerste = UitslagenGrid::EersteSpelerRij, laatste = grid.LaatsteSpelerRij();
 
     // A loaded row without a member keeps its slot in the games it gained a score in, before
-    // any other row takes it.
+    // any other row takes it. Where its slot is taken in one of them, the row moves in every game
+    // it counts in to the lowest slot free in all of them; where there is none, it stays.
     for (int rij = eerste; rij <= laatste; ++rij) {
         const auto slot = geladenSlot.find(rij);
         if (slot == geladenSlot.end() || !zonderLid(rij))
             continue;
-        for (int game : zonderSlot(rij)) {
+        const QList<int> gewonnen = zonderSlot(rij);
+        const bool eigenVrij = std::all_of(gewonnen.cbegin(), gewonnen.cend(),
+                                           [&](int game) { return bezettingen[size_t(game)].Vrij(slot->second); });
+        if (!eigenVrij) {
+            Bezettingen zonderRij = bezettingen;
+            QList<int> geteld;
+            for (int game = 1; game <= aantalGames; ++game) {
+                auto& rijen = zonderRij[size_t(game)].rijen;
+                std::replace(rijen.begin() + 1, rijen.end(), rij, -1);
+                if (grid.IsGeteld(rij, game))
+                    geteld << game;
+            }
+            if (const std::optional<int> vrij = VrijeSlot(zonderRij, geteld)) {
+                bezettingen = std::move(zonderRij);
+                plaatsen(rij, *vrij, geteld);
+                continue;
+            }
+        }
+        for (int game : gewonnen) {
             if (bezettingen[size_t(game)].Vrij(slot->second))
                 plaatsen(rij, slot->second, {game});
         }

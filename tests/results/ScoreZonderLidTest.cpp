@@ -195,3 +195,26 @@ TEST_F(ScoreZonderLidTest, EenGetypteRijZonderLidOpentAlsEenRij)
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
     EXPECT_EQ(RijenZonderLid(), "") << Wedstrijd();
 }
+
+// A stored row without a member that gains a game whose slot a member holds moves, in every game
+// it counts in, to a slot free in all of them: it opens again as one row.
+TEST_F(ScoreZonderLidTest, EenRijZonderLidDieEenGameKrijgtBlijftEenRij)
+{
+    Sql("UPDATE Leagues SET AantalSpelers = 3");
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(scherm->Grid2->TextMatrix(4, UitslagenGrid::SpelerKolom), "");
+    ScoresTypen(scherm->Grid2, 2, {"160", "170", "200"});
+    ScoresTypen(scherm->Grid2, 3, {"", "185", ""});
+    ScoresTypen(scherm->Grid2, 4, {"190", "", "175"});
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(RijenZonderLid(), "190//175") << Wedstrijd();
+
+    CelTypen(scherm->Grid2, RijZonderLid("190"), UitslagenGrid::ScratchKolom(2), "200");
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(RijenZonderLid(), "190/200/175") << Wedstrijd();
+    EXPECT_EQ(Pinfall(5), 530 + 185 + 565) << Wedstrijd();
+}
