@@ -7,6 +7,7 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/GridModel.h"
+#include "platform/PassendeTekst.h"
 #include "platform/PrinterTekenvlak.h"
 
 #include <QDate>
@@ -189,6 +190,12 @@ private:
         v.Schrijf(tekst);
     }
 
+    // The longest start of the text that fits the room in the current font.
+    QString Passend(const QString& tekst, double ruimte) const
+    {
+        return PassendeTekst::Begin(tekst, ruimte, [this](const QString& begin) { return v.TekstBreedte(begin); });
+    }
+
     void Vak(double van, double tot, const QString& tekst = QString())
     {
         v.Kader(van, y, tot, y + h);
@@ -236,10 +243,13 @@ private:
             v.Kader(k.x[kolom], y, k.x[kolom + 1], y + h);
         if (rij.speler.isEmpty())
             return;
-        Tekst(k.x[1], rij.speler);
-        if (!rij.qubicaNummer.isEmpty()) {
+        if (rij.qubicaNummer.isEmpty()) {
+            Tekst(k.x[1], rij.speler);
+        } else {
+            const int nummerX = k.x[2] - 310;
+            Tekst(k.x[1], Passend(rij.speler, nummerX - k.x[1]));
             v.ZetLettergrootte(8);
-            Tekst(k.x[2] - 310, rij.qubicaNummer, 80);
+            Tekst(nummerX, rij.qubicaNummer, 80);
             v.ZetLettergrootte(12);
         }
         if (rij.handicap)

@@ -267,6 +267,33 @@ TEST_F(InvullijstenTest, SpelersMetHunLaatsteHandicapVoorDeRonde)
     }
 }
 
+// The lanes' member number stands beside the name, 310 twips left of the Hcp column: a name is
+// cut to the room before it by its drawn width, and stays whole where it fits.
+TEST(InvullijstSpelerregel, NaamEindigtVoorHetLidnummerVanDeBanen)
+{
+    struct Geval {
+        QString speler, getekend;
+    };
+    const Geval gevallen[] = {
+        {"00457 Kees Klaassen-Vermeulen", "00457 Kees Klaassen-Verm"},
+        {"00123 Jan Jansen", "00123 Jan Jansen"},
+    };
+    for (const Geval& g : gevallen) {
+        Invullijsten::Blad blad;
+        blad.rijen[0] = {g.speler, "122", 15};
+        OpnameTekenvlak vlak;
+        Invullijsten::Tekenen(vlak, {blad});
+        SCOPED_TRACE(g.speler.toStdString());
+
+        EXPECT_EQ(TekstenOp(vlak, Speler1), (std::vector<std::pair<double, QString>>{{600, g.getekend}, {3800, " 15"}}));
+        const Tekenhandeling* naam = TekstVan(vlak, g.getekend);
+        const Tekenhandeling* nummer = TekstVan(vlak, "122");
+        ASSERT_TRUE(naam && nummer);
+        EXPECT_EQ(nummer->x1, 3490);
+        EXPECT_LE(naam->x1 + vlak.TekstBreedte(naam->tekst, naam->letter), nummer->x1);
+    }
+}
+
 TEST_F(InvullijstenTest, EenPaginaPerBaanMetEenTeam)
 {
     LeagueToevoegen(4, "Woensdag");
