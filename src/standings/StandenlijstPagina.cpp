@@ -12,13 +12,18 @@
 #include "standings/StandenPerRonde.h"
 #include "standings/Standen.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace StandenlijstPagina {
 
@@ -271,7 +276,9 @@ constexpr QChar NaamPlaats(u'\x01');
 // The page in a view with each member's and team's name cut to what its column (17% of the
 // view's width) can show, so a stored name of any length is laid out at once. The view has its
 // width only once it is laid out (a hidden view is not) and gives some of it to its scroll bar,
-// so the names are fitted again whenever that width changes: each is whole where it fits.
+// so the names are fitted again whenever that width changes: each is whole where it fits. The
+// page is set again for that, and the view then still shows at its top what it showed there
+// before the width changed.
 class Voorbeeldnamen : public QObject {
     Q_OBJECT
 
@@ -292,19 +299,57 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        // Fitted after the view has taken its new size, once for a run of sizes.
-        if (event->type() == QEvent::Resize && !gepland_) {
-            gepland_ = true;
-            QTimer::singleShot(0, this, [this] {
-                gepland_ = false;
-                if (browser_.viewport()->width() != breedte_)
-                    Passen();
-            });
+        if (event->type() == QEvent::Resize) {
+            // The view lays the page out at its new width only after this: its top is still what
+            // the user saw, unless the size comes from setting the page, which shows its top.
+            if (!bovenaan_ && !paginaZetten_)
+                bovenaan_ = Bovenaan();
+            // Fitted after the view has taken its new size, once for a run of sizes.
+            if (!gepland_) {
+                gepland_ = true;
+                QTimer::singleShot(0, this, &Voorbeeldnamen::OpnieuwPassen);
+            }
         }
         return QObject::eventFilter(object, event);
     }
 
 private:
+    // A place in the page that every fit of its names keeps: a block (a table cell holds one)
+    // and how far below that block's top the view's top is.
+    struct Plek {
+        int blok = 0;
+        qreal onder = 0;
+    };
+
+    Plek Bovenaan() const
+    {
+        // Found in the middle of the page as it is laid out: on a resize, still at the old width.
+        const QTextDocument& pagina = *browser_.document();
+        const int boven = browser_.verticalScrollBar()->value();
+        const int positie = pagina.documentLayout()->hitTest(QPointF(pagina.textWidth() / 2, boven), Qt::FuzzyHit);
+        const QTextBlock blok = pagina.findBlock(positie);
+        return {blok.blockNumber(), boven - BlokBoven(blok)};
+    }
+
+    qreal BlokBoven(const QTextBlock& blok) const
+    {
+        return browser_.document()->documentLayout()->blockBoundingRect(blok).top();
+    }
+
+    void OpnieuwPassen()
+    {
+        gepland_ = false;
+        const std::optional<Plek> gezien = std::exchange(bovenaan_, std::nullopt);
+        if (browser_.viewport()->width() == breedte_)
+            return;
+        // Without a resize from outside, the view is where the last fit put it or where the user
+        // has scrolled it since.
+        const Plek plek = gezien ? *gezien : Bovenaan();
+        Passen();
+        const qreal boven = BlokBoven(browser_.document()->findBlockByNumber(plek.blok)) + plek.onder;
+        browser_.verticalScrollBar()->setValue(qRound(boven));
+    }
+
     void Passen()
     {
         breedte_ = browser_.viewport()->width();
@@ -317,7 +362,9 @@ private:
         QString pagina = stukken_.value(0);
         for (qsizetype i = 0; i < namen_.size(); ++i)
             pagina += TekstBestand::HtmlTekst(PassendeTekst::Begin(namen_.at(i), kolom, breedte)) + stukken_.value(i + 1);
+        paginaZetten_ = true;
         browser_.setHtml(pagina);
+        paginaZetten_ = false;
     }
 
     QTextBrowser& browser_;
@@ -327,6 +374,9 @@ private:
     // The view's width the names were fitted to.
     int breedte_ = -1;
     bool gepland_ = false;
+    bool paginaZetten_ = false;
+    // Where the view stood when its width began to change, for the next fit.
+    std::optional<Plek> bovenaan_;
 };
 
 }  // namespace

@@ -47,7 +47,8 @@ int HTMLbestandMaken(int ronde);
 // which runs no scripts and follows no links, with every member's and team's name cut to what
 // its column (17% of the view's width) can show, as the text view cuts them: a stored name of
 // any length is laid out at once. The names are fitted again whenever the view's width changes
-// (it has its width only once it is shown), so each is whole where it fits. Throws DatabaseFout.
+// (it has its width only once it is shown), so each is whole where it fits; a view scrolled down
+// keeps at its top the row it showed there. Throws DatabaseFout.
 void Voorbeeld(QTextBrowser& browser, int ronde, int minimumAantalGames);
 
 }  // namespace StandenlijstPagina

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 
 namespace {
 
@@ -439,5 +441,47 @@ TEST_F(StandenlijstPaginaTest, VoorbeeldPastDeNamenBijElkeBreedte)
         browser.resize(g.breedte, 600);
         EXPECT_TRUE(QTest::qWaitFor([&] { return (getoondeNaam() == naam) == g.heel; }, 5000));
         EXPECT_GE(getoondeNaam().size(), 6);
+    }
+}
+
+// A view the user scrolled down keeps its place when its width changes: the row at its top stays
+// at its top, while the names are fitted to the new width.
+TEST_F(StandenlijstPaginaTest, VoorbeeldHoudtZijnPlaatsAlsDeBreedteWijzigt)
+{
+    const QString naam = "Lang " + QString(30, u'a');
+    constexpr int aantal = 60;
+    for (int i = 0; i < aantal; ++i) {
+        SpelerToevoegen(101 + i, "Lang", QString(30, u'a'));
+        SpelerTotalen({1, 101 + i, 6, 1200, 3, 6, 1200, 3, 200.0 - i, 0, 0});
+    }
+    const int minimum = StandenlijstPagina::HTMLbestandMaken(1);
+
+    QTextBrowser browser;
+    browser.resize(400, 400);
+    browser.show();
+    browser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+    StandenlijstPagina::Voorbeeld(browser, 1, minimum);
+    const auto heleNamen = [&] { return browser.toPlainText().count(naam); };
+    // The row of the page's table at the top of the view, as the user sees it.
+    const auto bovensteRij = [&] {
+        const QTextCursor plek = browser.cursorForPosition(QPoint(browser.viewport()->width() / 2, 0));
+        return plek.currentTable() ? plek.currentTable()->cellAt(plek).row() : -1;
+    };
+
+    for (Qt::Key toets : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(&browser, toets);
+    const int rij = bovensteRij();
+    ASSERT_GT(rij, 10);
+
+    const struct {
+        int breedte;
+        int heel;
+    } gevallen[] = {{2000, aantal}, {400, 0}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.breedte);
+        browser.resize(g.breedte, 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heleNamen() == g.heel; }, 5000)) << heleNamen();
+        EXPECT_EQ(bovensteRij(), rij);
     }
 }
