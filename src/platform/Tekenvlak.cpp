@@ -1,6 +1,7 @@
 #include "platform/Tekenvlak.h"
 
 #include "platform/Getallen.h"
+#include "platform/PassendeTekst.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -180,4 +181,9 @@ void Tekenvlak::TekenMet(QPainter& painter, const Tekenhandeling& h, double scha
     case S::Wissen:
         break;
     }
+}
+
+QString Tekenvlak::Passend(const QString& tekst, double ruimte) const
+{
+    return PassendeTekst::Begin(tekst, ruimte, [this](const QString& begin) { return TekstBreedte(begin); });
 }

@@ -95,6 +95,8 @@ public:
     double TekstBreedte(const QString& tekst) const { return MeetBreedte(tekst, m_letter); }
     // Width in another font than the current one, for layouts measured in a window's own font.
     double TekstBreedte(const QString& tekst, const Letter& letter) const { return MeetBreedte(tekst, letter); }
+    // The longest start of the text that fits the room in the current font.
+    QString Passend(const QString& tekst, double ruimte) const;
     // The height of one line in the current font: how far Schrijf moves Y.
     double TekstHoogte() const { return MeetHoogte(m_letter); }
 

@@ -148,8 +148,6 @@ public:
         m_opgeslagenRijen = std::make_shared<const OpgeslagenRijen::Rijen>(std::move(rijen));
     }
     const OpgeslagenRijen::Rijen* Opgeslagen() const { return m_opgeslagenRijen.get(); }
-    // The row holds the player and the Hcp it was loaded with (a row the user added never does).
-    bool RijZoalsGeladen(int rij) const;
     // A key reached the game's Scratch cell of the row since the grid was loaded.
     void ScoreGetypt(int rij, int game);
     // The game's Scratch cell holds what it was loaded with, in a row as it was loaded: no key
@@ -165,6 +163,8 @@ public:
 
 private:
     void TotaalRijToevoegen(const QString& label);
+    // The row holds the player and the Hcp it was loaded with (a row the user added never does).
+    bool RijZoalsGeladen(int rij) const;
 
     GridModel& m_model;
     QHash<int, GeladenGame> m_geladenGames;

@@ -7,7 +7,6 @@
 #include "platform/Dialogen.h"
 #include "platform/Getallen.h"
 #include "platform/GridModel.h"
-#include "platform/PassendeTekst.h"
 #include "platform/PrinterTekenvlak.h"
 
 #include <QDate>
@@ -190,12 +189,6 @@ private:
         v.Schrijf(tekst);
     }
 
-    // The longest start of the text that fits the room in the current font.
-    QString Passend(const QString& tekst, double ruimte) const
-    {
-        return PassendeTekst::Begin(tekst, ruimte, [this](const QString& begin) { return v.TekstBreedte(begin); });
-    }
-
     void Vak(double van, double tot, const QString& tekst = QString())
     {
         v.Kader(van, y, tot, y + h);
@@ -247,7 +240,7 @@ private:
             Tekst(k.x[1], rij.speler);
         } else {
             const int nummerX = k.x[2] - 310;
-            Tekst(k.x[1], Passend(rij.speler, nummerX - k.x[1]));
+            Tekst(k.x[1], v.Passend(rij.speler, nummerX - k.x[1]));
             v.ZetLettergrootte(8);
             Tekst(nummerX, rij.qubicaNummer, 80);
             v.ZetLettergrootte(12);

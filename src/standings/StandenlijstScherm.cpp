@@ -1,7 +1,6 @@
 #include "standings/StandenlijstScherm.h"
 
 #include "platform/Getallen.h"
-#include "platform/PassendeTekst.h"
 
 #include <span>
 #include <type_traits>
@@ -55,8 +54,7 @@ private:
     }
     // A text at the position, cut to what the surface can show from there on: a stored name of
     // any length costs no more to measure and draw than one that fits.
-    void Schrijf(const QString& tekst) { v_.Schrijf(Passend(tekst, VlakBreedte - v_.X())); }
-    QString Passend(const QString& tekst, double ruimte) const;
+    void Schrijf(const QString& tekst) { v_.Schrijf(v_.Passend(tekst, VlakBreedte - v_.X())); }
     void RechtsTekst(double boven, double rand, const QString& tekst)
     {
         Links(boven, rand - v_.TekstBreedte(tekst, VensterLetter()), tekst);
@@ -90,11 +88,6 @@ private:
     const Standen::Meegeven& meegeven_;
 };
 
-QString Tekenaar::Passend(const QString& tekst, double ruimte) const
-{
-    return PassendeTekst::Begin(tekst, ruimte, [this](const QString& begin) { return v_.TekstBreedte(begin); });
-}
-
 void Tekenaar::Titelblok(const Standen::Rapport& r)
 {
     v_.Wissen();
@@ -118,7 +111,7 @@ void Tekenaar::Banen(const Standen::Ronde& ronde)
     if (!ronde.heeftSchema)
         return;
     const auto baanTekst = [this](const Standen::Baan& baan) {
-        return Passend(Standen::Cijfers(*baan.team, 4) + "  " + baan.naam, VlakBreedte);
+        return v_.Passend(Standen::Cijfers(*baan.team, 4) + "  " + baan.naam, VlakBreedte);
     };
     // The right-hand column starts after the widest lane text, the odd last lane included.
     int breedte = 0;
@@ -163,7 +156,7 @@ void Tekenaar::HoogsteGames(const Standen::Ronde& ronde)
         Schrijf(tekst);
         // The member number as stored (at least four digits) and the name, up to the game.
         const double game = 400 - v_.TekstBreedte(Tekenvlak::Cijfers(hoogste->game), VensterLetter());
-        Links(boven, 250, Passend(Getallen::MetNullen(hoogste->spelerNummer, 4) + ' ' + hoogste->naam, game - 250));
+        Links(boven, 250, v_.Passend(Getallen::MetNullen(hoogste->spelerNummer, 4) + ' ' + hoogste->naam, game - 250));
         RechtsGetal(boven, 400, hoogste->game);
     }
 }
