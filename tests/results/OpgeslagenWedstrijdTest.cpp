@@ -94,6 +94,15 @@ public:
             UitslagenToetsen::Toets(grid, kant, rij, kolom, c == u'B' ? 66 : 48 + c.digitValue(), false);
     }
 
+    // A row's Hcp cell typed over as the keys do it.
+    void HcpTypen(UitslagenGrid& grid, int rij, const QString& hcp)
+    {
+        const auto kant = &grid == &linksGrid ? UitslagenToetsen::Kant::Links : UitslagenToetsen::Kant::Rechts;
+        UitslagenToetsen::Toets(grid, kant, rij, UitslagenGrid::HcpKolom, 46, false);
+        for (QChar c : hcp)
+            UitslagenToetsen::Toets(grid, kant, rij, UitslagenGrid::HcpKolom, 48 + c.digitValue(), false);
+    }
+
     // A match typed on the form: opened from the rosters, scores typed, calculated and saved.
     void Typen(int ronde, int links, int rechts, const std::map<int, Scores>& scores)
     {
@@ -524,13 +533,15 @@ TEST_F(OpgeslagenWedstrijdTest, PuntenVanDeDrieBestandenWordenNaBerekenenOpgesla
 
 // Scores without a member over sequences of what a league night does to one match (10 against 20,
 // team 20 with one member on its roster, so its second row is empty): scores and blind scores typed
-// key by key, into that row too,
+// key by key, into that row too, some after a row's Hcp was typed over (typed back after them),
 // the three files with a member the conversion file does not list, a member put into the row, an
 // unedited "Berekenen" + "Opslaan", and another program's change between opening and saving.
 // After every step: a round row is a member's and holds what the round's stored results hold for
 // him; a calculated team's pins are every score of its stored slots, with or without a member; an
 // unedited save of a calculated match changes nothing; a save over a changed row writes nothing;
-// a row without a member typed into the roster's empty row opens again as the one row it was typed in.
+// a row without a member typed into the roster's empty row opens again as the one row it was typed in;
+// without a blind rule a typed blind counts with its row's handicap. Each sequence under one of the
+// individual blind rules 0, 1 and 2.
 TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
 {
     Sql("UPDATE Leagues SET PuntenPerGameIndividueel = 2, PuntenPerGameTeam = 2, PuntenTeamTotaal = 3");
@@ -622,6 +633,8 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
             Sql("INSERT INTO SpelerTotalen (LeagueNummer, Seizoen, Speelronde, SpelerNummer, Handicap, "
                 "BerekendeHandicap) VALUES (4, 2012, 0, ?, ?, ?)",
                 {speler, hcp, hcp});
+        const int blindRegel = int(zaad % 3);
+        Sql("UPDATE Leagues SET BlindRegelIndividueel = ?", {blindRegel});
         std::mt19937 toeval(zaad);
         const auto score = [&] { return scores[toeval() % std::size(scores)]; };
         const auto drie = [&] { return Scores{score(), score(), score()}; };
@@ -634,12 +647,38 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
                 const bool vanRooster =
                     Waarde("SELECT COUNT(*) FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20").toInt() == 0;
                 Openen(1, 10, 20);
+                std::vector<std::tuple<UitslagenGrid*, int, int>> getypteBlinds;
                 for (UitslagenGrid* grid : {&linksGrid, &rechtsGrid})
-                    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij)
+                    for (int rij = UitslagenGrid::EersteSpelerRij; rij <= grid->LaatsteSpelerRij(); ++rij) {
+                        // A correction undone: the Hcp typed over before the scores, typed back after.
+                        const QString hcp = grid->Tekst(rij, UitslagenGrid::HcpKolom);
+                        const bool correctie = toeval() % 3 == 0;
+                        if (correctie)
+                            HcpTypen(*grid, rij, QString::number(toeval() % 30));
                         for (int game = 1; game <= AantalGames; ++game)
-                            if (toeval() % 2)
-                                ScoreTypen(*grid, rij, game, score());
+                            if (toeval() % 2) {
+                                const QString getypt = score();
+                                ScoreTypen(*grid, rij, game, getypt);
+                                if (UitslagenGrid::IsBlind(getypt))
+                                    getypteBlinds.emplace_back(grid, rij, game);
+                            }
+                        if (correctie)
+                            HcpTypen(*grid, rij, hcp);
+                    }
                 if (Berekenen(1, 10, 20).voltooid) {
+                    // Without a blind rule a typed blind's +Hcp is its pins plus the row's Hcp.
+                    for (const auto& [grid, rij, game] : getypteBlinds) {
+                        if (blindRegel != 0)
+                            break;
+                        const int hcp = grid->IsGetal(rij, UitslagenGrid::HcpKolom)
+                                            ? Getallen::AfrondenNaarInt(grid->Getal(rij, UitslagenGrid::HcpKolom))
+                                            : 0;
+                        const std::optional<int> metHcp =
+                            UitslagenGrid::BlindMetHcp(grid->Tekst(rij, UitslagenGrid::ScratchKolom(game)), hcp);
+                        EXPECT_EQ(grid->Tekst(rij, UitslagenGrid::PlusHcpKolom(game)),
+                                  metHcp ? QString::number(*metHcp) : QString())
+                            << "rij " << rij << ", game " << game << "\n" << tabellen();
+                    }
                     const std::string getypteRijen = rijenZonderLid();
                     EXPECT_TRUE(Opslaan(1, 10, 20));
                     // Typed into the roster's empty row, a row without a member opens again as the
@@ -661,12 +700,13 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
                 const int rij = rijZonderLid();
                 if (rij < 0 || rechtsGrid.HeeftSpeler(2002))
                     continue;
-                QStringList games;
-                for (int game = 1; game <= AantalGames; ++game)
-                    games << rechtsGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
                 rechtsGrid.SpelerZetten(rij, 2002, "Jan Lid2002", "3");
                 if (!Berekenen(1, 10, 20).voltooid)
                     continue;
+                // Its scores as calculated: a blind rule works its blind scores out for him.
+                QStringList games;
+                for (int game = 1; game <= AantalGames; ++game)
+                    games << rechtsGrid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
                 ASSERT_TRUE(Opslaan(1, 10, 20));
                 for (int game = 1; game <= AantalGames; ++game) {
                     const QVariant opgeslagen = Waarde(
