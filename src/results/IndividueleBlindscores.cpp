@@ -9,12 +9,17 @@ namespace {
 
 // Where no blind rule fills a blind cell, its +Hcp follows the row's handicap as a score's does.
 // A blind cell nobody typed into, in a row that still holds the player and Hcp it was loaded
-// with, keeps the +Hcp it was loaded with: a blind from the lanes can carry a handicap of its own.
+// with, gets the +Hcp it was loaded with back, whatever it showed in between: a blind from the
+// lanes can carry a handicap of its own.
 void BlindVolgtHandicap(UitslagenGrid& grid, int rij, int game)
 {
     const QString tekst = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
-    if (!UitslagenGrid::IsBlind(tekst) || grid.ScoreZoalsGeladen(rij, game))
+    if (!UitslagenGrid::IsBlind(tekst))
         return;
+    if (const std::optional<QString> geladen = grid.GeladenPlusHcp(rij, game)) {
+        grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), *geladen);
+        return;
+    }
     const int hcp = grid.IsGetal(rij, UitslagenGrid::HcpKolom) ? Heel(grid, rij, UitslagenGrid::HcpKolom) : 0;
     const std::optional<int> metHcp = UitslagenGrid::BlindMetHcp(tekst, hcp);
     grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), metHcp ? QString::number(*metHcp) : QString());

@@ -230,9 +230,15 @@ void UitslagenGrid::ScoreGetypt(int rij, int game)
         m_getypteScores.insert({sleutel, game});
 }
 
-bool UitslagenGrid::ScoreZoalsGeladen(int rij, int game) const
+std::optional<QString> UitslagenGrid::GeladenPlusHcp(int rij, int game) const
 {
-    return RijZoalsGeladen(rij) && !m_getypteScores.contains({RijSleutel(rij), game});
+    if (!RijZoalsGeladen(rij) || m_getypteScores.contains({RijSleutel(rij), game}))
+        return std::nullopt;
+    const std::optional<const UitslagenGrid> geladen = ZoalsGeladen();
+    const int geladenRij = geladen->RijMetSleutel(RijSleutel(rij));
+    if (geladen->Tekst(geladenRij, ScratchKolom(game)) != Tekst(rij, ScratchKolom(game)))
+        return std::nullopt;
+    return geladen->Tekst(geladenRij, PlusHcpKolom(game));
 }
 
 int UitslagenGrid::RijMetSleutel(qint64 sleutel) const

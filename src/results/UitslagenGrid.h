@@ -150,9 +150,10 @@ public:
     const OpgeslagenRijen::Rijen* Opgeslagen() const { return m_opgeslagenRijen.get(); }
     // A key reached the game's Scratch cell of the row since the grid was loaded.
     void ScoreGetypt(int rij, int game);
-    // The game's Scratch cell holds what it was loaded with, in a row as it was loaded: no key
-    // reached it since, even one that gave it its loaded text again.
-    bool ScoreZoalsGeladen(int rij, int game) const;
+    // The +Hcp the game's Scratch cell was loaded with, where that cell is as loaded: in a row that
+    // holds the player and Hcp it was loaded with, with its loaded text, and no key typed into it
+    // since (not even one that gave it its loaded text again). Nothing otherwise.
+    std::optional<QString> GeladenPlusHcp(int rij, int game) const;
     // The grid as it stood right after loading; nothing when it was not loaded.
     std::optional<const UitslagenGrid> ZoalsGeladen() const
     {

@@ -90,11 +90,19 @@ void PlusHcpHerberekenen(UitslagenGrid& grid, int rij, int scratchKolom)
     }
 }
 
+// A Scratch cell takes digits, B and the keys that empty it; every other key leaves the cell and
+// its +Hcp as they are, so it neither types into the cell nor shows another +Hcp there.
+bool IsScoreToets(int toets)
+{
+    return Cijfer(toets) || toets == ToetsB || IsWissen(toets);
+}
+
 void ScratchToets(UitslagenGrid& grid, int rij, int kolom, int toets)
 {
+    if (!IsScoreToets(toets))
+        return;
+    grid.ScoreGetypt(rij, grid.GameVanKolom(kolom));
     const QString tekst = grid.Tekst(rij, kolom);
-    if (Cijfer(toets) || toets == ToetsB || IsWissen(toets))
-        grid.ScoreGetypt(rij, grid.GameVanKolom(kolom));
     if (const auto cijfer = Cijfer(toets)) {
         Aanvullen(grid, rij, kolom, *cijfer, UitslagenGrid::IsBlind(tekst) ? 4 : 3);
     } else if (toets == ToetsB) {

@@ -226,6 +226,52 @@ TEST_F(BlindHandicapTest, EenGetypteBlindVolgtDeRijNaEenTeruggedraaideCorrectie)
     EXPECT_EQ(PlusHcp(scherm->Grid1, 3, 2), "158");
 }
 
+// A stored blind nobody typed into counts with the +Hcp it was loaded with once its row holds the
+// Hcp it was loaded with again, whatever showed in between: the +Hcp a "Berekenen" gave it with
+// the Hcp typed over, or a key that types nothing into a Scratch cell (it shows no other +Hcp).
+TEST_F(BlindHandicapTest, EenGeladenBlindHoudtZijnGeladenHandicap)
+{
+    const struct {
+        const char* weg;
+        std::vector<Toets> toetsen;  // on the blind, with the Hcp typed over; none: "Berekenen"
+    } wegen[] = {
+        {"Berekenen", {}},
+        {"Space", {{Qt::Key_Space}}},
+        {"Ctrl+V", {{Qt::Key_V, Qt::ControlModifier}}},
+        {"Esc, a letter, F2, Insert and minus",
+         {{Qt::Key_Escape}, {Qt::Key_A}, {Qt::Key_F2}, {Qt::Key_Insert}, {Qt::Key_Minus}}},
+    };
+    for (const auto& w : wegen) {
+        SCOPED_TRACE(w.weg);
+        Sql("DELETE FROM Uitslagen");
+        Sql("DELETE FROM TeamTotalen");
+        Uitslag(12, 1, {{101, 25, "150", 201, 0}, {102, 18, "160", 202, 0}}, 0, 0);
+        Uitslag(12, 2, {{101, 25, "B140", 201, 0}, {102, 18, "160", 202, 0}}, 0, 0);
+        Uitslag(12, 3, {{101, 25, "170", 201, 0}, {102, 18, "155", 202, 0}}, 0, 0);
+        for (int game = 1; game <= 3; ++game)
+            Uitslag(5, game, {{201, 30, "150", 0, 0}, {202, 48, "160", 0, 0}}, 0, 0);
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        ASSERT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+
+        CelTypen(scherm->Grid1, 2, UitslagenGrid::HcpKolom, "20");
+        if (w.toetsen.empty()) {
+            Drukken(scherm->cmdBerekenen);
+            ASSERT_EQ(PlusHcp(scherm->Grid1, 2, 2), "160");
+        } else {
+            Naar(scherm->Grid1, 2, UitslagenGrid::ScratchKolom(2));
+            Typen(scherm->Grid1, w.toetsen);
+            EXPECT_EQ(scherm->Grid1->TextMatrix(2, UitslagenGrid::ScratchKolom(2)), "B140");
+            EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+        }
+        CelTypen(scherm->Grid1, 2, UitslagenGrid::HcpKolom, "25");
+
+        BerekenenEnOpslaan();
+        ASSERT_EQ(Meldingen(), Teksten{});
+        EXPECT_EQ(PlusHcp(scherm->Grid1, 2, 2), "165");
+        EXPECT_EQ(Opgeslagen(12, 101, 2), std::pair(25, QString("B140"))) << Wedstrijd();
+    }
+}
+
 // Under blind rule 1 a row without a member whose games are all blind gets B0 with the row's
 // handicap; opened again, it shows that handicap, so an unedited "Berekenen" and "Opslaan" store
 // the match as it was.
