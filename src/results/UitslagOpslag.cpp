@@ -41,14 +41,45 @@ struct SlotWaarden {
     int nummer = 0;
     QString game;
     int handicap = 0;
-    std::optional<int> tegenstander;  // nothing where the grid does not show it (the right team)
+    // Nothing where the slot keeps its stored opponent, which the grid does not show (the right
+    // team), unless it came with the row from another slot.
+    std::optional<QVariant> tegenstander;
     float punten = 0;
     // The Pnt cell holds no number (punten is then 0): a calculated 0 is a change from it.
     bool puntenLeeg = false;
     bool operator==(const SlotWaarden&) const = default;
 };
 
-SlotWaarden SlotAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int rij, int game, int slotNummer)
+// Which player row takes which slot of a game, and the slots kept as stored (a listed player
+// without a score).
+struct Bezetting {
+    std::array<int, AantalSlots + 1> rijen;  // -1: none
+    std::array<bool, AantalSlots + 1> behouden{};
+    Bezetting() { rijen.fill(-1); }
+    bool Vrij(int slot) const { return rijen[slot] < 0 && !behouden[slot]; }
+    bool Heeft(int rij) const { return std::find(rijen.begin() + 1, rijen.end(), rij) != rijen.end(); }
+};
+
+// The opponent the grid does not show goes with the row it was stored with: a row loaded in
+// another slot of the game brings the one stored there, and a slot whose loaded row moved to
+// another slot of the game has none left. Nothing where the slot keeps what is stored.
+std::optional<QVariant> VerborgenTegenstander(const UitslagenGrid& grid, const UitslagenGrid::GeladenGame* geladen,
+                                              const Bezetting& bezetting, int rij, int slot)
+{
+    if (!geladen)
+        return std::nullopt;
+    for (int eigen = 1; grid.RijSleutel(rij) != 0 && eigen <= AantalSlots; ++eigen) {
+        if (geladen->rijSleutel[eigen] == grid.RijSleutel(rij))
+            return eigen == slot ? std::nullopt : std::optional(geladen->tegenstander[eigen]);
+    }
+    const int vorige = grid.RijMetSleutel(geladen->rijSleutel[slot]);
+    if (vorige >= 0 && bezetting.Heeft(vorige))
+        return QVariant(0);
+    return std::nullopt;
+}
+
+SlotWaarden SlotAfleiden(const UitslagenGrid& grid, bool toontTegenstander, const UitslagenGrid::GeladenGame* geladen,
+                         const Bezetting& bezetting, int rij, int game, int slotNummer)
 {
     const QString nr = QString::number(slotNummer);
     const QString scratch = grid.Tekst(rij, UitslagenGrid::ScratchKolom(game));
@@ -63,6 +94,8 @@ SlotWaarden SlotAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int 
                                  "SpelerHcp" + nr);
     if (toontTegenstander)
         slot.tegenstander = grid.IsGetal(rij, tegen) ? Geheel32(grid.Getal(rij, tegen), "Tegenstander" + nr) : 0;
+    else
+        slot.tegenstander = VerborgenTegenstander(grid, geladen, bezetting, rij, slotNummer);
     slot.punten = Punten(grid, rij, UitslagenGrid::PntKolom(game));
     slot.puntenLeeg = !grid.IsGetal(rij, UitslagenGrid::PntKolom(game));
     return slot;
@@ -82,15 +115,6 @@ struct GameRij {
     bool Bezet(int slot) const { return plaatsen[slot] || behouden[slot]; }
 };
 
-// Which player row takes which slot of a game, and the slots kept as stored (a listed player
-// without a score).
-struct Bezetting {
-    std::array<int, AantalSlots + 1> rijen;  // -1: none
-    std::array<bool, AantalSlots + 1> behouden{};
-    Bezetting() { rijen.fill(-1); }
-    bool Vrij(int slot) const { return rijen[slot] < 0 && !behouden[slot]; }
-    bool Heeft(int rij) const { return std::find(rijen.begin() + 1, rijen.end(), rij) != rijen.end(); }
-};
 using Bezettingen = std::vector<Bezetting>;                       // game 1 at 1
 using GeladenGames = std::vector<const UitslagenGrid::GeladenGame*>;  // game 1 at 1; nullptr: not loaded
 
@@ -205,13 +229,14 @@ Bezettingen SlotsVerdelen(const UitslagenGrid& grid, const GeladenGames& geladen
     return bezettingen;
 }
 
-GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, int game, const Bezetting& bezetting)
+GameRij GameAfleiden(const UitslagenGrid& grid, bool toontTegenstander, const UitslagenGrid::GeladenGame* geladen,
+                     int game, const Bezetting& bezetting)
 {
     GameRij gameRij;
     gameRij.heeftInvoer = HeeftInvoer(grid, game);
     for (int slot = 1; slot <= AantalSlots; ++slot) {
         if (const int rij = bezetting.rijen[slot]; rij >= 0)
-            gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, rij, game, slot);
+            gameRij.plaatsen[slot] = SlotAfleiden(grid, toontTegenstander, geladen, bezetting, rij, game, slot);
     }
     gameRij.behouden = bezetting.behouden;
     gameRij.teamGamePunten = Punten(grid, grid.TeamgamesRij(), UitslagenGrid::PntKolom(game));
@@ -276,7 +301,7 @@ void NieuweRij(Toewijzingen& rij, const GameRij& gameRij, int teamNummer, int ro
     rij.Zetten(QStringLiteral("Game"), game);
     for (int slot = 1; slot <= AantalSlots; ++slot) {
         if (std::optional<SlotWaarden> w = gameRij.plaatsen[slot]) {
-            w->tegenstander = w->tegenstander.value_or(0);
+            w->tegenstander = w->tegenstander.value_or(QVariant(0));
             rij.Gevuld(slot, *w);
         } else {
             rij.Leeg(slot);
@@ -343,10 +368,10 @@ bool GameOpslaan(const Zijde& zijde, const std::optional<const UitslagenGrid>& z
                  int game)
 {
     const UitslagenGrid& grid = *zijde.grid;
-    const GameRij nieuw = GameAfleiden(grid, zijde.links, game, nu);
+    const GameRij nieuw = GameAfleiden(grid, zijde.links, geladen, game, nu);
     const QVariantList sleutel{Mod1::WerkLeagueNummer, Mod1::WerkSeizoen, ronde, zijde.teamNummer, game};
     if (geladen && zoalsGeladen) {
-        const GameRij oud = GameAfleiden(*zoalsGeladen, zijde.links, game, toen);
+        const GameRij oud = GameAfleiden(*zoalsGeladen, zijde.links, geladen, game, toen);
         if (nieuw == oud)
             return nieuw.heeftInvoer;
         if (nieuw.heeftInvoer) {

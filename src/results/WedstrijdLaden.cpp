@@ -446,6 +446,7 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
             if (grid.RijSleutel(rij) == 0)
                 grid.SetRijSleutel(rij, volgendeSleutel++);
             geladen.rijSleutel[i] = grid.RijSleutel(rij);
+            geladen.tegenstander[i] = slot.tegenstander;
             if (slot.zonderLid) {
                 zonderLid[i] = grid.RijSleutel(rij);
             } else {

@@ -218,3 +218,46 @@ TEST_F(ScoreZonderLidTest, EenRijZonderLidDieEenGameKrijgtBlijftEenRij)
     EXPECT_EQ(RijenZonderLid(), "190/200/175") << Wedstrijd();
     EXPECT_EQ(Pinfall(5), 530 + 185 + 565) << Wedstrijd();
 }
+
+// The lanes store an opponent with the right team's slots, which the grid does not show. A row
+// without a member that moves to another slot when it gains a game takes its opponent along; the
+// slot it leaves keeps none, and a slot that stays keeps its own.
+TEST_F(ScoreZonderLidTest, DeVerborgenTegenstanderGaatMetZijnRijMee)
+{
+    Sql("UPDATE Leagues SET AantalSpelers = 3");
+    using Baanslot = QubicaUitslagen::Slot;
+    QubicaUitslagen::Import import{7, 3, {12, 5}, {}, {}};
+    for (int game = 1; game <= 3; ++game) {
+        const QString score = QString::number(150 + 10 * game);
+        import.rijen << QubicaUitslagen::TeamGame{
+            game, 12, {Baanslot{101, 25, score, 201}, Baanslot{102, 18, score, 202}, Baanslot{103, 10, score, 0}}};
+        QubicaUitslagen::TeamGame rechts{game, 5, {Baanslot{201, 30, score, 101}}};
+        if (game == 2)
+            rechts.spelers << Baanslot{202, 48, QString("185"), 102};
+        else
+            rechts.spelers << Baanslot{0, 12, QString(game == 1 ? "190" : "175"), 103};
+        import.rijen << rechts;
+    }
+    QubicaUitslagenOpslag::Opslaan(import, 4, 2012);
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    ASSERT_EQ(RijenZonderLid(), "190//175") << Wedstrijd();
+
+    CelTypen(scherm->Grid2, RijZonderLid("190"), UitslagenGrid::ScratchKolom(2), "200");
+    BerekenenEnOpslaan();
+    ASSERT_EQ(Meldingen(), Teksten{});
+    QStringList velden;
+    for (int slot = 1; slot <= 3; ++slot)
+        velden << QString("ifnull(SpelerNummer%1, '-') || '/' || ifnull(SpelerGame%1, '-') || '/' || "
+                         "ifnull(Tegenstander%1, '-')")
+                     .arg(slot);
+    const std::string opgeslagen =
+        Waarde("SELECT group_concat(plaatsen, ' | ') FROM (SELECT " + velden.join(" || ', ' || ") +
+               " AS plaatsen FROM Uitslagen WHERE TeamNummer = 5 ORDER BY Game)")
+            .toString()
+            .toStdString();
+    EXPECT_EQ(opgeslagen, "201/160/101, 0/0/0, 0/190/103 | 201/170/101, 202/185/102, 0/200/- | "
+                          "201/180/101, 0/0/0, 0/175/103")
+        << Wedstrijd();
+    ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+    EXPECT_EQ(RijenZonderLid(), "190/200/175") << Wedstrijd();
+}
