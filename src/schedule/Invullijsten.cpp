@@ -237,7 +237,7 @@ private:
         if (rij.speler.isEmpty())
             return;
         if (rij.qubicaNummer.isEmpty()) {
-            Tekst(k.x[1], rij.speler);
+            Tekst(k.x[1], v.Passend(rij.speler, k.x[2] - k.x[1]));
         } else {
             const int nummerX = k.x[2] - 310;
             Tekst(k.x[1], v.Passend(rij.speler, nummerX - k.x[1]));

@@ -5,6 +5,8 @@
 #include "schedule/Invullijsten.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 
 using Invullijsten::Speelronde;
@@ -43,6 +45,24 @@ std::vector<std::pair<double, QString>> TekstenOp(const OpnameTekenvlak& vlak, d
     }
     return teksten;
 }
+
+// The recorder with the widths of the real font, as the printer measures them (at 1440 dots an
+// inch, in twips); heights and positions stay the recorder's.
+class EchteBreedtes : public OpnameTekenvlak {
+protected:
+    double MeetBreedte(const QString& tekst, const Letter& letter) const override
+    {
+        return QFontMetricsF(AlsQFont(letter), &m_twips).horizontalAdvance(tekst);
+    }
+
+private:
+    QImage m_twips = [] {
+        QImage beeld(1, 1, QImage::Format_RGB32);
+        beeld.setDotsPerMeterX(56693);
+        beeld.setDotsPerMeterY(56693);
+        return beeld;
+    }();
+};
 
 QStringList AlleTeksten(const OpnameTekenvlak& vlak)
 {
@@ -291,6 +311,39 @@ TEST(InvullijstSpelerregel, NaamEindigtVoorHetLidnummerVanDeBanen)
         ASSERT_TRUE(naam && nummer);
         EXPECT_EQ(nummer->x1, 3490);
         EXPECT_LE(naam->x1 + vlak.TekstBreedte(naam->tekst, naam->letter), nummer->x1);
+    }
+}
+
+// Without the lanes' member number the name has the room up to the Hcp column. In the real font
+// a name of the sheet's 26 characters can need more: it is cut to the room by its drawn width,
+// and a name that fits stays whole.
+TEST(InvullijstSpelerregel, NaamEindigtVoorDeHcpKolom)
+{
+    const struct {
+        QString speler;
+        bool past;
+    } gevallen[] = {{"01003 Kees Klaassen-Vermeu", false}, {"00123 Jan Jansen", true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.speler.toStdString());
+        Invullijsten::Blad blad;
+        blad.rijen[0] = {g.speler, QString(), 15};
+        EchteBreedtes vlak;
+        Invullijsten::Tekenen(vlak, {blad});
+
+        const std::vector<std::pair<double, QString>> teksten = TekstenOp(vlak, Speler1);
+        ASSERT_EQ(teksten.size(), 2u);
+        EXPECT_EQ(teksten.back(), std::pair(3800.0, QString(" 15")));
+        const auto& [x, naam] = teksten.front();
+        const Letter letter = TekstVan(vlak, naam)->letter;
+        const double ruimte = 3800 - x;
+        ASSERT_EQ(vlak.TekstBreedte(g.speler, letter) <= ruimte, g.past) << vlak.TekstBreedte(g.speler, letter);
+
+        EXPECT_TRUE(g.speler.startsWith(naam)) << naam.toStdString();
+        EXPECT_LE(vlak.TekstBreedte(naam, letter), ruimte);
+        if (g.past)
+            EXPECT_EQ(naam, g.speler);
+        else
+            EXPECT_GT(vlak.TekstBreedte(g.speler.left(naam.size() + 1), letter), ruimte) << naam.toStdString();
     }
 }
 
