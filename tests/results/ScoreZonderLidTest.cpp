@@ -1,5 +1,7 @@
 #include "results/OpgeslagenTypenOmgeving.h"
 
+#include "OptieMenu.h"
+
 #include "lanes/QubicaUitslagenOpslag.h"
 
 #include <functional>
@@ -243,6 +245,14 @@ TEST_F(ScoreZonderLidTest, DeVerborgenTegenstanderGaatMetZijnRijMee)
     ASSERT_EQ(RijenZonderLid(), "190//175") << Wedstrijd();
 
     CelTypen(scherm->Grid2, RijZonderLid("190"), UitslagenGrid::ScratchKolom(2), "200");
+    // Member 457 in a row added for him, in game 1 only: he takes the slot the row leaves there,
+    // without its opponent.
+    Naar(scherm->Grid2, 2, UitslagenGrid::SpelerKolom);
+    ASSERT_TRUE(OptieKiezen(scherm->Grid2, Menutoets, "s"));
+    const int leeg = RijZonderLid("");
+    ASSERT_GT(leeg, RijZonderLid("190"));
+    LidInvoeren(scherm->Grid2, leeg);
+    ScoresTypen(scherm->Grid2, leeg, {"150"});
     BerekenenEnOpslaan();
     ASSERT_EQ(Meldingen(), Teksten{});
     QStringList velden;
@@ -255,7 +265,7 @@ TEST_F(ScoreZonderLidTest, DeVerborgenTegenstanderGaatMetZijnRijMee)
                " AS plaatsen FROM Uitslagen WHERE TeamNummer = 5 ORDER BY Game)")
             .toString()
             .toStdString();
-    EXPECT_EQ(opgeslagen, "201/160/101, 0/0/0, 0/190/103 | 201/170/101, 202/185/102, 0/200/- | "
+    EXPECT_EQ(opgeslagen, "201/160/101, 457/150/0, 0/190/103 | 201/170/101, 202/185/102, 0/200/- | "
                           "201/180/101, 0/0/0, 0/175/103")
         << Wedstrijd();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
