@@ -437,10 +437,10 @@ private:
                     rijMetHcp[size_t(r)] += score.pins + hcp;
                     teamMetHcp[size_t(game - 1)] += score.pins + hcp;
                 }
-                if (zijde == 0) {
-                    const int tegen = Int32(rij[slot_[size_t(i)].tegenstander], "Tegenstander").value_or(0);
+                // Both teams' opponents are checked; the left team's are shown.
+                const int tegen = Int32(rij[slot_[size_t(i)].tegenstander], "Tegenstander").value_or(0);
+                if (zijde == 0)
                     grid.Cel(cel, 4 * game + 1) = tegen == 0 ? QString() : QString::number(tegen);
-                }
                 const std::optional<float> punten = Single(rij[slot_[size_t(i)].punten], "SpelerPunten");
                 if (punten && metHcp) {
                     grid.Cel(cel, 4 * game + 2) = PuntenTekst(*punten);

@@ -130,7 +130,7 @@ public:
         qint64 rijId = 0;                              // the stored row's own number
         std::array<qint64, AantalSlots + 1> rijSleutel{};  // per slot 1..8: the key of its row; 0: none
         std::array<bool, AantalSlots + 1> zonderScore{};   // the slot names a player without a score
-        std::array<QVariant, AantalSlots + 1> tegenstander{};  // per slot its opponent, as stored
+        std::array<QVariant, AantalSlots + 1> tegenstander{};  // a scored slot's opponent; null: none stored
     };
     void GeladenGameZetten(int game, const GeladenGame& geladen) { m_geladenGames.insert(game, geladen); }
     const GeladenGame* Geladen(int game) const;

@@ -446,7 +446,6 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
             if (grid.RijSleutel(rij) == 0)
                 grid.SetRijSleutel(rij, volgendeSleutel++);
             geladen.rijSleutel[i] = grid.RijSleutel(rij);
-            geladen.tegenstander[i] = slot.tegenstander;
             if (slot.zonderLid) {
                 zonderLid[i] = grid.RijSleutel(rij);
             } else {
@@ -481,11 +480,11 @@ void WedstrijdLaden::UitUitslagenVullen(UitslagenGrid& grid, const Zijde& zijde,
             if (cellen.metHcp)
                 grid.SetTekst(rij, UitslagenGrid::PlusHcpKolom(game), Getallen::Tekst(*cellen.metHcp));
 
-            if (zijde.links) {
-                if (const std::optional<int> tegen = Veldwaarde::Geheel(slot.tegenstander, soorten.tegenstander))
-                    grid.SetTekst(rij, UitslagenGrid::TegenKolom(game),
-                                  *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
-            }
+            // The right team's opponent is not shown, but goes with its row when the save moves it.
+            const std::optional<int> tegen = Veldwaarde::Geheel(slot.tegenstander, soorten.tegenstander);
+            geladen.tegenstander[i] = tegen ? QVariant(*tegen) : QVariant();
+            if (zijde.links && tegen)
+                grid.SetTekst(rij, UitslagenGrid::TegenKolom(game), *tegen == 0 ? QString() : Getallen::Tekst(*tegen));
             const std::optional<double> punten = Veldwaarde::Getal(slot.punten, soorten.punten);
             if (punten && cellen.metHcp) {
                 const PuntenCel cel = Punten(float(*punten));

@@ -184,6 +184,44 @@ TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
 // and "Opslaan" repeat that message and change nothing, where before a slot of -5
 // was read as an empty one and the calculation rewrote the team totals without its pins. With its
 // member in the slot again the match opens as before.
+// The right team's opponent is not shown, but the save moves it with its row: a value its field
+// cannot hold keeps the match from opening, and nothing is stored; one it can hold opens.
+TEST_F(HeelGelezenWedstrijdTest, OngeldigeTegenstanderVanHetRechterTeam)
+{
+    ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
+    const QString slot = "UPDATE Uitslagen SET Tegenstander1 = ? WHERE TeamNummer = 5 AND Game = 1";
+
+    const struct {
+        QVariant waarde;
+        QString tekst;
+        bool geldig;
+    } gevallen[] = {
+        {"abc", "abc", false},
+        {qint64(1) << 31, "2147483648", false},
+        {-5, "-5", true},
+        {123456, "123456", true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.tekst.toStdString());
+        Sql(slot, {geval.waarde});
+        const std::vector<std::string> voor = DatabaseInhoud();
+        const Teksten melding =
+            geval.geldig ? Teksten{}
+                         : Teksten{Ongeldig.arg(geval.tekst, "Tegenstander1", "Uitslagen").toStdString()};
+        dialogen.berichten.clear();
+
+        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
+        EXPECT_EQ(Meldingen(), melding);
+        if (!geval.geldig) {
+            dialogen.berichten.clear();
+            Klikken(scherm->cmdOpslaan);
+            EXPECT_EQ(Meldingen(), melding);
+            EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
+        }
+        Klikken(scherm->cmdAnnuleren);
+    }
+}
+
 TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
 {
     ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
