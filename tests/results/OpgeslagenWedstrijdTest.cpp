@@ -127,7 +127,12 @@ public:
             for (int team : {links, rechts}) {
                 QubicaUitslagen::TeamGame rij{game, team, {}};
                 for (const auto& [speler, hcp, scores] : bowlers.at(team)) {
-                    QubicaUitslagen::Slot slot{speler, hcp, std::nullopt, 0};
+                    // The right team's bowler is paired with the left team's in the same place.
+                    const auto& tegenover = bowlers.at(links);
+                    const int plaats = int(rij.spelers.size());
+                    const int tegenstander =
+                        team == rechts && plaats < tegenover.size() ? std::get<0>(tegenover.at(plaats)) : 0;
+                    QubicaUitslagen::Slot slot{speler, hcp, std::nullopt, tegenstander};
                     if (const char* score = scores.at(game - 1))
                         slot.game = QString(score);
                     rij.spelers << slot;
@@ -590,6 +595,14 @@ TEST_F(OpgeslagenWedstrijdTest, ScoresZonderLidOverReeksen)
         if (opgeslagen)
             for (const auto& [speler, pinfall] : verwacht)
                 EXPECT_TRUE(pinfall == 0 || rondeRijen.count(speler)) << speler << "\n" << tabellen();
+        // The right team's opponents from the lanes go with their rows: none is stored twice in a game.
+        auto tegen = DE1::PrivaatOpenen("SELECT * FROM Uitslagen WHERE Speelronde = 1 AND TeamNummer = 20");
+        for (tegen->NaarEerste(); !tegen->IsEOF(); tegen->NaarVolgende()) {
+            std::map<int, int> keer;
+            for (int slot = 1; slot <= 8; ++slot)
+                if (const int t = tegen->Veld("Tegenstander" + QString::number(slot)).toInt(); t != 0)
+                    EXPECT_EQ(++keer[t], 1) << t << "\n" << tabellen();
+        }
         // A calculated team's pins: every slot that the match shows.
         for (int team : {10, 20}) {
             const QVariant pinfall = Waarde("SELECT Pinfall FROM TeamTotalen WHERE Speelronde = 1 AND TeamNummer = ?", {team});
