@@ -183,66 +183,36 @@ TEST_F(HeelGelezenWedstrijdTest, WedstrijdMetOngeldigeGameOpentNiet)
 // 1 to 99999 stops the load with one message naming the value, as a roster slot does: "Berekenen"
 // and "Opslaan" repeat that message and change nothing, where before a slot of -5
 // was read as an empty one and the calculation rewrote the team totals without its pins. With its
-// member in the slot again the match opens as before.
-// The right team's opponent is not shown, but the save moves it with its row: a value its field
-// cannot hold keeps the match from opening, and nothing is stored; one it can hold opens.
-TEST_F(HeelGelezenWedstrijdTest, OngeldigeTegenstanderVanHetRechterTeam)
-{
-    ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
-    const QString slot = "UPDATE Uitslagen SET Tegenstander1 = ? WHERE TeamNummer = 5 AND Game = 1";
-
-    const struct {
-        QVariant waarde;
-        QString tekst;
-        bool geldig;
-    } gevallen[] = {
-        {"abc", "abc", false},
-        {qint64(1) << 31, "2147483648", false},
-        {-5, "-5", true},
-        {123456, "123456", true},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.tekst.toStdString());
-        Sql(slot, {geval.waarde});
-        const std::vector<std::string> voor = DatabaseInhoud();
-        const Teksten melding =
-            geval.geldig ? Teksten{}
-                         : Teksten{Ongeldig.arg(geval.tekst, "Tegenstander1", "Uitslagen").toStdString()};
-        dialogen.berichten.clear();
-
-        ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
-        EXPECT_EQ(Meldingen(), melding);
-        if (!geval.geldig) {
-            dialogen.berichten.clear();
-            Klikken(scherm->cmdOpslaan);
-            EXPECT_EQ(Meldingen(), melding);
-            EXPECT_EQ(DatabaseInhoud(), voor) << Regels(DatabaseInhoud());
-        }
-        Klikken(scherm->cmdAnnuleren);
-    }
-}
-
+// member in the slot again the match opens as before. The same holds for the slot's opponent,
+// which the grid does not show but the save moves with its row.
 TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
 {
     ASSERT_NO_FATAL_FAILURE(WedstrijdVanTeam12Opslaan());
-    const QString slot = "UPDATE Uitslagen SET SpelerNummer1 = ? WHERE TeamNummer = 5 AND Game = 1";
+    const auto slot = [](const QString& veld) {
+        return "UPDATE Uitslagen SET " + veld + " = ? WHERE TeamNummer = 5 AND Game = 1";
+    };
 
     const struct {
+        QString veld;
         QVariant waarde;
         QString tekst;
     } gevallen[] = {
-        {-5, "-5"},
-        {123456, "123456"},
-        {qint64(1) << 31, "2147483648"},
-        {qint64(4294967301), "4294967301"},
-        {101.6, "101.6"},
-        {"abc", "abc"},
+        {"SpelerNummer1", -5, "-5"},
+        {"SpelerNummer1", 123456, "123456"},
+        {"SpelerNummer1", qint64(1) << 31, "2147483648"},
+        {"SpelerNummer1", qint64(4294967301), "4294967301"},
+        {"SpelerNummer1", 101.6, "101.6"},
+        {"SpelerNummer1", "abc", "abc"},
+        {"Tegenstander1", qint64(1) << 31, "2147483648"},
+        {"Tegenstander1", "abc", "abc"},
     };
     for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.tekst.toStdString());
-        Sql(slot, {geval.waarde});
+        SCOPED_TRACE((geval.veld + " " + geval.tekst).toStdString());
+        Sql(slot("SpelerNummer1"), {201});
+        Sql(slot("Tegenstander1"), {0});
+        Sql(slot(geval.veld), {geval.waarde});
         const std::vector<std::string> voor = DatabaseInhoud();
-        const Teksten melding{Ongeldig.arg(geval.tekst, "SpelerNummer1", "Uitslagen").toStdString()};
+        const Teksten melding{Ongeldig.arg(geval.tekst, geval.veld, "Uitslagen").toStdString()};
         dialogen.berichten.clear();
 
         ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
@@ -258,7 +228,8 @@ TEST_F(HeelGelezenWedstrijdTest, OngeldigSpelerNummerInEenOpgeslagenGame)
         Klikken(scherm->cmdAnnuleren);
     }
 
-    Sql(slot, {201});
+    Sql(slot("SpelerNummer1"), {201});
+    Sql(slot("Tegenstander1"), {123456});
     dialogen.berichten.clear();
     ASSERT_TRUE(scherm->WedstrijdTonen(7, 12));
     EXPECT_EQ(Meldingen(), Teksten{});
